@@ -1,0 +1,70 @@
+// A component: behaviour attached to a game object. The engine calls, in this order over its
+// life: Awake (once, when its object is first active), OnEnable, Start (once, before its first
+// Update), then each frame FixedUpdate (per fixed step), Update, LateUpdate, Draw and OnGUI,
+// OnDisable when it or its object goes inactive, OnDestroy at the end. An exception thrown in a
+// callback is logged at error level and stops only that callback.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Engine;
+struct RenderContext;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Runs the routine's first step now; later steps in the routine phase of each frame.
+    // Returns an id for StopCoroutine, 0 when the routine already ended.
+    uint64_t StartCoroutine(Routine routine);
+    void StopCoroutine(uint64_t id);
+    void StopAllCoroutines();
+
+    // Lifecycle callbacks; all optional.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Components that draw override this and return true from DrawsSomething().
+    virtual void Draw(RenderContext&) {}
+    virtual bool DrawsSomething() const { return false; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
+    int32_t _registryIndex = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,387 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}  // namespace
+
+Engine::Engine(EngineConfig config)
+    : _random(config.seed),
+      _clock(config.clock ? std::move(config.clock) : std::make_unique<SystemClock>()),
+      _prefs(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPrefStore>()),
+      _assets(config.contentDir),
+      _dataDir(config.dataDir),
+      _screenWidth(config.screenWidth),
+      _screenHeight(config.screenHeight),
+      _active(std::make_unique<Scene>("")),
+      _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    g_current = this;
+}
+
+Engine::~Engine() {
+    Engine* const outer = g_current;
+    g_current = this;  // teardown callbacks may read the facades
+    _routines.StopEverything();
+    auto active = std::move(_active->_roots);
+    auto persistent = std::move(_persistent->_roots);
+    for (auto& r : active) DestroyTree(std::move(r));
+    for (auto& r : persistent) DestroyTree(std::move(r));
+    _routines.StopEverything();
+    g_current = outer == this ? nullptr : outer;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw InvalidOperationError("no engine is running");
+    return *g_current;
+}
+Engine* Engine::CurrentOrNull() { return g_current; }
+void Engine::MakeCurrent() { g_current = this; }
+
+void Engine::AddHook(Hook when, std::function<void(Engine&)> fn) {
+    (when == Hook::AfterInput ? _afterInput : _afterDraw).push_back(std::move(fn));
+}
+
+// ---------------------------------------------------------------- callbacks
+
+void Engine::Invoke(Component* c, void (Component::*callback)(), const char* what) {
+    try {
+        (c->*callback)();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " of " + c->Name() + " failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " of " + c->Name() + " failed");
+    }
+}
+
+void Engine::Register(Component* c) {
+    c->_registryIndex = static_cast<int32_t>(_registry.size());
+    _registry.push_back(c);
+}
+
+void Engine::Unregister(Component* c) {
+    if (c->_registryIndex >= 0 && static_cast<size_t>(c->_registryIndex) < _registry.size() &&
+        _registry[static_cast<size_t>(c->_registryIndex)] == c) {
+        _registry[static_cast<size_t>(c->_registryIndex)] = nullptr;
+        _registryHoles = true;
+    }
+    c->_registryIndex = -1;
+    std::replace(_pendingStart.begin(), _pendingStart.end(), c, static_cast<Component*>(nullptr));
+    std::replace(_batch.begin(), _batch.end(), c, static_cast<Component*>(nullptr));
+    std::replace(_drawables.begin(), _drawables.end(), c, static_cast<Component*>(nullptr));
+    if (_walking == 0) CompactRegistry();
+}
+
+void Engine::CompactRegistry() {
+    if (!_registryHoles) return;
+    _registryHoles = false;
+    size_t w = 0;
+    for (Component* c : _registry) {
+        if (!c) continue;
+        c->_registryIndex = static_cast<int32_t>(w);
+        _registry[w++] = c;
+    }
+    _registry.resize(w);
+    std::erase(_drawables, nullptr);
+    std::erase(_pendingStart, nullptr);
+}
+
+void Engine::QueueStart(Component* c) { _pendingStart.push_back(c); }
+
+// Awake once when the object is first active; OnEnable/OnDisable as the active state flips.
+void Engine::NotifyActivation(Component* c, bool nowActive) {
+    if (nowActive) {
+        if (_batchDepth > 0 && !c->_awoken) {
+            if (std::find(_batch.begin(), _batch.end(), c) == _batch.end()) _batch.push_back(c);
+            return;
+        }
+        if (!c->_awoken) {
+            c->_awoken = true;
+            Invoke(c, &Component::Awake, "Awake");
+            if (!c->IsAlive()) return;
+            if (c->DrawsSomething()) _drawables.push_back(c);
+            if (!c->_started) QueueStart(c);
+        }
+        if (c->_enabled && !c->_enabledCalled && c->GetGameObject().ActiveInHierarchy()) {
+            c->_enabledCalled = true;
+            Invoke(c, &Component::OnEnable, "OnEnable");
+        }
+    } else if (c->_enabledCalled) {
+        c->_enabledCalled = false;
+        Invoke(c, &Component::OnDisable, "OnDisable");
+    }
+}
+
+void Engine::EndBatch() {
+    if (--_batchDepth > 0) return;
+    auto batch = std::move(_batch);
+    _batch.clear();
+    for (Component* c : batch) {
+        if (!c || !c->IsAlive()) continue;
+        if (c->GetGameObject().ActiveInHierarchy()) NotifyActivation(c, true);
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::CreateGameObject(const std::string& name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(*this, name);
+    GameObject* raw = owned.get();
+    if (parent) {
+        raw->_parent = parent;
+        raw->_scene = parent->_scene;
+        parent->_children.push_back(std::move(owned));
+    } else {
+        raw->_scene = _active.get();
+        _active->_roots.push_back(std::move(owned));
+    }
+    return raw;
+}
+
+GameObject* Engine::Instantiate(const TemplateRef& t, GameObject* parent) {
+    if (!t || !t->build) throw InvalidOperationError("Instantiate: no template");
+    BeginBatch();
+    GameObject* root = nullptr;
+    try {
+        root = t->build(parent);
+    } catch (...) {
+        EndBatch();
+        throw;
+    }
+    EndBatch();
+    return root;
+}
+
+GameObject* Engine::Instantiate(const TemplateRef& t, Vector3 position, GameObject* parent) {
+    BeginBatch();
+    GameObject* root = nullptr;
+    try {
+        root = Instantiate(t, parent);
+        if (root) root->GetTransform().SetPosition(position);
+    } catch (...) {
+        EndBatch();
+        throw;
+    }
+    EndBatch();
+    return root;
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->_pendingDestroy || !object->IsAlive()) return;
+    object->_pendingDestroy = true;
+    _destroyObjects.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || !component->IsAlive()) return;
+    if (std::find(_destroyComponents.begin(), _destroyComponents.end(), component) == _destroyComponents.end())
+        _destroyComponents.push_back(component);
+}
+
+std::unique_ptr<GameObject> Engine::Detach(GameObject* object) {
+    auto& siblings = object->_parent ? object->_parent->_children : object->_scene->_roots;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        if (it->get() == object) {
+            auto owned = std::move(*it);
+            siblings.erase(it);
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+void Engine::DestroyTree(std::unique_ptr<GameObject> root) {
+    if (!root) return;
+    root->BeginDestroy();
+    root.reset();
+}
+
+void Engine::DestroyImmediate(GameObject* object) {
+    if (!object || !object->IsAlive()) return;
+    object->BeginDestroy();  // callbacks first, while the tree is intact
+    auto owned = Detach(object);
+    std::replace(_destroyObjects.begin(), _destroyObjects.end(), object, static_cast<GameObject*>(nullptr));
+    owned.reset();
+}
+
+void Engine::DestroyImmediate(Component* component) {
+    if (!component || !component->IsAlive()) return;
+    GameObject& owner = component->GetGameObject();
+    _routines.StopAll(component);
+    if (component->_enabledCalled) {
+        component->_enabledCalled = false;
+        Invoke(component, &Component::OnDisable, "OnDisable");
+    }
+    if (component->_awoken) Invoke(component, &Component::OnDestroy, "OnDestroy");
+    std::replace(_destroyComponents.begin(), _destroyComponents.end(), component, static_cast<Component*>(nullptr));
+    auto owned = owner.DetachComponent(component);
+    owned.reset();
+}
+
+void Destroy(Component* c) {
+    if (c) c->GetGameObject().GetEngine().Destroy(c);
+}
+
+void Engine::FlushDestroyed() {
+    // Destroying can queue more (OnDestroy handlers); keep going until the queues are empty.
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        auto components = std::move(_destroyComponents);
+        _destroyComponents.clear();
+        for (Component* c : components)
+            if (c && c->IsAlive()) DestroyImmediate(c);
+        auto objects = std::move(_destroyObjects);
+        _destroyObjects.clear();
+        for (GameObject* o : objects)
+            if (o && o->IsAlive()) DestroyImmediate(o);
+    }
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+    if (GameObject* g = _active->Find(name)) return g;
+    return _persistent->Find(name);
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
+
+void Engine::LoadScene(const std::string& name) {
+    if (!HasScene(name)) throw InvalidOperationError("no scene named \"" + name + "\"");
+    _pendingScene = name;
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+    if (!HasScene(name)) throw InvalidOperationError("no scene named \"" + name + "\"");
+    _pendingScene = name;
+    ApplySceneLoad();
+}
+
+void Engine::ApplySceneLoad() {
+    if (_pendingScene.empty()) return;
+    const std::string name = std::exchange(_pendingScene, {});
+    auto old = std::move(_active);
+    _active = std::make_unique<Scene>(name);
+    auto roots = std::move(old->_roots);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyTree(std::move(*it));
+    old.reset();
+    FlushDestroyed();
+    BeginBatch();
+    try {
+        _builders.at(name)(*_active);
+    } catch (const std::exception& e) {
+        Log::Error("building scene " + name + " failed: " + e.what());
+    }
+    EndBatch();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::RunStarts() {
+    ++_walking;
+    // New components queued while starting wait for the next pass.
+    const size_t n = _pendingStart.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _pendingStart[i];
+        if (!c || !c->IsAlive() || c->_started) {
+            _pendingStart[i] = nullptr;
+            continue;
+        }
+        if (!c->IsActiveAndEnabled()) continue;  // starts when it is first enabled
+        c->_started = true;
+        _pendingStart[i] = nullptr;
+        Invoke(c, &Component::Start, "Start");
+    }
+    --_walking;
+    std::erase(_pendingStart, nullptr);
+}
+
+void Engine::RunPhase(void (Component::*callback)(), const char* what) {
+    ++_walking;
+    const size_t n = _registry.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _registry[i];
+        if (!c || !c->_started || !c->_enabledCalled) continue;
+        Invoke(c, callback, what);
+    }
+    --_walking;
+    if (_walking == 0) CompactRegistry();
+}
+
+void Engine::RunDraw() {
+    _drawList.Clear();
+    _drawList.screenWidth = _screenWidth;
+    _drawList.screenHeight = _screenHeight;
+    RenderContext ctx{*this, _drawList};
+    ++_walking;
+    const size_t n = _drawables.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _drawables[i];
+        if (!c || !c->_enabledCalled) continue;
+        try {
+            c->Draw(ctx);
+        } catch (const std::exception& e) {
+            Log::Error("Draw of " + c->Name() + " failed: " + e.what());
+        }
+    }
+    --_walking;
+    RunPhase(&Component::OnGUI, "OnGUI");
+    _drawList.Sort();
+}
+
+void Engine::Frame(double realDelta, const std::vector<InputEvent>& events) {
+    Engine* const outer = g_current;
+    g_current = this;
+    if (realDelta < 0) realDelta = 0;
+    if (realDelta > MAX_FRAME_DELTA) realDelta = MAX_FRAME_DELTA;
+    ++_time.frameCount;
+    _time.unscaledDeltaTime = realDelta;
+    _time.deltaTime = realDelta * _time.timeScale;
+    _time.unscaledTime += realDelta;
+    _time.time += _time.deltaTime;
+    _routines.SetNow(_time.frameCount, _time.time);
+
+    _input.BeginFrame(events);
+    for (auto& h : _afterInput) h(*this);
+    RunStarts();
+
+    _time.fixedAccumulator += _time.deltaTime;
+    _time.inFixedStep = true;
+    while (_time.fixedAccumulator + 1e-9 >= _time.fixedDeltaTime) {
+        _time.fixedAccumulator -= _time.fixedDeltaTime;
+        RunPhase(&Component::FixedUpdate, "FixedUpdate");
+    }
+    _time.inFixedStep = false;
+
+    RunPhase(&Component::Update, "Update");
+    _routines.Step(_time.frameCount, _time.time);
+    RunPhase(&Component::LateUpdate, "LateUpdate");
+    RunDraw();
+    for (auto& h : _afterDraw) h(*this);
+    _routines.StepEndOfFrame();
+    FlushDestroyed();
+    ApplySceneLoad();
+    if (_prefs->Dirty()) _prefs->Save();
+    g_current = outer ? outer : this;
+}
+
+// ---------------------------------------------------------------- Time facade
+
+namespace {
+TimeState& T() { return Engine::Current().TimeInfo(); }
+}  // namespace
+float Time::DeltaTime() { return static_cast<float>(T().inFixedStep ? T().fixedDeltaTime : T().deltaTime); }
+float Time::UnscaledDeltaTime() { return static_cast<float>(T().unscaledDeltaTime); }
+float Time::FixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
+float Time::TimeScale() { return static_cast<float>(T().timeScale); }
+void Time::SetTimeScale(float s) { T().timeScale = s < 0 ? 0 : s; }
+double Time::TimeSinceStart() { return T().time; }
+uint64_t Time::FrameCount() { return T().frameCount; }
+int Time::TargetFrameRate() { return T().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) { T().targetFrameRate = fps; }
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+// The engine instance: owns the scenes, the component registry, the routine scheduler, time,
+// input, randomness, the wall clock, the preference store and content, and runs one frame at a
+// time in a fixed order:
+//   input → after-input hooks (interface pointer routing) → Start of new components →
+//   fixed steps (0.02 s by accumulator) → Update → routines → LateUpdate → draw (Draw, OnGUI) →
+//   end-of-frame routines → pending destruction → pending scene load → save preferences.
+// Game code reaches the current instance through the static facades (Time, Random, PlayerPrefs).
+// One instance is current at a time; tests make a fresh one per case.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/storage/PrefStore.h"
+
+namespace engine {
+
+class Mixer;
+class GlyphAtlas;
+
+struct EngineConfig {
+    uint64_t seed = 1;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    std::string contentDir;
+    std::string dataDir;                  // persistent data directory, for logs and screenshots
+    std::unique_ptr<Clock> clock;         // default: the system clock
+    std::unique_ptr<PrefStore> prefs;     // default: in memory
+};
+
+// What Draw callbacks receive.
+struct RenderContext {
+    Engine& engine;
+    DrawList& list;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+    void MakeCurrent();
+
+    // --- frames
+    void Frame(double realDeltaSeconds, const std::vector<InputEvent>& events);
+    uint64_t FrameCount() const { return _time.frameCount; }
+    const DrawList& LastDrawList() const { return _drawList; }
+    enum class Hook { AfterInput, AfterDraw };
+    void AddHook(Hook when, std::function<void(Engine&)> fn);
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    // --- objects
+    GameObject* CreateGameObject(const std::string& name, GameObject* parent = nullptr);
+    GameObject* Instantiate(const TemplateRef& t, GameObject* parent = nullptr);
+    GameObject* Instantiate(const TemplateRef& t, Vector3 position, GameObject* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+    void DestroyImmediate(Component* component);
+    // While a batch is open, new components wait for their Awake until the batch closes, so
+    // builders can set their fields first (as loaded content would be).
+    void BeginBatch() { ++_batchDepth; }
+    void EndBatch();
+
+    // --- scenes
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return _builders.count(name) != 0; }
+    // Replaces the current scene from the next frame on. Unknown names raise InvalidOperationError.
+    void LoadScene(const std::string& name);
+    // Loads at once (start-up and tests).
+    void LoadSceneNow(const std::string& name);
+    Scene& ActiveScene() { return *_active; }
+    Scene& PersistentScene() { return *_persistent; }
+    GameObject* Find(const std::string& name) const;
+
+    // --- services
+    TimeState& TimeInfo() { return _time; }
+    InputState& Input() { return _input; }
+    RandomSource& Rng() { return _random; }
+    Clock& WallClock() { return *_clock; }
+    PrefStore& Prefs() { return *_prefs; }
+    Assets& Content() { return _assets; }
+    RoutineScheduler& Routines() { return _routines; }
+    const std::string& DataDirectory() const { return _dataDir; }
+    int ScreenWidth() const { return _screenWidth; }
+    int ScreenHeight() const { return _screenHeight; }
+    void SetScreenSize(int w, int h) {
+        _screenWidth = w;
+        _screenHeight = h;
+    }
+    // Set by whoever owns them (the app or the harness); may be null.
+    Mixer* Audio() const { return _mixer; }
+    void SetAudio(Mixer* m) { _mixer = m; }
+    GlyphAtlas* Atlas() const { return _atlas; }
+    void SetAtlas(GlyphAtlas* a) { _atlas = a; }
+    // Asks the backend for a screenshot of this frame; the app fulfils it after presenting.
+    void RequestScreenshot(const std::string& path) { _screenshotRequests.push_back(path); }
+    std::vector<std::string> TakeScreenshotRequests() { return std::exchange(_screenshotRequests, {}); }
+
+    // --- used by GameObject and Component
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void QueueStart(Component* c);
+    void Invoke(Component* c, void (Component::*callback)(), const char* what);
+    void NotifyActivation(Component* c, bool nowActive);
+    std::unique_ptr<GameObject> Detach(GameObject* object);
+
+private:
+    void RunStarts();
+    void RunPhase(void (Component::*callback)(), const char* what);
+    void RunDraw();
+    void FlushDestroyed();
+    void ApplySceneLoad();
+    void CompactRegistry();
+    void DestroyTree(std::unique_ptr<GameObject> root);
+
+    TimeState _time;
+    InputState _input;
+    RandomSource _random;
+    std::unique_ptr<Clock> _clock;
+    std::unique_ptr<PrefStore> _prefs;
+    Assets _assets;
+    RoutineScheduler _routines;
+    std::string _dataDir;
+    int _screenWidth, _screenHeight;
+    Mixer* _mixer = nullptr;
+    GlyphAtlas* _atlas = nullptr;
+
+    std::unique_ptr<Scene> _active;
+    std::unique_ptr<Scene> _persistent;
+    std::map<std::string, SceneBuilder> _builders;
+    std::string _pendingScene;
+
+    std::vector<Component*> _registry;  // creation order; null slots are removed after walks
+    std::vector<Component*> _drawables;
+    std::vector<Component*> _pendingStart;
+    std::vector<Component*> _batch;
+    std::vector<GameObject*> _destroyObjects;
+    std::vector<Component*> _destroyComponents;
+    int _batchDepth = 0;
+    int _walking = 0;
+    bool _registryHoles = false;
+    bool _quitRequested = false;
+    DrawList _drawList;
+    std::vector<std::function<void(Engine&)>> _afterInput, _afterDraw;
+    std::vector<std::string> _screenshotRequests;
+};
+
+// Shorthands in the original engine's spirit.
+inline void Destroy(GameObject* o) { if (o) o->GetEngine().Destroy(o); }
+void Destroy(Component* c);
+
+}  // namespace engine

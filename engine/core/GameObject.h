@@ -1,0 +1,119 @@
+// A game object: a name, an active flag, a transform, components and children, all owned.
+// Active in the hierarchy only when it and every parent are active. Created through Engine or
+// Instantiate; removed with Destroy (end of frame) or DestroyImmediate (at once).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+class Engine;
+
+class GameObject final : public Object {
+public:
+    GameObject(Engine& engine, std::string name);
+    ~GameObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+    Engine& GetEngine() const { return _engine; }
+    Scene* GetScene() const { return _scene; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    GameObject* Parent() const { return _parent; }
+    // Moves this object under `parent` (nullptr: to the scene's root). Keeps the world position
+    // when asked, as the original engine does by default.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    GameObject* Child(int index) const { return _children.at(static_cast<size_t>(index)).get(); }
+    // A direct child by name, or a path "a/b/c"; nullptr when missing.
+    GameObject* Find(const std::string& path) const;
+
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& ch : _children)
+            if (ch->IsAlive())
+                if (T* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+        for (const auto& ch : _children)
+            if (ch->IsAlive()) ch->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->_parent)
+            if (T* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    // Survives scene loads (moves to the persistent scene). Root objects only, as in the original
+    // engine; a child's root is moved instead.
+    void DontDestroyOnLoad();
+
+private:
+    friend class Engine;
+    friend class Scene;
+    friend class Component;
+    void Attach(std::unique_ptr<Component> c);
+    void PropagateActive(bool nowActive);
+    void BeginDestroy();  // callbacks of the whole subtree
+    std::unique_ptr<Component> DetachComponent(Component* c);
+
+    Engine& _engine;
+    std::string _name;
+    Transform _transform;
+    Scene* _scene = nullptr;
+    GameObject* _parent = nullptr;
+    bool _activeSelf = true;
+    bool _pendingDestroy = false;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<GameObject>> _children;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// A scene: the root objects of one loaded level, owned. Scenes are registered by name with a
+// builder and loaded in place of the current one from the next frame on; objects marked to
+// survive loads live in the persistent scene instead.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+public:
+    explicit Scene(std::string name) : _name(std::move(name)) {}
+    ~Scene();
+    const std::string& Name() const { return _name; }
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return _roots; }
+    // First root, or any object below, with this name; nullptr when missing.
+    GameObject* Find(const std::string& name) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    std::string _name;
+    std::vector<std::unique_ptr<GameObject>> _roots;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// Templates ("prefabs"): named builders of fresh object trees. Two references to the same
+// template are the same template; identity is the shared pointer.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+struct Template {
+    std::string name;
+    // Builds the tree under `parent` (nullptr: at the scene root) and returns its root.
+    std::function<GameObject*(GameObject* parent)> build;
+};
+
+using TemplateRef = std::shared_ptr<const Template>;
+
+inline TemplateRef MakeTemplate(std::string name, std::function<GameObject*(GameObject*)> build) {
+    return std::make_shared<const Template>(Template{std::move(name), std::move(build)});
+}
+
+}  // namespace engine

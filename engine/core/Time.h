@@ -1,0 +1,36 @@
+// Game time as components read it. Frame time is real time × time scale, capped so a stall never
+// teleports anything; during FixedUpdate DeltaTime() is the fixed step (0.02 s).
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct TimeState {
+    double time = 0;           // game seconds since start
+    double unscaledTime = 0;
+    double deltaTime = 0;      // this frame, scaled
+    double unscaledDeltaTime = 0;
+    double timeScale = 1;
+    double fixedDeltaTime = 0.02;
+    double fixedAccumulator = 0;
+    uint64_t frameCount = 0;
+    bool inFixedStep = false;
+    int targetFrameRate = 60;
+};
+
+struct Time {
+    static float DeltaTime();
+    static float UnscaledDeltaTime();
+    static float FixedDeltaTime();
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+    static double TimeSinceStart();
+    static uint64_t FrameCount();
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+};
+
+constexpr double MAX_FRAME_DELTA = 1.0 / 3.0;
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/routines/RoutineScheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+// Waits count game seconds; frame times summed in floating point land a hair short of round
+// numbers, which must not cost a whole frame.
+constexpr double TIME_EPSILON = 1e-7;
+}  // namespace
+
+
+RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+
+uint64_t RoutineScheduler::Start(Component* host, Routine routine) {
+    if (!routine.Valid() || routine.Done()) return 0;
+    std::unique_ptr<RoutineTask> task;
+    if (!_free.empty()) {
+        task = std::move(_free.back());
+        _free.pop_back();
+        *task = RoutineTask{};
+    } else {
+        task = std::make_unique<RoutineTask>();
+    }
+    task->owner = this;
+    task->id = _nextId++;
+    task->host = host;
+    task->root = std::move(routine);
+    task->leaf = task->root.GetHandle();
+    task->root.GetHandle().promise().task = task.get();
+    RoutineTask* raw = task.get();
+    _tasks.push_back(std::move(task));
+    ++_walking;  // the vector must not shrink under a nested start
+    Resume(*raw);
+    --_walking;
+    const uint64_t id = raw->finished || raw->stopped ? 0 : raw->id;
+    if (raw->finished || raw->stopped) _needsCompact = true;
+    if (_walking == 0 && _needsCompact) Compact();
+    return id;
+}
+
+void RoutineScheduler::Resume(RoutineTask& task) {
+    if (task.stopped || task.finished || !task.leaf) return;
+    Routine::Handle leaf = task.leaf;
+    leaf.promise().wait = WaitKind::None;
+    ++task.executing;
+    leaf.resume();
+    --task.executing;
+    if (task.stopped && task.executing == 0) {
+        task.root = Routine();  // stopped from inside its own step: safe to free only now
+    }
+}
+
+void RoutineScheduler::Stop(uint64_t id) {
+    for (auto& t : _tasks) {
+        if (t && t->id == id && !t->stopped) {
+            t->stopped = true;
+            t->host = nullptr;
+            if (t->executing == 0) t->root = Routine();
+            _needsCompact = true;
+        }
+    }
+    if (_walking == 0 && _needsCompact) Compact();
+}
+
+void RoutineScheduler::StopAll(const Component* host) {
+    if (!host) return;
+    for (auto& t : _tasks) {
+        if (t && t->host == host && !t->stopped) {
+            t->stopped = true;
+            t->host = nullptr;
+            if (t->executing == 0) t->root = Routine();
+            _needsCompact = true;
+        }
+    }
+    if (_walking == 0 && _needsCompact) Compact();
+}
+
+void RoutineScheduler::StopEverything() {
+    for (auto& t : _tasks) {
+        if (!t) continue;
+        t->stopped = true;
+        if (t->executing == 0) t->root = Routine();
+    }
+    if (_walking == 0) _tasks.clear();
+}
+
+void RoutineScheduler::Step(uint64_t frame, double gameTime) {
+    SetNow(frame, gameTime);
+    ++_walking;
+    const size_t n = _tasks.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineTask* t = _tasks[i].get();
+        if (!t || t->stopped || t->finished || !t->leaf) continue;
+        const auto& p = t->leaf.promise();
+        bool ready = false;
+        switch (p.wait) {
+        case WaitKind::NextFrame: ready = frame > p.waitFrame; break;
+        case WaitKind::Seconds: ready = frame > p.waitFrame && gameTime + TIME_EPSILON >= p.resumeAt; break;
+        case WaitKind::None: ready = true; break;
+        case WaitKind::EndOfFrame:
+        case WaitKind::Child: break;
+        }
+        if (ready) Resume(*t);
+        if (t->finished || t->stopped) _needsCompact = true;
+    }
+    --_walking;
+    if (_walking == 0 && _needsCompact) Compact();
+}
+
+void RoutineScheduler::StepEndOfFrame() {
+    ++_walking;
+    const size_t n = _tasks.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineTask* t = _tasks[i].get();
+        if (!t || t->stopped || t->finished || !t->leaf) continue;
+        if (t->leaf.promise().wait == WaitKind::EndOfFrame) Resume(*t);
+        if (t->finished || t->stopped) _needsCompact = true;
+    }
+    --_walking;
+    if (_walking == 0 && _needsCompact) Compact();
+}
+
+void RoutineScheduler::Compact() {
+    _needsCompact = false;
+    size_t w = 0;
+    for (size_t r = 0; r < _tasks.size(); ++r) {
+        auto& t = _tasks[r];
+        if (t && (t->finished || t->stopped) && t->executing == 0) {
+            t->root = Routine();
+            if (_free.size() < 256) _free.push_back(std::move(t));
+            t.reset();
+            continue;
+        }
+        if (t) _tasks[w++] = std::move(t);
+    }
+    _tasks.resize(w);
+}
+
+size_t RoutineScheduler::RunningCount() const {
+    size_t n = 0;
+    for (const auto& t : _tasks)
+        if (t && !t->stopped && !t->finished) ++n;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Harness.h"
+#include "engine/core/Errors.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string>* g_calls = nullptr;
+
+struct Recorder : Component {
+    std::string tag;
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    void Log(const char* what) const {
+        if (g_calls) g_calls->push_back(tag + ":" + what);
+    }
+    void Awake() override { Log("Awake"); }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void FixedUpdate() override { Log("FixedUpdate"); }
+    void Update() override { Log("Update"); }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+};
+
+struct Thrower : Component {
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        throw InvalidOperationError("boom");
+    }
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls = &calls; }
+    void TearDown() override { g_calls = nullptr; }
+    std::vector<std::string> calls;
+};
+}  // namespace
+
+TEST_F(Lifecycle, CallbacksRunInFrameOrder) {
+    HarnessOptions o;
+    o.frameTime = 0.02;
+    Harness h(std::move(o));
+    GameObject* go = h.GetEngine().CreateGameObject("A");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    calls.clear();
+    h.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, BatchDefersAwakeUntilFieldsAreSet) {
+    Harness h;
+    Engine& e = h.GetEngine();
+    e.BeginBatch();
+    GameObject* go = e.CreateGameObject("A");
+    auto* r = go->AddComponent<Recorder>();
+    r->tag = "configured";
+    EXPECT_TRUE(calls.empty());
+    e.EndBatch();
+    EXPECT_EQ(calls, (std::vector<std::string>{"configured:Awake", "configured:OnEnable"}));
+}
+
+TEST_F(Lifecycle, ActiveFlagsFollowTheHierarchy) {
+    Harness h;
+    Engine& e = h.GetEngine();
+    GameObject* parent = e.CreateGameObject("P");
+    GameObject* child = e.CreateGameObject("C", parent);
+    child->AddComponent<Recorder>("c");
+    h.Step();
+    calls.clear();
+
+    parent->SetActive(false);
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_EQ(calls, (std::vector<std::string>{"c:OnDisable"}));
+    calls.clear();
+    h.Step();
+    EXPECT_TRUE(calls.empty()) << "an inactive object gets no updates";
+
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_TRUE(calls.empty()) << "the child itself is still inactive";
+    child->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c:OnEnable"}));
+}
+
+TEST_F(Lifecycle, ComponentOnInactiveObjectAwakesOnFirstActivation) {
+    Harness h;
+    GameObject* go = h.GetEngine().CreateGameObject("A");
+    go->SetActive(false);
+    go->AddComponent<Recorder>();
+    EXPECT_TRUE(calls.empty());
+    go->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+}
+
+TEST_F(Lifecycle, DestroyTakesEffectAtEndOfFrameImmediateAtOnce) {
+    Harness h;
+    Engine& e = h.GetEngine();
+    GameObject* a = e.CreateGameObject("A");
+    auto* ra = a->AddComponent<Recorder>("a");
+    GameObject* b = e.CreateGameObject("B");
+    b->AddComponent<Recorder>("b");
+    h.Step();
+    Ref<Recorder> refA(ra);
+    Ref<GameObject> refB(b);
+    calls.clear();
+
+    e.Destroy(a);
+    EXPECT_TRUE(refA) << "Destroy waits for the end of the frame";
+    e.DestroyImmediate(b);
+    EXPECT_FALSE(refB);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b:OnDisable", "b:OnDestroy"}));
+    calls.clear();
+    h.Step();
+    std::erase(calls, "a:FixedUpdate");
+    EXPECT_FALSE(refA);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(e.Find("A"), nullptr);
+}
+
+TEST_F(Lifecycle, ObjectsCreatedDuringAWalkWaitForTheNextFrame) {
+    struct Spawner : Component {
+        int spawned = 0;
+        void Update() override {
+            if (spawned++ == 0) GetGameObject().GetEngine().CreateGameObject("New")->AddComponent<Recorder>("new");
+        }
+    };
+    Harness h;
+    h.GetEngine().CreateGameObject("S")->AddComponent<Spawner>();
+    h.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"new:Awake", "new:OnEnable"}));
+    calls.clear();
+    h.Step();
+    EXPECT_EQ(calls.front(), "new:Start");
+}
+
+TEST_F(Lifecycle, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    Harness h;
+    GameObject* go = h.GetEngine().CreateGameObject("T");
+    auto* t = go->AddComponent<Thrower>();
+    go->AddComponent<Recorder>();
+    h.Step(2);
+    EXPECT_EQ(t->updates, 2);
+    EXPECT_TRUE(h.LogLines().ContainsError("boom"));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "r:Update"), 2);
+}
+
+TEST_F(Lifecycle, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
+    Harness h;
+    Engine& e = h.GetEngine();
+    e.RegisterScene("One", [](Scene&) {
+        Engine::Current().CreateGameObject("InOne")->AddComponent<Recorder>("one");
+    });
+    e.RegisterScene("Two", [](Scene&) { Engine::Current().CreateGameObject("InTwo"); });
+    e.LoadSceneNow("One");
+    GameObject* keeper = e.CreateGameObject("Keeper");
+    keeper->DontDestroyOnLoad();
+    h.Step();
+    calls.clear();
+
+    e.LoadScene("Two");
+    EXPECT_NE(e.Find("InOne"), nullptr) << "the load happens at the end of the frame";
+    h.Step();
+    EXPECT_EQ(e.Find("InOne"), nullptr);
+    EXPECT_NE(e.Find("InTwo"), nullptr);
+    EXPECT_NE(e.Find("Keeper"), nullptr);
+    EXPECT_EQ(e.ActiveScene().Name(), "Two");
+    EXPECT_THROW(e.LoadScene("Missing"), InvalidOperationError);
+}
+
+TEST(Transform, WorldPositionThroughParents) {
+    Harness h;
+    Engine& e = h.GetEngine();
+    GameObject* p = e.CreateGameObject("P");
+    p->GetTransform().SetLocalPosition({10, 0, 0});
+    p->GetTransform().SetLocalScale({2, 2, 1});
+    p->GetTransform().SetLocalAngle(90);
+    GameObject* c = e.CreateGameObject("C", p);
+    c->GetTransform().SetLocalPosition({1, 0, 0});
+    const Vector3 w = c->GetTransform().Position();
+    EXPECT_NEAR(w.x, 10, 1e-4);
+    EXPECT_NEAR(w.y, 2, 1e-4);
+    c->GetTransform().SetPosition({0, 0, 0});
+    EXPECT_NEAR(c->GetTransform().Position().x, 0, 1e-4);
+    EXPECT_NEAR(c->GetTransform().Position().y, 0, 1e-4);
+
+    c->SetParent(nullptr);
+    EXPECT_NEAR(c->GetTransform().LocalPosition().x, 0, 1e-4) << "world position stays";
+    EXPECT_THROW(p->SetParent(p), InvalidOperationError);
+}
+
+TEST(Refs, ReadNullOnceTheTargetIsGone) {
+    Harness h;
+    GameObject* go = h.GetEngine().CreateGameObject("A");
+    auto* c = go->AddComponent<Component>();
+    Ref<Component> ref(c);
+    Ref<GameObject> goRef(go);
+    EXPECT_EQ(ref.Get(), c);
+    h.GetEngine().DestroyImmediate(go);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(goRef);
+    EXPECT_EQ(ref.Get(), nullptr);
+}
