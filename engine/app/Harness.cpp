@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/render/FontSet.h"
+
 namespace engine {
 
 std::string Harness::DefaultContentDir() {
@@ -11,6 +13,16 @@ std::string Harness::DefaultContentDir() {
     return std::string(WG_BINARY_DIR) + "/content";
 #else
     return "content";
+#endif
+}
+
+std::string Harness::DefaultFontDir() {
+    if (const char* dir = std::getenv("WG_FONT_DIR")) return dir;
+    if (const char* bin = std::getenv("WG_BINARY_DIR")) return std::string(bin) + "/fonts";
+#ifdef WG_BINARY_DIR
+    return std::string(WG_BINARY_DIR) + "/fonts";
+#else
+    return "fonts";
 #endif
 }
 
@@ -26,6 +38,12 @@ Harness::Harness(HarnessOptions options) : _frameTime(options.frameTime) {
     config.clock = std::move(clock);
     config.prefs = std::move(options.prefs);
     _engine = std::make_unique<Engine>(std::move(config));
+    _engine->SetAudio(&_mixer);
+    if (options.loadFonts) {
+        std::string error;
+        if (LoadFontSet(_atlas, DefaultFontDir(), error)) _engine->SetAtlas(&_atlas);
+        else Log::Error("harness: " + error);
+    }
 }
 
 Harness::~Harness() {

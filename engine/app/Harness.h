@@ -11,6 +11,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/audio/Mixer.h"
+#include "engine/render/GlyphAtlas.h"
 
 namespace engine {
 
@@ -23,6 +25,7 @@ struct HarnessOptions {
     DateTime now{2024, 3, 3, 9, 5, 7};
     std::unique_ptr<PrefStore> prefs;  // default: in memory
     bool quietLog = true;
+    bool loadFonts = true;  // the game's fonts from the build tree, for text
 };
 
 class Harness {
@@ -33,6 +36,8 @@ public:
     Engine& GetEngine() { return *_engine; }
     FakeClock& Clock() { return *_clock; }
     PrefStore& Prefs() { return _engine->Prefs(); }
+    Mixer& Audio() { return _mixer; }
+    GlyphAtlas& Atlas() { return _atlas; }
     const LogCapture& LogLines() const { return _log; }
     LogCapture& LogLines() { return _log; }
     double FrameTime() const { return _frameTime; }
@@ -63,9 +68,12 @@ public:
     void PressKey(Key k);
 
     static std::string DefaultContentDir();
+    static std::string DefaultFontDir();
 
 private:
     LogCapture _log;
+    Mixer _mixer;
+    GlyphAtlas _atlas;
     FakeClock* _clock = nullptr;
     std::unique_ptr<Engine> _engine;
     double _frameTime;
