@@ -1,1 +1,109 @@
-int main() { return 0; }
+// wordgame: the desktop and headless entry point. Parses the command line, finds the shipped
+// content and fonts, opens the progress store and runs the game over the chosen backend.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "CommandLine.h"
+#include "Paths.h"
+#include "engine/app/App.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/FontSet.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/storage/PrefStore.h"
+#include "game/scenes/GameScenes.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace {
+int PrintPrefs(const std::string& dataDir) {
+    engine::FilePrefStore store(dataDir);
+    for (const auto& [key, value] : store.Dump()) std::printf("%s=%s\n", key.c_str(), value.c_str());
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, cl, error)) {
+        std::fprintf(stderr, "wordgame: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;
+    if (cl.printPrefs) return PrintPrefs(dataDir);
+
+    const std::string contentDir = FindShippedFolder("content");
+    const std::string fontDir = FindShippedFolder("fonts");
+    if (contentDir.empty() || fontDir.empty()) {
+        std::fprintf(stderr, "wordgame: cannot find the game's %s beside %s\n", contentDir.empty() ? "content" : "fonts",
+                     ExecutableDirectory().c_str());
+        return 1;
+    }
+
+    engine::EngineConfig config;
+    config.seed = cl.seedGiven ? cl.seed
+                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    config.contentDir = contentDir;
+    config.dataDir = dataDir;
+    config.prefs = std::make_unique<engine::FilePrefStore>(dataDir);
+    const int width = cl.width ? cl.width : (cl.headless ? 1080 : 540);
+    const int height = cl.height ? cl.height : (cl.headless ? 1920 : 960);
+    config.screenWidth = width;
+    config.screenHeight = height;
+
+    std::unique_ptr<engine::Backend> backend;
+    engine::Mixer mixer;
+    if (cl.headless) {
+        backend = std::make_unique<platform::HeadlessBackend>(width, height);
+    } else {
+        auto sdl = std::make_unique<platform::SdlBackend>(width, height);
+        if (!sdl->Init(error)) {
+            std::fprintf(stderr, "wordgame: cannot open a window (%s); run with --headless to play without one\n",
+                         error.c_str());
+            return 1;
+        }
+        sdl->SetMixer(&mixer);
+        backend = std::move(sdl);
+    }
+
+    engine::Engine game(std::move(config));
+    game.SetScreenSize(backend->ScreenWidth(), backend->ScreenHeight());
+    game.SetAudio(&mixer);
+    engine::GlyphAtlas atlas;
+    if (!engine::LoadFontSet(atlas, fontDir, error)) {
+        std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+        return 1;
+    }
+    game.SetAtlas(&atlas);
+
+    RegisterGameScenes(game);
+    const std::string scene = cl.scene.empty() ? StartupSceneName() : cl.scene;
+    if (!game.HasScene(scene)) {
+        std::fprintf(stderr, "wordgame: no scene named \"%s\" (see --help)\n", scene.c_str());
+        return 2;
+    }
+    game.LoadSceneNow(scene);
+
+    engine::LoopOptions loop;
+    loop.frames = cl.frames;
+    loop.screenshotPath = cl.screenshot;
+    if (cl.headless) {
+        auto* headless = static_cast<platform::HeadlessBackend*>(backend.get());
+        loop.fixedFrameTime = 1.0 / 60.0;
+        loop.beforeFrame = [headless] { headless->AdvanceSeconds(1.0 / 60.0); };
+    } else {
+        loop.sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
+    }
+    const int status = engine::RunLoop(game, *backend, loop);
+    game.Prefs().Save();
+    return status;
+}

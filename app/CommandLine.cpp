@@ -1,0 +1,153 @@
+#include "CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+bool ParseWhole(const std::string& text, long long min, long long max, long long& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage: wordgame [options]\n"
+           "\n"
+           "A one-finger word game: tap the letters of the target word as the tiles scroll past.\n"
+           "\n"
+           "  --help                 show this text\n"
+           "  --headless             run without a window (no display needed)\n"
+           "  --frames N             stop after N frames\n"
+           "  --seed S               seed the random source (same seed, same game)\n"
+           "  --data-dir DIR         keep progress in DIR (default: $XDG_DATA_HOME/wordgame)\n"
+           "  --scene NAME           start in scene NAME\n"
+           "  --size WxH             screen size in pixels (window default 540x960, headless 1080x1920)\n"
+           "  --screenshot FILE      write a PNG of the last frame to FILE\n"
+           "  --autoplay[=mistake-after:N]  let a bot play; optionally tap a wrong tile after N right ones\n"
+           "  --category NAME        play the next level of category NAME\n"
+           "  --daily                play the daily quiz\n"
+           "  --continue             start as the next level does, waiting for the play button\n"
+           "  --check-content        check the content files and report every problem\n"
+           "  --print-prefs          print the stored progress as key=value lines and exit\n";
+}
+
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string inlineValue;
+        bool hasInline = false;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInline = true;
+        }
+        auto value = [&](std::string& v) {
+            if (hasInline) {
+                v = inlineValue;
+                return true;
+            }
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        auto noValue = [&]() {
+            if (!hasInline) return true;
+            error = arg + " takes no value";
+            return false;
+        };
+        std::string v;
+        long long n = 0;
+        if (arg == "--help" || arg == "-h") {
+            if (!noValue()) return false;
+            out.help = true;
+        } else if (arg == "--headless") {
+            if (!noValue()) return false;
+            out.headless = true;
+        } else if (arg == "--check-content") {
+            if (!noValue()) return false;
+            out.checkContent = true;
+        } else if (arg == "--print-prefs") {
+            if (!noValue()) return false;
+            out.printPrefs = true;
+        } else if (arg == "--daily") {
+            if (!noValue()) return false;
+            out.daily = true;
+        } else if (arg == "--continue") {
+            if (!noValue()) return false;
+            out.continueGame = true;
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseWhole(v, 0, std::numeric_limits<long long>::max(), n)) {
+                error = "--frames needs a whole number of 0 or more, not \"" + v + "\"";
+                return false;
+            }
+            out.frames = n;
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            if (!ParseWhole(v, 0, std::numeric_limits<long long>::max(), n)) {
+                error = "--seed needs a whole number of 0 or more, not \"" + v + "\"";
+                return false;
+            }
+            out.seed = static_cast<uint64_t>(n);
+            out.seedGiven = true;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
+            out.dataDir = v;
+        } else if (arg == "--scene") {
+            if (!value(out.scene)) return false;
+        } else if (arg == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+            if (out.screenshot.empty()) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+        } else if (arg == "--category") {
+            if (!value(out.category)) return false;
+        } else if (arg == "--size") {
+            if (!value(v)) return false;
+            const auto x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseWhole(v.substr(0, x), 16, 8192, w) ||
+                !ParseWhole(v.substr(x + 1), 16, 8192, h)) {
+                error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192), not \"" + v + "\"";
+                return false;
+            }
+            out.width = static_cast<int>(w);
+            out.height = static_cast<int>(h);
+        } else if (arg == "--autoplay") {
+            out.autoplay = true;
+            if (hasInline) {
+                const std::string prefix = "mistake-after:";
+                if (inlineValue.rfind(prefix, 0) != 0 ||
+                    !ParseWhole(inlineValue.substr(prefix.size()), 0, 1000000, n)) {
+                    error = "--autoplay takes no value or mistake-after:N, not \"" + inlineValue + "\"";
+                    return false;
+                }
+                out.mistakeAfter = static_cast<int>(n);
+            }
+        } else {
+            error = "unknown option " + std::string(argv[i]);
+            return false;
+        }
+    }
+    const int requests = (out.daily ? 1 : 0) + (out.category.empty() ? 0 : 1);
+    if (requests > 1) {
+        error = "--daily and --category cannot be combined";
+        return false;
+    }
+    return true;
+}

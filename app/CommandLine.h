@@ -1,0 +1,28 @@
+// The wordgame command line: flags, their values and the usage text. Parsing never exits; the
+// caller prints the one-line error and exits 2.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    bool checkContent = false;
+    bool printPrefs = false;
+    long long frames = -1;
+    bool seedGiven = false;
+    uint64_t seed = 0;
+    std::string dataDir;
+    std::string scene;
+    std::string screenshot;
+    int width = 0, height = 0;  // 0: the backend's default
+    bool autoplay = false;
+    int mistakeAfter = -1;      // --autoplay=mistake-after:N
+    std::string category;       // --category NAME
+    bool daily = false;
+    bool continueGame = false;
+};
+
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
+const char* UsageText();

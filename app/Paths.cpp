@@ -1,0 +1,28 @@
+#include "Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+std::string ExecutableDirectory() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path().string() : exe.parent_path().string();
+}
+
+std::string FindShippedFolder(const std::string& name) {
+    const fs::path base = ExecutableDirectory();
+    std::error_code ec;
+    for (const fs::path& candidate : {base / name, base / ".." / "share" / "wordgame" / name}) {
+        if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
+    }
+    return {};
+}
+
+std::string DefaultDataDirectory() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "wordgame").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "wordgame").string();
+    return (fs::current_path() / "wordgame-data").string();
+}
