@@ -48,9 +48,18 @@ bool SdlBackend::Init(std::string& error) {
         return false;
     }
     _ownsVideo = true;
+    // With no display SDL quietly falls back to drivers that draw into memory; a player would
+    // see nothing at all, so take those only when asked for by name.
+    const char* const asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool inMemory = driver == "offscreen" || driver == "dummy";
+    if ((!asked || !*asked) && inMemory) {
+        error = "Cannot open a display: no windowing system is reachable (is DISPLAY or WAYLAND_DISPLAY set?)";
+        return false;
+    }
 
     int w = std::max(1, _options.width), h = std::max(1, _options.height);
-    if (!_options.hidden) FitToDisplay(w, h);
+    if (!_options.hidden && !inMemory) FitToDisplay(w, h);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (_options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     _window = SDL_CreateWindow("wordgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!_window) {
