@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+
+namespace {
+struct Case {
+    std::vector<const char*> args;
+    bool ok;
+    std::string errorFragment;
+};
+
+bool Parse(std::vector<const char*> args, CommandLine& cl, std::string& error) {
+    args.insert(args.begin(), "wordgame");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data(), cl, error);
+}
+}  // namespace
+
+TEST(CommandLine, ValuesAreReadInEitherForm) {
+    CommandLine cl;
+    std::string error;
+    ASSERT_TRUE(Parse({"--headless", "--frames", "7200", "--seed=1", "--data-dir", "/tmp/d", "--size", "720x1280",
+                       "--autoplay=mistake-after:3", "--category", "Animals", "--screenshot", "a.png"},
+                      cl, error))
+        << error;
+    EXPECT_TRUE(cl.headless);
+    EXPECT_EQ(cl.frames, 7200);
+    EXPECT_TRUE(cl.seedGiven);
+    EXPECT_EQ(cl.seed, 1u);
+    EXPECT_EQ(cl.dataDir, "/tmp/d");
+    EXPECT_EQ(cl.width, 720);
+    EXPECT_EQ(cl.height, 1280);
+    EXPECT_TRUE(cl.autoplay);
+    EXPECT_EQ(cl.mistakeAfter, 3);
+    EXPECT_EQ(cl.category, "Animals");
+    EXPECT_EQ(cl.screenshot, "a.png");
+}
+
+TEST(CommandLine, BadInputGetsOneClearError) {
+    const std::vector<Case> cases = {
+        {{"--bogus"}, false, "unknown option --bogus"},
+        {{"--frames"}, false, "needs a value"},
+        {{"--frames", "-3"}, false, "--frames"},
+        {{"--frames", "12abc"}, false, "--frames"},
+        {{"--seed", "x"}, false, "--seed"},
+        {{"--size", "100"}, false, "WIDTHxHEIGHT"},
+        {{"--size", "0x100"}, false, "WIDTHxHEIGHT"},
+        {{"--autoplay=always"}, false, "mistake-after"},
+        {{"--headless=yes"}, false, "takes no value"},
+        {{"--daily", "--category", "Animals"}, false, "cannot be combined"},
+        {{"--autoplay"}, true, ""},
+        {{}, true, ""},
+    };
+    for (const Case& c : cases) {
+        CommandLine cl;
+        std::string error;
+        EXPECT_EQ(Parse(c.args, cl, error), c.ok) << (c.args.empty() ? "(none)" : c.args[0]);
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.errorFragment), std::string::npos) << error;
+        }
+    }
+}

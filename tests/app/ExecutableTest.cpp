@@ -1,0 +1,95 @@
+// Runs the real wordgame executable the way a player or a script would.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <stb/stb_image.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+    int status;
+    std::string output;
+};
+
+Result RunGame(const std::string& args) {
+    const std::string command = std::string(WG_EXECUTABLE) + " " + args + " 2>&1";
+    Result r{-1, {}};
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return r;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, p)) r.output.append(buffer, n);
+    const int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+fs::path TempDir(const std::string& name) {
+    const fs::path d = fs::temp_directory_path() / ("wg-exe-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+// Share of pixels that differ from the top-left one: a blank frame has none.
+double NonBackgroundShare(const std::string& png, int& width, int& height) {
+    int channels = 0;
+    unsigned char* data = stbi_load(png.c_str(), &width, &height, &channels, 4);
+    if (!data) return -1;
+    long long differing = 0;
+    const long long total = static_cast<long long>(width) * height;
+    for (long long i = 0; i < total; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(data[i * 4 + c] - data[c]) > 8) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    stbi_image_free(data);
+    return static_cast<double>(differing) / static_cast<double>(total);
+}
+}  // namespace
+
+TEST(Executable, HeadlessRunsTheGivenFramesAndExitsZero) {
+    const fs::path d = TempDir("headless");
+    const Result r = RunGame("--headless --frames 30 --data-dir " + d.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    fs::remove_all(d);
+}
+
+TEST(Executable, HelpAndBadFlags) {
+    const Result help = RunGame("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--headless"), std::string::npos);
+    const Result bad = RunGame("--frames lots");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(std::count(bad.output.begin(), bad.output.end(), '\n'), 1) << "one line: " << bad.output;
+    EXPECT_EQ(RunGame("--headless --scene NoSuchScene --frames 1").status, 2);
+}
+
+TEST(Executable, WithoutADisplayTheWindowSaysSoAndFails) {
+    const Result r = RunGame("--frames 1 --data-dir /tmp");
+    if (std::getenv("DISPLAY")) GTEST_SKIP() << "a display is available here";
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
+TEST(Executable, TheWindowOpensAndItsScreenshotIsNotBlank) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs this under a virtual one)";
+    const fs::path d = TempDir("window");
+    const std::string shot = (d / "window.png").string();
+    const Result r = RunGame("--scene Showcase --frames 40 --data-dir " + d.string() + " --screenshot " + shot);
+    ASSERT_EQ(r.status, 0) << r.output;
+    int w = 0, h = 0;
+    const double share = NonBackgroundShare(shot, w, h);
+    EXPECT_GT(w, 0);
+    EXPECT_GT(share, 0.05) << "the window showed (almost) nothing";
+    fs::remove_all(d);
+}
