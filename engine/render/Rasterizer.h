@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -21,11 +22,36 @@ struct Image {
     }
 };
 
+// Large images are drawn by several threads, each owning whole bands of rows and drawing every
+// command in list order within them, so the picture is the same whatever the thread count.
 class Rasterizer {
 public:
+    // `threads` 0 picks one per core (at most MAX_THREADS); 1 draws on the calling thread only.
+    // Worker threads start on the first large draw and live as long as the rasterizer.
+    explicit Rasterizer(int threads = 0);
+    ~Rasterizer();
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
+
+    static constexpr int MAX_THREADS = 8;
+
     // Sizes `image` to the list's screen (or keeps its size when the list has none), clears it to
-    // the list's background and draws every command. Reuses the image's storage.
-    void Draw(const DrawList& list, Image& image) const;
+    // the list's background and draws every command. Reuses its own and the image's storage.
+    void Draw(const DrawList& list, Image& image);
+
+private:
+    // A command with its rotation and pixel bounds worked out once per frame, not once per band.
+    struct Prepared {
+        const DrawCommand* cmd;
+        float c, s;
+        int x0, y0, x1, y1;
+    };
+    struct Pool;
+    void DrawBand(const DrawList& list, Image& image, int y0, int y1) const;
+
+    int _threads;
+    std::unique_ptr<Pool> _pool;
+    std::vector<Prepared> _prepared;
 };
 
 }  // namespace engine

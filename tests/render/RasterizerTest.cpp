@@ -176,5 +176,31 @@ TEST_F(RasterizerTest, BadCommandsAndOffscreenShapesAreSkippedSafely) {
     ExpectNear(PixelAt(image, 199, 199), RED, 0, "huge rect");
 }
 
+TEST(RasterizerThreads, ManyThreadsDrawTheSamePictureAsOne) {
+    // Large enough to be split into bands, with shapes straddling band edges and overlapping.
+    DrawList list;
+    list.screenWidth = 600;
+    list.screenHeight = 500;
+    for (int i = 0; i < 40; ++i) {
+        DrawCommand c;
+        c.kind = static_cast<ShapeKind>(i % 4);
+        c.cx = static_cast<float>(37 * i % 600);
+        c.cy = static_cast<float>(53 * i % 500);
+        c.width = 90.0f + static_cast<float>(i);
+        c.height = 70.0f + static_cast<float>(2 * i);
+        c.param = 12.0f;
+        c.rotation = 0.1f * static_cast<float>(i);
+        c.color = Color{0.1f * static_cast<float>(i % 10), 0.5f, 1.0f - 0.02f * static_cast<float>(i), 0.7f};
+        list.Add(c);
+    }
+    Image one, many;
+    Rasterizer(1).Draw(list, one);
+    Rasterizer threaded(4);
+    threaded.Draw(list, many);
+    EXPECT_TRUE(one.rgba == many.rgba);
+    threaded.Draw(list, many);  // the workers run a second frame too
+    EXPECT_TRUE(one.rgba == many.rgba);
+}
+
 }  // namespace
 }  // namespace engine
