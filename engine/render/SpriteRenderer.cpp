@@ -85,7 +85,10 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     const Camera* camera = Camera::Main(ctx.engine);
     if (!camera) return;
     DrawCommand cmd;
-    if (MakeCommand(*camera, cmd)) ctx.list.Add(cmd);
+    if (!MakeCommand(*camera, cmd)) return;
+    // Glyph commands sample the atlas pages; make sure the list points at them.
+    if (cmd.kind == ShapeKind::Glyph && ctx.engine.Atlas()) ctx.list.pages = &ctx.engine.Atlas()->Pages();
+    ctx.list.Add(cmd);
 }
 
 }  // namespace engine
