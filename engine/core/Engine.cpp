@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -316,6 +317,7 @@ void Engine::RunDraw() {
     _drawList.Clear();
     _drawList.screenWidth = _screenWidth;
     _drawList.screenHeight = _screenHeight;
+    _drawList.pages = _atlas ? &_atlas->Pages() : nullptr;
     RenderContext ctx{*this, _drawList};
     ++_walking;
     const size_t n = _drawables.size();
