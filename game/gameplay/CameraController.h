@@ -1,0 +1,32 @@
+// Carries the camera up the tile field at a constant speed on the fixed step while active, and
+// passes shake requests on to the camera's shaker.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class CameraShake;
+
+class CameraController : public engine::Component {
+public:
+    bool Active() const { return _active; }
+    void SetActive(bool active) { _active = active; }
+    // World units per second.
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    CameraShake* Shaker() const { return _shaker.Get(); }
+    void SetShaker(CameraShake* shaker) { _shaker = shaker; }
+
+    void Shake();
+
+    void FixedUpdate() override;
+
+private:
+    float _speed = 5.0f;
+    engine::Ref<CameraShake> _shaker;
+    bool _active = true;
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/gameplay/Tile.h"
+
+#include "engine/core/Errors.h"
+#include "game/ui/ColorExtensions.h"
+#include "game/ui/Extensions.h"
+
+namespace game {
+
+namespace {
+constexpr float PRESSED_ALPHA = 0.3f;
+}
+
+void Tile::SetPressed(bool pressed) {
+    if (!pressed) throw engine::InvalidOperationError("Tile " + Name() + ": a pressed tile cannot be unpressed");
+    if (engine::GameObject* normal = normalAndPressedGroups[0].Get()) normal->SetActive(false);
+    if (engine::GameObject* pressedLook = normalAndPressedGroups[1].Get()) pressedLook->SetActive(true);
+    _pressed = true;
+    // Only what is still visible: the normal look just hidden keeps its colours. The alpha is
+    // set, not multiplied, so pressing twice changes nothing.
+    std::vector<engine::SpriteRenderer*> renderers;
+    GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(renderers, false);
+    for (engine::SpriteRenderer* r : renderers) r->SetColor(ColorExtensions::WithAlpha(r->GetColor(), PRESSED_ALPHA));
+}
+
+engine::Color Tile::Color() const {
+    for (const auto& r : colorRenderers)
+        if (r) return r->GetColor();
+    return engine::Color::White();
+}
+
+void Tile::SetColor(engine::Color color) {
+    for (const auto& r : colorRenderers)
+        if (r) r->SetColor(color);
+}
+
+bool Tile::OnTouchDown() {
+    if (_pressed) return false;
+    if (Clicked.HasHandlers()) Clicked.Raise(this);
+    return true;
+}
+
+void Tile::Awake() {
+    // An empty palette leaves the authored colours as they are.
+    if (_colors && !_colors->empty()) SetColor(Extensions::GetRandom(*_colors));
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+// The endless field: every frame adds at most one group ahead of the main camera once the field
+// ahead runs short, puts a divider line between consecutive groups, and removes the oldest
+// group and divider line once they are far enough below the camera. A new group is a letter
+// group seeded with a letter still needed (chosen by weight), or a blank group when none is.
+// Every click of a tile it made comes out of TileClicked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "game/gameplay/Group.h"
+#include "game/gameplay/GroupPrefab.h"
+#include "game/gameplay/Tile.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class TilesGenerator : public engine::Component {
+public:
+    // --- authored
+    void SetGroupPrefabs(std::vector<GroupPrefab> prefabs) { _groupPrefabs = std::move(prefabs); }
+    const std::vector<GroupPrefab>& GroupPrefabs() const { return _groupPrefabs; }
+    void SetLetterSelectProbabilities(std::vector<float> weights) { _letterSelectProbabilities = std::move(weights); }
+    const std::vector<float>& LetterSelectProbabilities() const { return _letterSelectProbabilities; }
+    // The two bounds, in either order, of the vertical gap between consecutive groups.
+    void SetTilesDistanceRange(engine::Vector2 range) { _tilesDistanceRange = range; }
+    engine::Vector2 TilesDistanceRange() const { return _tilesDistanceRange; }
+    void SetStartPoint(engine::GameObject* point) { _startPoint = point; }
+    void SetDividerLinePrefab(engine::TemplateRef prefab) { _dividerLinePrefab = std::move(prefab); }
+
+    // Set from the camera at creation; settable for tools and tests.
+    float FrontCoverage() const { return _frontCoverage; }
+    float EndCoverage() const { return _endCoverage; }
+    void SetFrontCoverage(float v) { _frontCoverage = v; }
+    void SetEndCoverage(float v) { _endCoverage = v; }
+
+    // --- run time
+    // The letters of the current word still needed, in word order; empty when none are.
+    const std::u16string& TargetLetters() const { return _targetLetters; }
+    void SetTargetLetters(std::u16string letters) { _targetLetters = std::move(letters); }
+    // The live groups and divider lines, oldest first.
+    const std::vector<engine::Ref<Group>>& Tiles() const { return _tiles; }
+    const std::vector<engine::Ref<engine::GameObject>>& DivideLineTiles() const { return _divideLineTiles; }
+
+    engine::Event<Tile*> TileClicked;
+
+    // Letter group templates in list order (a repeat counts again); blank ones each once.
+    std::vector<engine::TemplateRef> LettersGroups() const;
+    std::vector<engine::TemplateRef> OtherGroups() const;
+    engine::Camera* Camera() const;
+    engine::Transform* Target() const;
+
+    // The next group's template; `selectedLetter` receives the letter to seed it with, or the
+    // digit 0 (nothing needed) or 1 (no weights) when it is to bear random letters only.
+    engine::TemplateRef SelectPrefab(char16_t& selectedLetter) const;
+    void TileOnClicked(Tile* tile);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void AddGroup(const engine::Camera& camera);
+    void RemoveBehind(float cameraY);
+
+    std::vector<GroupPrefab> _groupPrefabs;
+    std::vector<float> _letterSelectProbabilities{0.6f, 0.3f, 0.1f};
+    engine::Vector2 _tilesDistanceRange{1.5f, 2.5f};
+    engine::Ref<engine::GameObject> _startPoint;
+    engine::TemplateRef _dividerLinePrefab;
+    float _frontCoverage = 5.0f;
+    float _endCoverage = 5.0f;
+
+    std::vector<engine::Ref<Group>> _tiles;
+    std::vector<engine::Ref<engine::GameObject>> _divideLineTiles;
+    std::u16string _targetLetters = u"ABC";
+};
+
+}  // namespace game
