@@ -1,0 +1,108 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+void DrawTree(const GameObject& object, UiDrawContext& ctx) {
+    if (!object.ActiveSelf() || !object.IsAlive()) return;
+    const float outerAlpha = ctx.groupAlpha;
+    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled())
+        ctx.groupAlpha *= group->Alpha();
+    if (ctx.groupAlpha > 0.0f) {
+        for (const auto& c : object.Components()) {
+            const auto* g = dynamic_cast<const Graphic*>(c.get());
+            if (g && g->IsAlive() && g->Enabled()) g->Emit(ctx);
+        }
+        for (const auto& child : object.Children()) DrawTree(*child, ctx);
+    }
+    ctx.groupAlpha = outerAlpha;
+}
+
+}  // namespace
+
+void Canvas::SetSortOrder(int order) {
+    _sortOrder = order;
+    UiSystem::For(GetGameObject().GetEngine()).MarkOrderChanged();
+}
+
+float Canvas::ScaleFactor() const {
+    const Engine& e = GetGameObject().GetEngine();
+    const float w = static_cast<float>(e.ScreenWidth()), h = static_cast<float>(e.ScreenHeight());
+    if (_referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f || w <= 0.0f || h <= 0.0f)
+        return 1.0f;
+    const float lw = std::log2(w / _referenceResolution.x);
+    const float lh = std::log2(h / _referenceResolution.y);
+    return std::exp2(lw + (lh - lw) * _match);
+}
+
+Vector2 Canvas::CanvasSize() const {
+    const Engine& e = GetGameObject().GetEngine();
+    const float s = ScaleFactor();
+    return {static_cast<float>(e.ScreenWidth()) / s, static_cast<float>(e.ScreenHeight()) / s};
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (const GameObject* g = GetGameObject().Parent(); g; g = g->Parent())
+        if (g->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+RectTransform& Canvas::GetRectTransform() {
+    if (!_rect) {
+        _rect = &RectTransform::Of(GetGameObject());
+        if (IsRootCanvas()) _rect->_drivingCanvas = this;
+    }
+    return *_rect.Get();
+}
+
+void Canvas::DriveTransform() {
+    const Engine& e = GetGameObject().GetEngine();
+    const float s = ScaleFactor();
+    Transform& t = GetTransform();
+    t.SetPosition({static_cast<float>(e.ScreenWidth()) * 0.5f, static_cast<float>(e.ScreenHeight()) * 0.5f, 0.0f});
+    t.SetLocalRotation(Quaternion::Identity());
+    t.SetLocalScale({s, s, 1.0f});
+    if (RectTransform* r = _rect.Get()) {
+        r->_pivot = r->_anchorMin = r->_anchorMax = {0.5f, 0.5f};
+        r->_sizeDelta = CanvasSize();
+        r->_anchoredPosition = {};
+    }
+}
+
+void Canvas::Awake() {
+    GetRectTransform();
+    UiSystem::For(GetGameObject().GetEngine());
+}
+
+void Canvas::OnEnable() {
+    if (IsRootCanvas()) UiSystem::For(GetGameObject().GetEngine()).AddCanvas(this);
+}
+
+void Canvas::OnDisable() { UiSystem::For(GetGameObject().GetEngine()).RemoveCanvas(this); }
+
+void Canvas::OnDestroy() {
+    UiSystem::For(GetGameObject().GetEngine()).RemoveCanvas(this);
+    if (RectTransform* r = _rect.Get(); r && r->_drivingCanvas == this) r->_drivingCanvas = nullptr;
+    _rect.Reset();
+}
+
+void Canvas::Draw(RenderContext& rc) {
+    if (!IsRootCanvas()) return;
+    UiSystem& ui = UiSystem::For(rc.engine);
+    UiDrawContext ctx{rc.list, rc.engine.Atlas(), static_cast<float>(rc.engine.ScreenHeight()),
+                      ui.LayerOf(this), 0, 1.0f};
+    GetRectTransform().Refresh();
+    DrawTree(GetGameObject(), ctx);
+}
+
+}  // namespace engine

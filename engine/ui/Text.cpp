@@ -1,0 +1,39 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+Vector2 Measure(const Text& t) {
+    GlyphAtlas* atlas = t.GetGameObject().GetEngine().Atlas();
+    if (!atlas || t.GetText().empty()) return {};
+    return MeasureText(*atlas, t.Font(), t.GetText(), t.FontSize());
+}
+}  // namespace
+
+float Text::PreferredWidth() const { return Measure(*this).x; }
+float Text::PreferredHeight() const { return Measure(*this).y; }
+
+void Text::Emit(UiDrawContext& ctx) const {
+    const engine::Color color = DrawColor(ctx.groupAlpha);
+    if (!ctx.atlas || _text.empty() || color.a <= 0.0f) return;
+    const ScreenQuad q = GetRectTransform().Quad();
+    const float pixelSize = _fontSize * q.pixelsPerUnitY;
+    if (pixelSize < 0.5f) return;
+    // Lay out in the unrotated box around the centre; EmitText turns it about that centre.
+    const Vector2 centre{q.center.x, ctx.screenHeight - q.center.y};
+    const Rect box{centre.x - q.width * 0.5f, centre.y - q.height * 0.5f, q.width, q.height};
+    TextStyle style;
+    style.pixelSize = pixelSize;
+    style.horizontal = _horizontal;
+    style.vertical = _vertical;
+    style.color = color;
+    style.rotation = -q.angle;
+    style.pivot = centre;
+    style.layer = ctx.layer;
+    style.order = ctx.order++;
+    EmitText(ctx.list, *ctx.atlas, _font, _text, box, style);
+}
+
+}  // namespace engine

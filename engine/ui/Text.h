@@ -1,0 +1,44 @@
+// An interface text label: a UTF-8 string in one of the game's fonts, sized in reference units,
+// aligned inside its rectangle and drawn through the engine's glyph atlas at the pixel size the
+// screen shows (so it stays crisp under canvas and scale changes). Lines break only at '\n';
+// text may overflow its rectangle. With no atlas (no fonts loaded) it draws and measures nothing.
+#pragma once
+
+#include <string>
+
+#include "engine/render/FontSet.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Text final : public Graphic {
+public:
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    int Font() const { return _font; }
+    void SetFont(int font) { _font = font; }
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size) { _fontSize = size; }
+    HorizontalAlign Horizontal() const { return _horizontal; }
+    VerticalAlign Vertical() const { return _vertical; }
+    void SetAlignment(HorizontalAlign h, VerticalAlign v) {
+        _horizontal = h;
+        _vertical = v;
+    }
+
+    // Size of the text at its font size, in reference units (independent of the screen).
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+
+    void Emit(UiDrawContext& ctx) const override;
+
+private:
+    std::string _text;
+    int _font = FONT_GAME;
+    float _fontSize = 48.0f;
+    HorizontalAlign _horizontal = HorizontalAlign::Center;
+    VerticalAlign _vertical = VerticalAlign::Middle;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// The interface's per-engine state: the live root canvases in drawing order, the fingers that
+// are down on interface elements, and the immediate-mode label colour. It installs one
+// after-input hook per engine that lays the canvases out and routes touches (see Canvas and
+// PointerHandlers); it lives as long as that hook, that is as long as its engine.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Canvas;
+class Component;
+class Engine;
+class GameObject;
+class Graphic;
+
+class UiSystem {
+public:
+    // The engine's interface state, made (and its hook installed) on first use.
+    static UiSystem& For(Engine& engine);
+    ~UiSystem();
+
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
+    void MarkOrderChanged() { _sorted = false; }
+    // Root canvases bottom to top: by sort order, then by the order they were enabled.
+    const std::vector<Canvas*>& Canvases();
+    // Draw-list layer of a canvas: its place in that order above UI_LAYER.
+    int32_t LayerOf(const Canvas* canvas);
+
+    // The topmost raycast-target graphic under a screen point (pixels, bottom-left origin).
+    Graphic* HitTest(Vector2 screenPoint);
+
+    Color GuiColor() const { return _guiColor; }
+    void SetGuiColor(Color c) { _guiColor = c; }
+    float GuiFontSize() const { return _guiFontSize; }
+    void SetGuiFontSize(float px) { _guiFontSize = px; }
+
+private:
+    explicit UiSystem(Engine& engine) : _engine(engine) {}
+    void AfterInput();
+    void RoutePointers();
+
+    struct Entry {
+        Canvas* canvas;
+        uint64_t sequence;
+    };
+    struct Press {
+        int fingerId;
+        Ref<Component> up, click;
+    };
+    Engine& _engine;
+    std::vector<Entry> _entries;
+    std::vector<Canvas*> _canvases;
+    std::vector<Press> _presses;
+    uint64_t _sequence = 0;
+    bool _sorted = true;
+    Color _guiColor = Color::White();
+    float _guiFontSize = 0.0f;
+};
+
+}  // namespace engine
