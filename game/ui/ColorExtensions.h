@@ -1,0 +1,12 @@
+// Copies of a colour with one component replaced.
+#pragma once
+
+#include "engine/core/Math.h"
+
+class ColorExtensions {
+public:
+    static engine::Color WithAlpha(engine::Color color, float a);
+    static engine::Color WithRed(engine::Color color, float r);
+    static engine::Color WithGreen(engine::Color color, float g);
+    static engine::Color WithBlue(engine::Color color, float b);
+};
