@@ -1,0 +1,149 @@
+#include "game/progress/Categories.h"
+
+#include <map>
+#include <set>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "game/progress/ContentReader.h"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::json;
+
+// "F3E9" → 0xF3E9; 0 when the text is not a hex codepoint.
+char32_t ParseCodepoint(const std::string& text) {
+    if (text.empty() || text.size() > 6) return 0;
+    uint32_t value = 0;
+    for (const char c : text) {
+        uint32_t digit;
+        if (c >= '0' && c <= '9') digit = static_cast<uint32_t>(c - '0');
+        else if (c >= 'a' && c <= 'f') digit = static_cast<uint32_t>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') digit = static_cast<uint32_t>(c - 'A' + 10);
+        else return 0;
+        value = value * 16 + digit;
+    }
+    return value <= 0x10FFFF ? static_cast<char32_t>(value) : 0;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+LockDetails ReadLockDetails(const Json& json, const std::string& place, ContentReader& reader) {
+    LockDetails details;
+    if (const auto it = json.find("type"); it == json.end()) {
+        reader.Problem(ContentReader::Field(place, "type"), "missing");
+    } else if (!(*it == "Coins" || *it == 0)) {
+        // Stored as text by the authoring tools, or as the enumeration's number.
+        reader.Problem(ContentReader::Field(place, "type"), "expected \"Coins\" (or 0)");
+    }
+    details.value = reader.Int(json, "value", place);
+    return details;
+}
+
+Category ReadCategory(const Json& json, const std::string& place, ContentReader& reader) {
+    Category c;
+    if (!json.is_object()) {
+        reader.Problem(place, "expected an object");
+        return c;
+    }
+    c.name = reader.Text(json, "name", place);
+    c.icon.name = reader.Text(json, "icon", place);
+    if (json.contains("iconCodepoint")) {
+        const std::string hex = reader.Text(json, "iconCodepoint", place);
+        c.icon.codepoint = ParseCodepoint(hex);
+        if (json["iconCodepoint"].is_string() && c.icon.codepoint == 0)
+            reader.Problem(ContentReader::Field(place, "iconCodepoint"), Quoted(hex) + " is not a hex codepoint");
+    } else {
+        reader.Problem(ContentReader::Field(place, "iconCodepoint"), "missing");
+    }
+    c.preLocked = reader.Bool(json, "preLocked", place);
+    // Authored only where it matters: a category that starts unlocked may leave it out.
+    const std::string lockPlace = ContentReader::Field(place, "lockDetails");
+    if (const Json* lock = reader.Object(json, "lockDetails", place, c.preLocked)) c.lockDetails = ReadLockDetails(*lock, lockPlace, reader);
+    if (const Json* words = reader.List(json, "words", place)) {
+        const std::string wordsPlace = ContentReader::Field(place, "words");
+        for (size_t i = 0; i < words->size(); ++i)
+            c.words.push_back(reader.TextValue((*words)[i], ContentReader::Item(wordsPlace, i)));
+    }
+    return c;
+}
+
+// The rules a category must keep for the game to play it: a usable id, words the tiles can
+// spell, and a price when it starts locked.
+void CheckCategory(const Category& c, const std::string& place, const Json& json, ContentReader& reader) {
+    if (json.is_object() && json.contains("name") && c.name.empty()) reader.Problem(ContentReader::Field(place, "name"), "empty name");
+    if (c.preLocked && json.contains("lockDetails") && c.lockDetails.value <= 0)
+        reader.Problem(ContentReader::Field(place, "lockDetails.value"),
+                       "a category that starts locked needs a price above 0, found " + std::to_string(c.lockDetails.value));
+    if (!json.is_object() || !json.contains("words") || !json["words"].is_array()) return;
+    const std::string wordsPlace = ContentReader::Field(place, "words");
+    if (c.words.empty()) reader.Problem(wordsPlace, "no words");
+    std::map<std::string, size_t> seen;  // upper-cased word → its first index
+    for (size_t i = 0; i < c.words.size(); ++i) {
+        if (!json["words"][i].is_string()) continue;
+        const std::string& word = c.words[i];
+        const std::string at = ContentReader::Item(wordsPlace, i);
+        if (word.empty()) {
+            reader.Problem(at, "empty word");
+            continue;
+        }
+        std::string upper;
+        for (const char ch : word) upper += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+        for (const char ch : upper) {
+            if (ch < 'A' || ch > 'Z') {
+                const unsigned code = static_cast<unsigned char>(ch);
+                const std::string shown = code < 32 || code >= 127 ? "character code " + std::to_string(code)
+                                                                   : "'" + std::string(1, ch) + "'";
+                reader.Problem(at, Quoted(word) + " has " + shown + ", outside A to Z");
+                break;
+            }
+        }
+        const auto [it, inserted] = seen.emplace(upper, i);
+        if (!inserted) reader.Problem(at, Quoted(word) + " repeats " + ContentReader::Item(wordsPlace, it->second));
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const Categories> Categories::Default() { return LoadAsset<Categories>(DEFAULT_NAME); }
+
+Categories Categories::Read(const Json& document, ContentReader& reader) {
+    std::vector<Category> out;
+    if (!document.is_object()) {
+        reader.Problem("", "expected an object holding \"categories\"");
+        return Categories(std::move(out));
+    }
+    // The list is authored as "categories"; the asset's own field name is accepted too.
+    const std::string key = document.contains("_categories") ? "_categories" : "categories";
+    const Json* list = reader.List(document, key, "");
+    if (!list) return Categories(std::move(out));
+    std::map<std::string, size_t> names;  // name → first index
+    for (size_t i = 0; i < list->size(); ++i) {
+        const std::string place = ContentReader::Item(key, i);
+        const Json& json = (*list)[i];
+        out.push_back(ReadCategory(json, place, reader));
+        const Category& c = out.back();
+        CheckCategory(c, place, json, reader);
+        if (c.name.empty()) continue;
+        const auto [it, inserted] = names.emplace(c.name, i);
+        if (!inserted)
+            reader.Problem(ContentReader::Field(place, "name"),
+                           "duplicate name " + Quoted(c.name) + " (first at " + ContentReader::Item(key, it->second) + ")");
+    }
+    return Categories(std::move(out));
+}
+
+const Category* Categories::Find(const std::string& id) const {
+    for (const Category& c : _categories)
+        if (c.name == id) return &c;
+    return nullptr;
+}
+
+void Categories::CheckAnythingForSpace() const {
+    if (_categories.empty()) throw engine::InvalidOperationError("Sequence contains no elements");
+    for (const std::string& word : _categories.front().words)
+        if (word.find('\n') != std::string::npos || word.find(' ') != std::string::npos) engine::Log::Info(word);
+}
+
+}  // namespace game

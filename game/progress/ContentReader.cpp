@@ -1,0 +1,110 @@
+#include "game/progress/ContentReader.h"
+
+#include <limits>
+
+#include "engine/core/Errors.h"
+
+namespace game {
+
+void ContentReader::Problem(const std::string& place, const std::string& what) {
+    _problems.push_back(_file + ": " + (place.empty() ? std::string("(top level)") : place) + ": " + what);
+}
+
+void ContentReader::ThrowIfProblems() const {
+    if (_problems.empty()) return;
+    std::string message;
+    for (const std::string& p : _problems) message += (message.empty() ? "" : "\n") + p;
+    throw engine::FormatError(message);
+}
+
+std::string ContentReader::Field(const std::string& place, const std::string& key) {
+    return place.empty() ? key : place + "." + key;
+}
+
+std::string ContentReader::Item(const std::string& place, size_t index) {
+    return place + "[" + std::to_string(index) + "]";
+}
+
+const ContentReader::Json* ContentReader::Get(const Json& parent, const std::string& key, const std::string& place,
+                                              bool required) {
+    if (!parent.is_object()) return nullptr;  // the parent's own problem is already recorded
+    const auto it = parent.find(key);
+    if (it == parent.end()) {
+        if (required) Problem(Field(place, key), "missing");
+        return nullptr;
+    }
+    return &*it;
+}
+
+const ContentReader::Json* ContentReader::Object(const Json& parent, const std::string& key, const std::string& place,
+                                                 bool required) {
+    const Json* v = Get(parent, key, place, required);
+    if (v && !v->is_object()) {
+        Problem(Field(place, key), "expected an object");
+        return nullptr;
+    }
+    return v;
+}
+
+const ContentReader::Json* ContentReader::List(const Json& parent, const std::string& key, const std::string& place) {
+    const Json* v = Get(parent, key, place, true);
+    if (v && !v->is_array()) {
+        Problem(Field(place, key), "expected a list");
+        return nullptr;
+    }
+    return v;
+}
+
+std::string ContentReader::Text(const Json& parent, const std::string& key, const std::string& place) {
+    const Json* v = Get(parent, key, place, true);
+    return v ? TextValue(*v, Field(place, key)) : std::string();
+}
+
+bool ContentReader::Bool(const Json& parent, const std::string& key, const std::string& place) {
+    const Json* v = Get(parent, key, place, true);
+    if (!v) return false;
+    if (!v->is_boolean()) {
+        Problem(Field(place, key), "expected true or false");
+        return false;
+    }
+    return v->get<bool>();
+}
+
+int ContentReader::Int(const Json& parent, const std::string& key, const std::string& place) {
+    const Json* v = Get(parent, key, place, true);
+    return v ? IntValue(*v, Field(place, key)) : 0;
+}
+
+float ContentReader::Number(const Json& parent, const std::string& key, const std::string& place) {
+    const Json* v = Get(parent, key, place, true);
+    if (!v) return 0.0f;
+    if (!v->is_number()) {
+        Problem(Field(place, key), "expected a number");
+        return 0.0f;
+    }
+    return v->get<float>();
+}
+
+std::string ContentReader::TextValue(const Json& value, const std::string& place) {
+    if (!value.is_string()) {
+        Problem(place, "expected text");
+        return {};
+    }
+    return value.get<std::string>();
+}
+
+int ContentReader::IntValue(const Json& value, const std::string& place) {
+    if (value.is_number_integer()) {
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                              : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                    value.get<int64_t>() <= std::numeric_limits<int>::max();
+        if (fits) return static_cast<int>(value.get<int64_t>());
+        Problem(place, "number out of range");
+        return 0;
+    }
+    Problem(place, "expected a whole number");
+    return 0;
+}
+
+}  // namespace game

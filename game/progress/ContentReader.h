@@ -1,0 +1,71 @@
+// Reads authored JSON into records while collecting every problem as "file: place: problem",
+// the place being a JSON path such as categories[3].words[12]. Loading throws the collected
+// problems as one FormatError; the content check prints them. Also the per-asset cache.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+class ContentReader {
+public:
+    using Json = nlohmann::json;
+
+    explicit ContentReader(std::string file) : _file(std::move(file)) {}
+
+    const std::string& File() const { return _file; }
+    void Problem(const std::string& place, const std::string& what);
+    const std::vector<std::string>& Problems() const { return _problems; }
+    bool HasProblems() const { return !_problems.empty(); }
+    // Throws engine::FormatError listing every problem, if there is any.
+    void ThrowIfProblems() const;
+
+    static std::string Field(const std::string& place, const std::string& key);
+    static std::string Item(const std::string& place, size_t index);
+
+    // Each reads parent[key]. A missing field (when required) or one of the wrong kind is
+    // recorded and the fallback returned, so reading goes on and finds the other problems.
+    const Json* Object(const Json& parent, const std::string& key, const std::string& place, bool required = true);
+    const Json* List(const Json& parent, const std::string& key, const std::string& place);
+    std::string Text(const Json& parent, const std::string& key, const std::string& place);
+    bool Bool(const Json& parent, const std::string& key, const std::string& place);
+    int Int(const Json& parent, const std::string& key, const std::string& place);
+    float Number(const Json& parent, const std::string& key, const std::string& place);
+
+    // For list items and other values already at hand.
+    std::string TextValue(const Json& value, const std::string& place);
+    int IntValue(const Json& value, const std::string& place);
+
+private:
+    const Json* Get(const Json& parent, const std::string& key, const std::string& place, bool required);
+
+    std::string _file;
+    std::vector<std::string> _problems;
+};
+
+// The asset `name` of the current engine's content, read with T::Read(json, reader). The
+// records are kept while the loaded document stays the same, so repeated access is cheap;
+// content with problems throws engine::FormatError on every access.
+template <class T>
+std::shared_ptr<const T> LoadAsset(const std::string& name) {
+    engine::Assets& assets = engine::Engine::Current().Content();
+    const nlohmann::json& document = assets.LoadJson(name);
+    // Compared by value, not address: another engine may load other content at the same address.
+    static nlohmann::json s_source;
+    static std::shared_ptr<const T> s_records;
+    if (s_records && s_source == document) return s_records;
+    ContentReader reader(assets.PathOf(name));
+    auto records = std::make_shared<const T>(T::Read(document, reader));
+    reader.ThrowIfProblems();
+    s_source = document;
+    s_records = records;
+    return records;
+}
+
+}  // namespace game

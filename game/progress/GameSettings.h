@@ -1,0 +1,53 @@
+// The "GameSettings" asset: the daily reward amounts, the privacy policy link and the ad
+// services' identifiers. Read-only at run time.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/progress/AdsSettings.h"
+#include "game/progress/DailyRewardSetting.h"
+#include "game/progress/LeadersboardSetting.h"
+#include "game/progress/PrivatePolicySetting.h"
+
+namespace game {
+
+class ContentReader;
+
+class GameSettings {
+public:
+    static constexpr const char* DEFAULT_NAME = "GameSettings";
+    // Field names, for the authoring tools.
+    static constexpr const char* IOS_APP_ID = "_iosAppId";
+    static constexpr const char* DAILY_REWARD_SETTING = "_dailyRewardSetting";
+    static constexpr const char* ADS_SETTINGS = "_adsSettings";
+    static constexpr const char* PRIVATE_POLICY_SETTING = "_privatePolicySetting";
+
+    // The loaded asset named "GameSettings" of the current engine. Throws engine::FormatError
+    // naming the file and the place when the content is malformed or breaks a rule of the check.
+    static std::shared_ptr<const GameSettings> Default();
+
+    // Reads the settings and records every problem in `reader`.
+    static GameSettings Read(const nlohmann::json& document, ContentReader& reader);
+
+    const std::string& IosAppId() const { return _iosAppId; }
+    const game::DailyRewardSetting& DailyRewardSetting() const { return _dailyRewardSetting; }
+    const game::AdsSettings& AdsSettings() const { return _adsSettings; }
+    const AdmobSetting& IosAdmobSetting() const { return _adsSettings.iosAdmobSetting; }
+    const AdmobSetting& AndroidAdmobSetting() const { return _adsSettings.androidAdmobSetting; }
+    const game::PrivatePolicySetting& PrivatePolicySetting() const { return _privatePolicySetting; }
+    // Authored in our content though no game operation reads it.
+    const std::optional<game::LeadersboardSetting>& LeadersboardSetting() const { return _leadersboardSetting; }
+
+private:
+    std::string _iosAppId;
+    game::DailyRewardSetting _dailyRewardSetting;
+    game::AdsSettings _adsSettings;
+    game::PrivatePolicySetting _privatePolicySetting;
+    std::optional<game::LeadersboardSetting> _leadersboardSetting;
+};
+
+}  // namespace game

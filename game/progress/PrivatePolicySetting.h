@@ -1,0 +1,13 @@
+// The privacy policy link shown on the consent panel.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+struct PrivatePolicySetting {
+    bool enable = false;  // the panel shows its privacy policy button only when true
+    std::string url;
+};
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Errors.h"
+#include "game/progress/Categories.h"
+#include "game/progress/ContentCheck.h"
+#include "game/progress/ContentReader.h"
+#include "game/progress/GameSettings.h"
+#include "ProgressTestSupport.h"
+
+using namespace game;
+using progress_tests::FixtureDir;
+using progress_tests::ProgressTest;
+
+namespace {
+
+std::vector<std::string> ProblemsOfCategories(const std::string& text) {
+    ContentReader reader("Categories.json");
+    Categories::Read(engine::Assets::Parse(text, "Categories.json"), reader);
+    return reader.Problems();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+// A category object with one field replaced.
+std::string CategoryWith(const std::string& name, const std::string& extra, const std::string& words) {
+    return R"({"name": ")" + name + R"(", "icon": "paw", "iconCodepoint": "F3E9", )" + extra + R"("words": )" + words + "}";
+}
+
+}  // namespace
+
+class ContentAssets : public ProgressTest {};
+
+TEST_F(ContentAssets, ShippedContentLoadsAndPassesTheCheck) {
+    Start();
+    const auto categories = Categories::Default();
+    ASSERT_GE(categories->size(), 12u);
+    EXPECT_EQ(categories.get(), Categories::Default().get()) << "the same loaded asset on every access";
+    const Category& animals = (*categories)[0];
+    EXPECT_EQ(animals.name, "Animals");
+    EXPECT_EQ(animals.icon.name, "paw");
+    EXPECT_EQ(animals.icon.codepoint, U'\xF3E9');
+    EXPECT_FALSE(animals.preLocked);
+    EXPECT_EQ(animals.words.front(), "CAT");
+    bool anyLocked = false;
+    for (const Category& c : *categories)
+        if (c.preLocked) {
+            anyLocked = true;
+            EXPECT_GT(c.lockDetails.value, 0) << c.name;
+            EXPECT_EQ(c.lockDetails.type, LockDetails::Type::Coins);
+        }
+    EXPECT_TRUE(anyLocked);
+
+    const auto settings = GameSettings::Default();
+    EXPECT_FALSE(settings->DailyRewardSetting().rewards.empty());
+    EXPECT_TRUE(settings->PrivatePolicySetting().enable);
+    EXPECT_EQ(settings->PrivatePolicySetting().url, "https://example.com/privacy");
+    EXPECT_EQ(settings->IosAdmobSetting().interstitialId, settings->AdsSettings().iosAdmobSetting.interstitialId);
+    EXPECT_STREQ(GameSettings::DEFAULT_NAME, "GameSettings");
+    EXPECT_STREQ(GameSettings::DAILY_REWARD_SETTING, "_dailyRewardSetting");
+
+    EXPECT_EQ(Joined(CheckContent(engine::Harness::DefaultContentDir())), "");
+}
+
+TEST_F(ContentAssets, CheckNamesTheFileAndPlaceOfABadWord) {
+    const std::string dir = FixtureDir("bad_word");
+    const auto problems = CheckContent(dir);
+    ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+    EXPECT_EQ(problems[0], dir + "/Categories.json: categories[1].words[39]: \"CL3MENTINE\" has '3', outside A to Z");
+}
+
+TEST_F(ContentAssets, LoadingBadContentRaisesTheSameMessage) {
+    engine::HarnessOptions o;
+    o.contentDir = FixtureDir("bad_word");
+    Start(std::move(o));
+    try {
+        Categories::Default();
+        FAIL() << "bad content loaded";
+    } catch (const engine::FormatError& e) {
+        EXPECT_EQ(std::string(e.what()), CheckContent(FixtureDir("bad_word")).at(0));
+    }
+    // The other asset of the folder is sound and still loads.
+    EXPECT_NO_THROW(GameSettings::Default());
+}
+
+TEST_F(ContentAssets, MalformedJsonAndRewardsWithoutAPositiveAmount) {
+    const std::string dir = FixtureDir("malformed");
+    const auto problems = CheckContent(dir);
+    ASSERT_EQ(problems.size(), 2u) << Joined(problems);
+    EXPECT_EQ(problems[0].rfind(dir + "/Categories.json:3:42: parse error", 0), 0u) << problems[0];
+    EXPECT_EQ(problems[1], dir + "/GameSettings.json: _dailyRewardSetting.rewards: needs at least one amount above 0");
+
+    engine::HarnessOptions o;
+    o.contentDir = dir;
+    Start(std::move(o));
+    EXPECT_THROW(Categories::Default(), engine::FormatError);
+    EXPECT_THROW(GameSettings::Default(), engine::FormatError);
+}
+
+TEST_F(ContentAssets, EachRuleNamesItsPlace) {
+    const std::string ok = R"(["CAT", "DOG"])";
+    struct Case {
+        const char* what;
+        std::string list;      // the categories list
+        std::string expected;  // the one problem reported
+    };
+    const std::vector<Case> cases = {
+        {"empty name", "[" + CategoryWith("", R"("preLocked": false, )", ok) + "]",
+         "categories[0].name: empty name"},
+        {"duplicate name",
+         "[" + CategoryWith("Pets", R"("preLocked": false, )", ok) + "," + CategoryWith("Pets", R"("preLocked": false, )", ok) + "]",
+         "categories[1].name: duplicate name \"Pets\" (first at categories[0])"},
+        {"duplicate word after upper-casing", "[" + CategoryWith("Pets", R"("preLocked": false, )", R"(["CAT", "DOG", "cat"])") + "]",
+         "categories[0].words[2]: \"cat\" repeats categories[0].words[0]"},
+        {"space in a word", "[" + CategoryWith("Pets", R"("preLocked": false, )", R"(["CAT", "GUINEA PIG"])") + "]",
+         "categories[0].words[1]: \"GUINEA PIG\" has ' ', outside A to Z"},
+        {"empty word", "[" + CategoryWith("Pets", R"("preLocked": false, )", R"(["CAT", ""])") + "]",
+         "categories[0].words[1]: empty word"},
+        {"empty word list", "[" + CategoryWith("Pets", R"("preLocked": false, )", "[]") + "]", "categories[0].words: no words"},
+        {"word that is not text", "[" + CategoryWith("Pets", R"("preLocked": false, )", R"(["CAT", 7])") + "]",
+         "categories[0].words[1]: expected text"},
+        {"locked without a price",
+         "[" + CategoryWith("Pets", R"("preLocked": true, "lockDetails": {"type": "Coins", "value": 0}, )", ok) + "]",
+         "categories[0].lockDetails.value: a category that starts locked needs a price above 0, found 0"},
+        {"locked without lock details", "[" + CategoryWith("Pets", R"("preLocked": true, )", ok) + "]",
+         "categories[0].lockDetails: missing"},
+        {"unknown currency",
+         "[" + CategoryWith("Pets", R"("preLocked": true, "lockDetails": {"type": "Gems", "value": 5}, )", ok) + "]",
+         "categories[0].lockDetails.type: expected \"Coins\" (or 0)"},
+        {"missing flag", "[" + CategoryWith("Pets", "", ok) + "]", "categories[0].preLocked: missing"},
+        {"bad codepoint", R"([{"name": "Pets", "icon": "paw", "iconCodepoint": "XYZ", "preLocked": false, "words": ["CAT"]}])",
+         "categories[0].iconCodepoint: \"XYZ\" is not a hex codepoint"},
+    };
+    for (const Case& c : cases) {
+        const auto problems = ProblemsOfCategories(R"({"categories": )" + c.list + "}");
+        ASSERT_EQ(problems.size(), 1u) << c.what << "\n" << Joined(problems);
+        EXPECT_EQ(problems[0], "Categories.json: " + c.expected) << c.what;
+    }
+    EXPECT_EQ(Joined(ProblemsOfCategories(R"({"items": []})")), "Categories.json: categories: missing\n");
+}
+
+TEST_F(ContentAssets, LockTypeAsNumberAndTheAssetsOwnFieldNameAreAccepted) {
+    const auto problems = ProblemsOfCategories(
+        R"({"_categories": [)" + CategoryWith("Pets", R"("preLocked": true, "lockDetails": {"type": 0, "value": 30}, )", R"(["cat"])") + "]}");
+    EXPECT_EQ(Joined(problems), "");
+}
+
+TEST_F(ContentAssets, SpaceCheckLooksAtTheFirstCategoryOnly) {
+    Start();
+    Category first{"First", {}, false, {}, {"CAT", "SEA LION", "LINE\nFEED", "DOG"}};
+    Category second{"Second", {}, false, {}, {"POLAR BEAR"}};
+    Categories({first, second}).CheckAnythingForSpace();
+    std::vector<std::string> logged;
+    for (const auto& line : harness->LogLines().Lines()) logged.push_back(line.text);
+    EXPECT_EQ(logged, (std::vector<std::string>{"SEA LION", "LINE\nFEED"}));
+
+    harness->LogLines().Clear();
+    EXPECT_THROW(Categories().CheckAnythingForSpace(), engine::InvalidOperationError);
+    EXPECT_TRUE(harness->LogLines().Lines().empty());
+}
