@@ -4,6 +4,7 @@
 
 #include "engine/anim/AlphaTargets.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -62,6 +63,11 @@ void AnimationClip::Sample(GameObject& root, float time) const {
         case AnimatedProperty::RotationZ: g->GetTransform().SetLocalAngle(v); break;
         case AnimatedProperty::Alpha:
             ForEach<IColorAlphaTarget>(*g, [v](IColorAlphaTarget& a) { a.SetAnimatedAlpha(v); });
+            ForEach<SpriteRenderer>(*g, [v](SpriteRenderer& r) {
+                Color c = r.GetColor();
+                c.a = v;
+                r.SetColor(c);
+            });
             break;
         case AnimatedProperty::GroupAlpha:
             ForEach<IGroupAlphaTarget>(*g, [v](IGroupAlphaTarget& a) { a.SetAnimatedGroupAlpha(v); });

@@ -20,7 +20,7 @@ enum class AnimatedProperty {
     ScaleX,
     ScaleY,
     RotationZ,   // degrees
-    Alpha,       // colour alpha of what the object draws (IColorAlphaTarget)
+    Alpha,       // colour alpha of what the object draws (IColorAlphaTarget, SpriteRenderer)
     GroupAlpha,  // alpha of the object's group (IGroupAlphaTarget)
     Active,      // the object's active flag: on at 0.5 and above
 };

@@ -7,7 +7,7 @@ namespace engine {
 
 RectTransform& Graphic::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
 
-engine::Color Graphic::DrawColor(float groupAlpha) const {
+Color Graphic::DrawColor(float groupAlpha) const {
     return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b,
             _color.a * _tint.a * groupAlpha};
 }

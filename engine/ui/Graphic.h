@@ -28,19 +28,19 @@ struct UiDrawContext {
 
 class Graphic : public Component, public IColorAlphaTarget {
 public:
-    engine::Color Color() const { return _color; }
-    void SetColor(engine::Color c) { _color = c; }
+    Color GetColor() const { return _color; }
+    void SetColor(Color c) { _color = c; }
     float Alpha() const { return _color.a; }
     void SetAlpha(float a) { _color.a = a; }
     // Hit by touches (and so hides them from the world beneath)? On by default.
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool v) { _raycastTarget = v; }
-    engine::Color Tint() const { return _tint; }
-    void SetTint(engine::Color c) { _tint = c; }
+    Color Tint() const { return _tint; }
+    void SetTint(Color c) { _tint = c; }
 
     RectTransform& GetRectTransform() const;
     // Colour × tint, alpha times the group alpha: what is drawn.
-    engine::Color DrawColor(float groupAlpha) const;
+    Color DrawColor(float groupAlpha) const;
 
     void Awake() override;
     virtual void Emit(UiDrawContext& ctx) const = 0;
@@ -49,8 +49,8 @@ public:
     void SetAnimatedAlpha(float a) override { _color.a = a; }
 
 private:
-    engine::Color _color = engine::Color::White();
-    engine::Color _tint = engine::Color::White();
+    Color _color = Color::White();
+    Color _tint = Color::White();
     bool _raycastTarget = true;
 };
 

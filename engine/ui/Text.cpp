@@ -16,7 +16,7 @@ float Text::PreferredWidth() const { return Measure(*this).x; }
 float Text::PreferredHeight() const { return Measure(*this).y; }
 
 void Text::Emit(UiDrawContext& ctx) const {
-    const engine::Color color = DrawColor(ctx.groupAlpha);
+    const Color color = DrawColor(ctx.groupAlpha);
     if (!ctx.atlas || _text.empty() || color.a <= 0.0f) return;
     const ScreenQuad q = GetRectTransform().Quad();
     const float pixelSize = _fontSize * q.pixelsPerUnitY;

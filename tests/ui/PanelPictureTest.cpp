@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/Png.h"
@@ -64,6 +65,11 @@ TEST(PanelPicture, DrawsBackdropCardTextsAndButtonsInOrder) {
     cardImg->SetColor({0.98f, 0.96f, 0.92f, 1});
     const Color ink{0.22f, 0.2f, 0.3f, 1};
     AddText(card, "Title", {440, 540}, {800, 110}, "Well done!", 84, ink);
+    // An icon from the icon font in a square, as category icons are shown.
+    GameObject& icon = MakeBox(card, "Icon", {790, 590}, {90, 90});
+    auto* iconImg = icon.AddComponent<UIImage>();
+    iconImg->SetSprite(Sprite::Glyph(FONT_ICONS, 0xF4CE, 1.0f, &h.Atlas()));  // a star
+    iconImg->SetColor({0.95f, 0.7f, 0.2f, 1});
     AddText(card, "Message", {440, 370}, {800, 160}, "You spelled every word.\nPlay the next level?", 48, ink);
     Button& no = AddButton(card, "No", {250, 110}, {0.85f, 0.35f, 0.35f, 1}, "No");
     Button& yes = AddButton(card, "Yes", {630, 110}, {0.3f, 0.7f, 0.45f, 1}, "Yes");
@@ -79,8 +85,17 @@ TEST(PanelPicture, DrawsBackdropCardTextsAndButtonsInOrder) {
     const std::vector<ShapeKind> expected{ShapeKind::RoundedRect, ShapeKind::RoundedRect, ShapeKind::Glyph,
                                           ShapeKind::RoundedRect, ShapeKind::Glyph, ShapeKind::RoundedRect,
                                           ShapeKind::Glyph};
+    // (the icon is a glyph too and merges with the title's run)
     EXPECT_EQ(kinds, expected);
     EXPECT_EQ(list.Commands().back().layer, GUI_LAYER) << "the immediate label is on top";
+    const auto iconCmd = std::find_if(list.Commands().begin(), list.Commands().end(), [](const DrawCommand& c) {
+        return c.kind == ShapeKind::Glyph && c.color.r > 0.9f && c.color.b < 0.3f;  // the amber icon
+    });
+    ASSERT_NE(iconCmd, list.Commands().end());
+    const float s = canvas.ScaleFactor();
+    EXPECT_NEAR(iconCmd->cx, (100 + 790) * s, 1.0f) << "icon centred in its square";
+    EXPECT_NEAR(iconCmd->cy, 1280 - (640 + 590) * s, 1.0f);
+    EXPECT_LE(std::max(iconCmd->width, iconCmd->height), 90 * s + 6) << "fits its square, border included";
 
     Rasterizer r(1);
     Image image;
@@ -90,7 +105,6 @@ TEST(PanelPicture, DrawsBackdropCardTextsAndButtonsInOrder) {
 
     // The card's centre column: light card, and the "Yes" button's green at its centre.
     const auto pixel = [&](float refX, float refY) {  // reference units, bottom-left origin
-        const float s = canvas.ScaleFactor();
         return image.At(static_cast<int>(refX * s), static_cast<int>(image.height - refY * s));
     };
     EXPECT_GT(pixel(540, 820)[0], 200);                    // card, above the texts
