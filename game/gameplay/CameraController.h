@@ -4,10 +4,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/gameplay/CameraShake.h"
 
 namespace game {
 
-class CameraShake;
 
 class CameraController : public engine::Component {
 public:

@@ -1,9 +1,15 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
+#include "game/scenes/PanelsScene.h"
+#include "game/scenes/FieldScene.h"
+#include "game/scenes/ShowcaseScene.h"
 
 void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene("Empty", [](engine::Scene&) {});
+    game::RegisterPanelsScenes(engine);
+    engine.RegisterScene("Showcase", BuildShowcaseScene);
+    engine.RegisterScene(game::FieldScene::NAME, game::FieldScene::Build);
 }
 
 std::string StartupSceneName() { return "Empty"; }

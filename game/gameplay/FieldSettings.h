@@ -1,0 +1,49 @@
+// The authored values of the tile field, read from the content asset "Field": the palette, the
+// tile sizes, the camera's view and speed, the generator's weights and spacing, the shake and
+// the break burst. Problems are reported together, each naming the file and the place.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "game/gameplay/CameraShake.h"
+#include "game/gameplay/Colors.h"
+
+namespace game {
+
+class ContentReader;
+
+class FieldSettings {
+public:
+    struct BreakEffect {
+        int burstCount = 16;
+        float lifetime = 0.6f;
+        engine::Vector2 speed{1.5f, 4.0f};
+        engine::Vector2 size{0.1f, 0.2f};
+        float gravity = 6.0f;
+    };
+
+    engine::Color background;
+    std::shared_ptr<const Colors> palette;
+    float viewWidth = 6.0f;      // world units across the screen
+    float tileSize = 1.0f;
+    float tileSpacing = 1.4f;    // centre to centre
+    float touchSize = 1.25f;     // the collider, a little larger than the face
+    float cornerRadius = 0.24f;
+    engine::Vector2 letterBox{0.5f, 0.5f};
+    std::vector<float> letterSelectProbabilities;
+    engine::Vector2 tilesDistanceRange{1.8f, 2.4f};
+    float startY = -3.5f;
+    float cameraSpeed = 2.0f;
+    CameraShake::Properties shake;
+    BreakEffect breakEffect;
+
+    // The asset named "Field" of the current engine's content.
+    static std::shared_ptr<const FieldSettings> Default();
+    static FieldSettings Read(const nlohmann::json& document, ContentReader& reader);
+};
+
+}  // namespace game
