@@ -40,17 +40,17 @@ bool Animator::HasState(std::string_view name) const {
 
 void Animator::Play(std::string_view state) {
     for (size_t i = 0; i < _states.size(); ++i)
-        if (_states[i].name == state) return Start(static_cast<int>(i));
+        if (_states[i].name == state) return Begin(static_cast<int>(i));
     Log::Error("Animator on " + GetGameObject().Name() + " has no state \"" + std::string(state) + "\"");
 }
 
 void Animator::Play(int32_t hash) {
     for (size_t i = 0; i < _states.size(); ++i)
-        if (_states[i].hash == hash) return Start(static_cast<int>(i));
+        if (_states[i].hash == hash) return Begin(static_cast<int>(i));
     Log::Error("Animator on " + GetGameObject().Name() + " has no state " + std::to_string(hash));
 }
 
-void Animator::Start(int index) {
+void Animator::Begin(int index) {
     _current = index;
     _time = 0.0f;
     // The first pose shows at once, so a panel that fades in never flashes fully drawn.

@@ -51,7 +51,7 @@ private:
         std::shared_ptr<const AnimationClip> clip;
         float speed;
     };
-    void Start(int index);
+    void Begin(int index);
     void Sample() const;
 
     std::vector<State> _states;
