@@ -167,9 +167,8 @@ TEST_F(CameraTravel, ShakeDuringAShakeRestartsAtFullStrengthFromWhereItIs) {
     CameraShake::Properties p(0, 0.5f, 10, 2.0f, 0.0f, 0.0f, 0.0f);
     p.minSpeed = 1;
     shaker->Shake(p);
-    h.Step(20);
-    const Vector3 offset = cameraObject->GetTransform().LocalPosition();
-    ASSERT_GT(offset.Magnitude(), 0.05f);
+    h.Step(20);  // well into the decay, then caught mid-swing
+    ASSERT_TRUE(h.StepUntil([&] { return cameraObject->GetTransform().LocalPosition().Magnitude() > 0.1f; }, 60));
     shaker->Shake(p);
     EXPECT_EQ(e.Routines().RunningCount(), 1u) << "the old shake was stopped";
     float largest = 0;
