@@ -2,13 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "game/scenes/PanelsScene.h"
-#include "game/scenes/PanelsScene.h"
 #include "game/scenes/FieldScene.h"
 #include "game/scenes/ShowcaseScene.h"
 
 void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene("Empty", [](engine::Scene&) {});
-    game::RegisterPanelsScenes(engine);
     game::RegisterPanelsScenes(engine);
     engine.RegisterScene("Showcase", BuildShowcaseScene);
     engine.RegisterScene(game::FieldScene::NAME, game::FieldScene::Build);

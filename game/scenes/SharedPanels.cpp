@@ -1,0 +1,316 @@
+#include "game/scenes/SharedPanels.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/FontSet.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/ui/ConsentPanel.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/ui/PopUpPanel.h"
+#include "game/ui/RatingPopUp.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::HorizontalAlign;
+using engine::RectTransform;
+using engine::Vector2;
+using engine::VerticalAlign;
+
+// Above any scene's own canvas.
+constexpr int SHARED_CANVAS_SORT_ORDER = 100;
+
+constexpr float CARD_WIDTH = 900.0f;
+constexpr float CARD_RADIUS = 56.0f;
+constexpr float CARD_INSET = 70.0f;
+constexpr float BUTTON_HEIGHT = 150.0f;  // comfortably above a thumb's width on any phone
+constexpr float BUTTON_GAP = 40.0f;
+constexpr float SINGLE_BUTTON_WIDTH = 460.0f;
+constexpr float SHOW_SECONDS = 0.25f;
+constexpr float HIDE_SECONDS = 0.18f;
+
+struct Palette {
+    static constexpr Color BACKDROP{0.05f, 0.04f, 0.12f, 0.62f};
+    static constexpr Color CARD{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Color TITLE{0.17f, 0.15f, 0.32f, 1.0f};
+    static constexpr Color MESSAGE{0.38f, 0.36f, 0.50f, 1.0f};
+    static constexpr Color PRIMARY{0.98f, 0.55f, 0.20f, 1.0f};
+    static constexpr Color SECONDARY{0.91f, 0.90f, 0.96f, 1.0f};
+    static constexpr Color ON_PRIMARY{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Color ON_SECONDARY{0.30f, 0.28f, 0.45f, 1.0f};
+    static constexpr Color LINK{0.33f, 0.40f, 0.85f, 1.0f};
+    static constexpr Color STAR{1.0f, 0.76f, 0.18f, 1.0f};
+    static constexpr Color LOADING_BACK{0.36f, 0.27f, 0.80f, 1.0f};
+};
+
+// Lays the row's active children side by side with equal widths, centred; a lone button gets a
+// comfortable width instead of the whole row. Stands in for a horizontal layout group.
+class ButtonRow final : public engine::Component {
+public:
+    void OnEnable() override { Arrange(); }
+    void LateUpdate() override { Arrange(); }
+
+private:
+    void Arrange() const {
+        std::vector<RectTransform*> shown;
+        for (const auto& child : GetGameObject().Children())
+            if (child->ActiveSelf()) shown.push_back(&RectTransform::Of(*child));
+        if (shown.empty()) return;
+        const float rowWidth = RectTransform::Of(GetGameObject()).Size().x;
+        const float n = static_cast<float>(shown.size());
+        const float width = shown.size() == 1 ? SINGLE_BUTTON_WIDTH : (rowWidth - BUTTON_GAP * (n - 1.0f)) / n;
+        float x = -(width * n + BUTTON_GAP * (n - 1.0f)) * 0.5f + width * 0.5f;
+        for (RectTransform* rt : shown) {
+            rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rt->SetSizeDelta({width, BUTTON_HEIGHT});
+            rt->SetAnchoredPosition({x, 0.0f});
+            x += width + BUTTON_GAP;
+        }
+    }
+};
+
+// Turns its object steadily, for the loading screen's spinner.
+class Spin final : public engine::Component {
+public:
+    void Update() override {
+        engine::Transform& t = GetTransform();
+        t.SetLocalAngle(t.LocalAngle() - 300.0f * engine::Time::DeltaTime());
+    }
+};
+
+GameObject& Node(GameObject& parent, const std::string& name) {
+    return *parent.GetEngine().CreateGameObject(name, &parent);
+}
+
+RectTransform& Stretch(GameObject& g, float left = 0, float right = 0, float bottom = 0, float top = 0) {
+    RectTransform& rt = RectTransform::Of(g);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({-(left + right), -(bottom + top)});
+    rt.SetAnchoredPosition({(left - right) * 0.5f, (bottom - top) * 0.5f});
+    return rt;
+}
+
+// A strip along the top (or bottom) edge of the parent, inset at the sides.
+RectTransform& Strip(GameObject& g, bool top, float inset, float height, float fromEdge) {
+    RectTransform& rt = RectTransform::Of(g);
+    const float y = top ? 1.0f : 0.0f;
+    rt.SetAnchors({0, y}, {1, y});
+    rt.SetPivot({0.5f, y});
+    rt.SetSizeDelta({-2.0f * inset, height});
+    rt.SetAnchoredPosition({0.0f, top ? -fromEdge : fromEdge});
+    return rt;
+}
+
+engine::UIImage& Fill(GameObject& g, Color color, float radius = 0.0f) {
+    auto* image = g.AddComponent<engine::UIImage>();
+    image->SetShape(engine::ShapeKind::RoundedRect, radius);
+    image->SetColor(color);
+    return *image;
+}
+
+engine::Text& Label(GameObject& g, const std::string& text, float size, Color color,
+                    int font = engine::FONT_GAME) {
+    auto* label = g.AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetFont(font);
+    label->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+    label->SetRaycastTarget(false);
+    return *label;
+}
+
+engine::Button& MakeButton(GameObject& row, const std::string& name, const std::string& text, bool primary) {
+    GameObject& g = Node(row, name);
+    RectTransform::Of(g).SetSizeDelta({SINGLE_BUTTON_WIDTH, BUTTON_HEIGHT});
+    Fill(g, primary ? Palette::PRIMARY : Palette::SECONDARY, BUTTON_HEIGHT * 0.5f);
+    auto* button = g.AddComponent<engine::Button>();
+    GameObject& caption = Node(g, "Label");
+    Stretch(caption);
+    Label(caption, text, 58.0f, primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
+    return *button;
+}
+
+// Fades the whole panel (backdrop included) and lets the card grow in with a little overshoot.
+// "Show" is also the entry state: the animator keeps the faded pose of its last "Hide" while the
+// panel is off, and a panel switched on by other means must still come into view.
+void AddAnimator(ShowHidable& panel, const std::string& cardPath) {
+    GameObject& g = panel.GetGameObject();
+    g.AddComponent<engine::CanvasGroup>();
+    auto* animator = g.AddComponent<engine::Animator>();
+
+    auto show = std::make_shared<engine::AnimationClip>("Show");
+    show->AddTrack("", engine::AnimatedProperty::GroupAlpha,
+                   engine::AnimationCurve::EaseInOut(0.0f, 0.0f, SHOW_SECONDS * 0.6f, 1.0f));
+    auto hide = std::make_shared<engine::AnimationClip>("Hide");
+    hide->AddTrack("", engine::AnimatedProperty::GroupAlpha,
+                   engine::AnimationCurve::EaseInOut(0.0f, 1.0f, HIDE_SECONDS, 0.0f));
+    if (!cardPath.empty()) {
+        show->AddTrack(cardPath, engine::AnimatedProperty::Scale,
+                       engine::AnimationCurve({{0.0f, 0.88f, 0.0f, 1.4f},
+                                               {SHOW_SECONDS * 0.6f, 1.03f, 0.0f, 0.0f},
+                                               {SHOW_SECONDS, 1.0f, 0.0f, 0.0f}}));
+        hide->AddTrack(cardPath, engine::AnimatedProperty::Scale,
+                       engine::AnimationCurve::EaseInOut(0.0f, 1.0f, HIDE_SECONDS, 0.92f));
+    }
+    show->SetLength(SHOW_SECONDS);
+    hide->SetLength(HIDE_SECONDS);
+    animator->AddState("Show", show);
+    animator->AddState("Hide", hide);
+    animator->SetEntryState("Show");
+    panel.anim = animator;
+}
+
+template <class P>
+P& MakePanel(GameObject& parent, const std::string& name) {
+    GameObject& g = Node(parent, name);
+    Stretch(g);
+    P* panel = g.AddComponent<P>();
+    g.SetActive(false);
+    return *panel;
+}
+
+// A dimmed backdrop (which also keeps touches from whatever lies beneath) and a card.
+GameObject& Card(GameObject& panel, float height) {
+    GameObject& backdrop = Node(panel, "Backdrop");
+    Stretch(backdrop);
+    Fill(backdrop, Palette::BACKDROP);
+    GameObject& card = Node(panel, "Card");
+    RectTransform::Of(card).SetSizeDelta({CARD_WIDTH, height});
+    Fill(card, Palette::CARD, CARD_RADIUS);
+    return card;
+}
+
+engine::Text& Title(GameObject& card, const std::string& text, float fromTop) {
+    GameObject& g = Node(card, "Title");
+    Strip(g, true, CARD_INSET, 100.0f, fromTop);
+    return Label(g, text, 72.0f, Palette::TITLE);
+}
+
+engine::Text& Message(GameObject& card, const std::string& text, float top, float bottom) {
+    GameObject& g = Node(card, "Message");
+    Stretch(g, CARD_INSET, CARD_INSET, bottom, top);
+    return Label(g, text, 46.0f, Palette::MESSAGE);
+}
+
+GameObject& Row(GameObject& card, float fromBottom) {
+    GameObject& g = Node(card, "Buttons");
+    Strip(g, false, CARD_INSET, BUTTON_HEIGHT, fromBottom);
+    g.AddComponent<ButtonRow>();
+    return g;
+}
+
+PopUpPanel& BuildPopUp(GameObject& root) {
+    auto& panel = MakePanel<PopUpPanel>(root, "PopUpPanel");
+    GameObject& card = Card(panel.GetGameObject(), 760.0f);
+    panel.SetTitleText(&Title(card, "", 70.0f));
+    panel.SetMessageText(&Message(card, "", 190.0f, 260.0f));
+    GameObject& row = Row(card, CARD_INSET);
+    // Slot 0 is the way back ("No"), the last slot the way forward ("Yes", or "Ok" alone).
+    panel.SetButtons({&MakeButton(row, "Button0", "", false), &MakeButton(row, "Button1", "", true)});
+    AddAnimator(panel, "Card");
+    return panel;
+}
+
+RatingPopUp& BuildRatingPopUp(GameObject& root) {
+    auto& panel = MakePanel<RatingPopUp>(root, "RatingPopUp");
+    GameObject& card = Card(panel.GetGameObject(), 860.0f);
+    GameObject& stars = Node(card, "Stars");
+    Strip(stars, true, CARD_INSET, 110.0f, 60.0f);
+    Label(stars, "\u2605\u2605\u2605\u2605\u2605", 96.0f, Palette::STAR, engine::FONT_FALLBACK);
+    Title(card, "Enjoying the game?", 190.0f);
+    Message(card, "A quick rating helps us\nmake more words for you.", 300.0f, 260.0f);
+    GameObject& row = Row(card, CARD_INSET);
+    MakeButton(row, "Later", "Later", false).onClick.Add(&panel, &RatingPopUp::OnClickLater);
+    MakeButton(row, "Rate", "Rate", true).onClick.Add(&panel, &RatingPopUp::OnClickRate);
+    AddAnimator(panel, "Card");
+    return panel;
+}
+
+ConsentPanel& BuildConsentPanel(GameObject& root) {
+    auto& panel = MakePanel<ConsentPanel>(root, "ConsentPanel");
+    GameObject& card = Card(panel.GetGameObject(), 980.0f);
+    Title(card, "Your privacy", 70.0f);
+    Message(card, "We use data from this device\nto show ads that suit you.\nIs that all right?", 190.0f,
+            430.0f);
+    GameObject& privacy = Node(card, "PrivacyPolicy");
+    Strip(privacy, false, CARD_INSET, BUTTON_HEIGHT, CARD_INSET + BUTTON_HEIGHT + 30.0f);
+    auto* privacyButton = privacy.AddComponent<engine::Button>();
+    GameObject& link = Node(privacy, "Label");
+    Stretch(link);
+    // A plain link: the label's whole rectangle takes the tap.
+    engine::Text& linkLabel = Label(link, "Privacy Policy", 48.0f, Palette::LINK);
+    linkLabel.SetRaycastTarget(true);
+    privacyButton->SetTargetGraphic(&linkLabel);
+    privacyButton->onClick.Add(&panel, &ConsentPanel::OnClickPrivacy);
+    panel.SetPrivatePolicyButton(privacyButton);
+    GameObject& row = Row(card, CARD_INSET);
+    MakeButton(row, "No", "No", false).onClick.Add(&panel, &ConsentPanel::OnClickNo);
+    MakeButton(row, "Yes", "Yes", true).onClick.Add(&panel, &ConsentPanel::OnClickYes);
+    AddAnimator(panel, "Card");
+    return panel;
+}
+
+LoadingPanel& BuildLoadingPanel(GameObject& root) {
+    auto& panel = MakePanel<LoadingPanel>(root, "LoadingPanel");
+    GameObject& g = panel.GetGameObject();
+    Fill(g, Palette::LOADING_BACK);  // opaque: the scene changes behind it
+    GameObject& spinner = Node(g, "Spinner");
+    RectTransform& srt = RectTransform::Of(spinner);
+    srt.SetSizeDelta({180.0f, 180.0f});
+    srt.SetAnchoredPosition({0.0f, 60.0f});
+    spinner.AddComponent<Spin>();
+    constexpr int DOTS = 8;
+    for (int i = 0; i < DOTS; ++i) {
+        GameObject& dot = Node(spinner, "Dot" + std::to_string(i));
+        RectTransform& rt = RectTransform::Of(dot);
+        const float angle = static_cast<float>(i) * 6.2831853f / DOTS;
+        rt.SetSizeDelta({34.0f, 34.0f});
+        rt.SetAnchoredPosition({75.0f * std::cos(angle), 75.0f * std::sin(angle)});
+        auto* image = dot.AddComponent<engine::UIImage>();
+        image->SetShape(engine::ShapeKind::Circle);
+        image->SetColor({1.0f, 1.0f, 1.0f, 0.25f + 0.75f * static_cast<float>(i) / (DOTS - 1)});
+        image->SetRaycastTarget(false);
+    }
+    GameObject& text = Node(g, "Label");
+    RectTransform::Of(text).SetSizeDelta({800.0f, 100.0f});
+    RectTransform::Of(text).SetAnchoredPosition({0.0f, -120.0f});
+    Label(text, "Loading...", 60.0f, Palette::ON_PRIMARY);
+    AddAnimator(panel, "");
+    return panel;
+}
+
+}  // namespace
+
+SharedUIManager& BuildSharedPanels(engine::Engine& engine) {
+    if (SharedUIManager* existing = SharedUIManager::Instance()) return *existing;
+    engine.BeginBatch();
+    GameObject& root = *engine.CreateGameObject("SharedUI");
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    canvas->SetSortOrder(SHARED_CANVAS_SORT_ORDER);
+    canvas->SetMatchWidthOrHeight(0.5f);
+    auto* manager = root.AddComponent<SharedUIManager>();
+    manager->SetConsentPanel(&BuildConsentPanel(root));
+    manager->SetRatingPopUp(&BuildRatingPopUp(root));
+    manager->SetPopUpPanel(&BuildPopUp(root));
+    manager->SetLoadingPanel(&BuildLoadingPanel(root));
+    engine.EndBatch();
+    return *manager;
+}
+
+}  // namespace game

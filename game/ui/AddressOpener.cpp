@@ -1,0 +1,54 @@
+#include "game/ui/AddressOpener.h"
+
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "game/ui/DesktopAddressOpener.h"
+
+namespace game {
+namespace {
+
+AddressOpener* s_installed = nullptr;
+
+bool StartsWithNoCase(const std::string& text, const char* prefix) {
+    size_t i = 0;
+    for (; prefix[i]; ++i)
+        if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool AddressOpener::IsWebAddress(const std::string& url) {
+    size_t hostStart = 0;
+    if (StartsWithNoCase(url, "https://"))
+        hostStart = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        hostStart = 7;
+    else
+        return false;
+    if (hostStart >= url.size() || url[hostStart] == '/' || url[hostStart] == '?' || url[hostStart] == '#')
+        return false;
+    for (const char c : url) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7f) return false;
+    }
+    return true;
+}
+
+bool AddressOpener::OpenAddress(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        engine::Log::Error("Refused to open \"" + url + "\": only http and https addresses are opened");
+        return false;
+    }
+    return Launch(url);
+}
+
+AddressOpener& AddressOpener::Current() {
+    static DesktopAddressOpener platform;
+    return s_installed ? *s_installed : platform;
+}
+
+void AddressOpener::Install(AddressOpener* opener) { s_installed = opener; }
+
+}  // namespace game
