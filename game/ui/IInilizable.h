@@ -1,0 +1,14 @@
+// Something that sets itself up once, on creation, and can be asked to do it early.
+#pragma once
+
+namespace game {
+
+class IInilizable {
+public:
+    virtual ~IInilizable() = default;
+    virtual bool Initialized() const = 0;
+    // Does nothing once Initialized() is true.
+    virtual void Init() = 0;
+};
+
+}  // namespace game
