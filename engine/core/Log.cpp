@@ -19,7 +19,19 @@ void Log::Write(LogLevel level, const std::string& text) {
 }
 
 LogCapture::LogCapture() : _outer(g_capture) { g_capture = this; }
-LogCapture::~LogCapture() { g_capture = _outer; }
+LogCapture::~LogCapture() {
+    // Captures may end in any order (two harnesses in one test): unlink wherever this one is.
+    if (g_capture == this) {
+        g_capture = _outer;
+        return;
+    }
+    for (LogCapture* c = g_capture; c; c = c->_outer) {
+        if (c->_outer == this) {
+            c->_outer = _outer;
+            return;
+        }
+    }
+}
 
 bool LogCapture::Contains(const std::string& fragment) const { return Count(fragment) > 0; }
 

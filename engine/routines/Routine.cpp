@@ -18,28 +18,19 @@ void Routine::promise_type::unhandled_exception() noexcept {
     }
 }
 
-coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
-    promise_type& p = h.promise();
-    if (p.continuation) {
-        p.continuation.promise().wait = WaitKind::None;
-        if (p.task) p.task->leaf = p.continuation;
-        return p.continuation;
-    }
-    if (p.task) {
-        p.task->finished = true;
-        p.task->leaf = {};
-    }
-    return coro::noop_coroutine();
-}
-
-coro::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+bool Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
     promise_type& pp = parent.promise();
     promise_type& cp = child.promise();
     pp.wait = WaitKind::Child;
     cp.task = pp.task;
     cp.continuation = parent;
     if (pp.task) pp.task->leaf = child;
-    return child;
+    child.resume();
+    // A stopped task takes no further steps, even within this one.
+    if (!child.done() || (pp.task && pp.task->stopped)) return true;
+    pp.wait = WaitKind::None;
+    if (pp.task) pp.task->leaf = parent;
+    return false;
 }
 
 void detail::WaitAwaiter::await_suspend(Routine::Handle h) noexcept {

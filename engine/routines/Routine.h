@@ -22,9 +22,11 @@ public:
     struct promise_type;
     using Handle = coro::coroutine_handle<promise_type>;
 
+    // Ends a step without handing control on: whoever resumed the routine resumes its waiter.
+    // (No symmetric transfer, which the web toolchain could only do with wasm tail calls.)
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        coro::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_suspend(Handle) const noexcept {}
         void await_resume() const noexcept {}
     };
 
@@ -79,7 +81,8 @@ private:
 struct Routine::ChildAwaiter {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
-    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    // Runs the child's first step now; suspends the waiter only if the child is still running.
+    bool await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 };
 struct Routine::OwningChildAwaiter : Routine::ChildAwaiter {

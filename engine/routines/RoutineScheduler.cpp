@@ -41,10 +41,23 @@ uint64_t RoutineScheduler::Start(Component* host, Routine routine) {
 
 void RoutineScheduler::Resume(RoutineTask& task) {
     if (task.stopped || task.finished || !task.leaf) return;
-    Routine::Handle leaf = task.leaf;
-    leaf.promise().wait = WaitKind::None;
     ++task.executing;
-    leaf.resume();
+    Routine::Handle h = task.leaf;
+    h.promise().wait = WaitKind::None;
+    h.resume();
+    // A routine that ended hands on to the one waiting for it, in the same step.
+    while (!task.stopped && h.done()) {
+        Routine::Handle next = h.promise().continuation;
+        if (!next) {
+            task.finished = true;
+            task.leaf = {};
+            break;
+        }
+        task.leaf = next;
+        next.promise().wait = WaitKind::None;
+        h = next;
+        h.resume();
+    }
     --task.executing;
     if (task.stopped && task.executing == 0) {
         task.root = Routine();  // stopped from inside its own step: safe to free only now
