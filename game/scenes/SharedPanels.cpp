@@ -59,7 +59,8 @@ struct Palette {
 };
 
 // Lays the row's active children side by side with equal widths, centred; a lone button gets a
-// comfortable width instead of the whole row. Stands in for a horizontal layout group.
+// comfortable width instead of the whole row. Stands in for a horizontal layout group. The last
+// button shown is the way forward and wears the strong colour ("Yes", "Rate", or "Ok" alone).
 class ButtonRow final : public engine::Component {
 public:
     void OnEnable() override { Arrange(); }
@@ -80,6 +81,12 @@ private:
             rt->SetSizeDelta({width, BUTTON_HEIGHT});
             rt->SetAnchoredPosition({x, 0.0f});
             x += width + BUTTON_GAP;
+            const bool primary = rt == shown.back();
+            GameObject& button = rt->GetGameObject();
+            if (auto* face = button.GetComponent<engine::UIImage>())
+                face->SetColor(primary ? Palette::PRIMARY : Palette::SECONDARY);
+            if (auto* label = button.GetComponentInChildren<engine::Text>(true))
+                label->SetColor(primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
         }
     }
 };
@@ -89,7 +96,8 @@ class Spin final : public engine::Component {
 public:
     void Update() override {
         engine::Transform& t = GetTransform();
-        t.SetLocalAngle(t.LocalAngle() - 300.0f * engine::Time::DeltaTime());
+        // Anticlockwise, so the brightest dot leads and the fading ones trail.
+        t.SetLocalAngle(t.LocalAngle() + 300.0f * engine::Time::DeltaTime());
     }
 };
 
@@ -244,10 +252,10 @@ RatingPopUp& BuildRatingPopUp(GameObject& root) {
 
 ConsentPanel& BuildConsentPanel(GameObject& root) {
     auto& panel = MakePanel<ConsentPanel>(root, "ConsentPanel");
-    GameObject& card = Card(panel.GetGameObject(), 980.0f);
+    GameObject& card = Card(panel.GetGameObject(), 900.0f);
     Title(card, "Your privacy", 70.0f);
-    Message(card, "We use data from this device\nto show ads that suit you.\nIs that all right?", 190.0f,
-            430.0f);
+    Message(card, "We use data from this device\nto show ads that suit you.\nIs that all right?", 180.0f,
+            390.0f);
     GameObject& privacy = Node(card, "PrivacyPolicy");
     Strip(privacy, false, CARD_INSET, BUTTON_HEIGHT, CARD_INSET + BUTTON_HEIGHT + 30.0f);
     auto* privacyButton = privacy.AddComponent<engine::Button>();
