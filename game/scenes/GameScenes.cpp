@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/scenes/PanelsScene.h"
+#include "game/scenes/EffectsScene.h"
 #include "game/scenes/FieldScene.h"
 #include "game/scenes/ShowcaseScene.h"
 
@@ -10,6 +11,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     game::RegisterPanelsScenes(engine);
     engine.RegisterScene("Showcase", BuildShowcaseScene);
     engine.RegisterScene(game::FieldScene::NAME, game::FieldScene::Build);
+    engine.RegisterScene(game::EffectsScene::NAME, game::EffectsScene::Build);
 }
 
 std::string StartupSceneName() { return "Empty"; }
