@@ -34,6 +34,7 @@ const char* UsageText() {
            "  --category NAME        play the next level of category NAME\n"
            "  --daily                play the daily quiz\n"
            "  --continue             start as the next level does, waiting for the play button\n"
+           "  --content-dir DIR      read categories and settings from DIR\n"
            "  --check-content        check the content files and report every problem\n"
            "  --print-prefs          print the stored progress as key=value lines and exit\n";
 }
@@ -107,6 +108,13 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
                 return false;
             }
             out.dataDir = v;
+        } else if (arg == "--content-dir") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--content-dir needs a folder";
+                return false;
+            }
+            out.contentDir = v;
         } else if (arg == "--scene") {
             if (!value(out.scene)) return false;
         } else if (arg == "--screenshot") {

@@ -14,6 +14,7 @@ struct CommandLine {
     bool seedGiven = false;
     uint64_t seed = 0;
     std::string dataDir;
+    std::string contentDir;     // default: the shipped content beside the executable
     std::string scene;
     std::string screenshot;
     int width = 0, height = 0;  // 0: the backend's default

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "CommandLine.h"
 #include "Paths.h"
@@ -15,15 +16,24 @@
 #include "engine/render/FontSet.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/storage/PrefStore.h"
+#include "game/progress/ContentCheck.h"
+#include "game/progress/PrefsDump.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
 int PrintPrefs(const std::string& dataDir) {
-    engine::FilePrefStore store(dataDir);
-    for (const auto& [key, value] : store.Dump()) std::printf("%s=%s\n", key.c_str(), value.c_str());
+    const engine::FilePrefStore store(dataDir);
+    std::fputs(game::DumpPrefs(store).c_str(), stdout);
     return 0;
+}
+
+int CheckContentFolder(const std::string& contentDir) {
+    const std::vector<std::string> problems = game::CheckContent(contentDir);
+    for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+    if (problems.empty()) std::printf("content in %s is sound\n", contentDir.c_str());
+    return problems.empty() ? 0 : 1;
 }
 }  // namespace
 
@@ -41,7 +51,14 @@ int main(int argc, char** argv) {
     const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;
     if (cl.printPrefs) return PrintPrefs(dataDir);
 
-    const std::string contentDir = FindShippedFolder("content");
+    const std::string contentDir = cl.contentDir.empty() ? FindShippedFolder("content") : cl.contentDir;
+    if (cl.checkContent) {
+        if (contentDir.empty()) {
+            std::fprintf(stderr, "wordgame: cannot find the game's content beside %s\n", ExecutableDirectory().c_str());
+            return 1;
+        }
+        return CheckContentFolder(contentDir);
+    }
     const std::string fontDir = FindShippedFolder("fonts");
     if (contentDir.empty() || fontDir.empty()) {
         std::fprintf(stderr, "wordgame: cannot find the game's %s beside %s\n", contentDir.empty() ? "content" : "fonts",

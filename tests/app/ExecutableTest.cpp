@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <stb/stb_image.h>
@@ -91,5 +92,25 @@ TEST(Executable, TheWindowOpensAndItsScreenshotIsNotBlank) {
     const double share = NonBackgroundShare(shot, w, h);
     EXPECT_GT(w, 0);
     EXPECT_GT(share, 0.05) << "the window showed (almost) nothing";
+    fs::remove_all(d);
+}
+
+TEST(Executable, CheckContentPassesOnTheShippedContentAndNamesTheBadPlace) {
+    const Result good = RunGame("--check-content");
+    EXPECT_EQ(good.status, 0) << good.output;
+    const Result bad = RunGame(std::string("--check-content --content-dir ") + WG_SOURCE_DIR "/tests/fixtures/content/bad_word");
+    EXPECT_EQ(bad.status, 1) << bad.output;
+    EXPECT_NE(bad.output.find("Categories.json"), std::string::npos) << bad.output;
+    EXPECT_NE(bad.output.find("words["), std::string::npos) << "the place of the bad word: " << bad.output;
+}
+
+TEST(Executable, PrintPrefsListsStoredValuesSortedByKey) {
+    const fs::path d = TempDir("prefs");
+    {
+        std::ofstream(d / "prefs.json") << R"({"int": {"Coins": 20, "Level_": 2}, "text": {"DailyQuiz": "637134336000000000"}})";
+    }
+    const Result r = RunGame("--print-prefs --data-dir " + d.string());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, "Coins=20\nDailyQuiz=637134336000000000\nLevel_=2\n");
     fs::remove_all(d);
 }
