@@ -2,15 +2,7 @@
 // clang 14 libc++. Everything else names engine::coro only.
 #pragma once
 
-#if defined(__clang__) && defined(_LIBCPP_VERSION) && __has_include(<experimental/coroutine>) && !__has_include(<coroutine>)
-#include <experimental/coroutine>
-namespace engine::coro {
-using std::experimental::coroutine_handle;
-using std::experimental::noop_coroutine;
-using std::experimental::suspend_always;
-using std::experimental::suspend_never;
-}  // namespace engine::coro
-#elif defined(__clang__) && defined(_LIBCPP_VERSION) && __clang_major__ < 15 && __has_include(<experimental/coroutine>)
+#if defined(__clang__) && defined(_LIBCPP_VERSION) && __clang_major__ < 15 && __has_include(<experimental/coroutine>)
 #include <experimental/coroutine>
 namespace engine::coro {
 using std::experimental::coroutine_handle;

@@ -64,9 +64,10 @@ void RoutineScheduler::Resume(RoutineTask& task) {
     }
 }
 
-void RoutineScheduler::Stop(uint64_t id) {
+template <class Match>
+void RoutineScheduler::StopWhere(Match match) {
     for (auto& t : _tasks) {
-        if (t && t->id == id && !t->stopped) {
+        if (t && !t->stopped && match(*t)) {
             t->stopped = true;
             t->host = nullptr;
             if (t->executing == 0) t->root = Routine();
@@ -76,17 +77,12 @@ void RoutineScheduler::Stop(uint64_t id) {
     if (_walking == 0 && _needsCompact) Compact();
 }
 
+void RoutineScheduler::Stop(uint64_t id) {
+    StopWhere([id](const RoutineTask& t) { return t.id == id; });
+}
+
 void RoutineScheduler::StopAll(const Component* host) {
-    if (!host) return;
-    for (auto& t : _tasks) {
-        if (t && t->host == host && !t->stopped) {
-            t->stopped = true;
-            t->host = nullptr;
-            if (t->executing == 0) t->root = Routine();
-            _needsCompact = true;
-        }
-    }
-    if (_walking == 0 && _needsCompact) Compact();
+    if (host) StopWhere([host](const RoutineTask& t) { return t.host == host; });
 }
 
 void RoutineScheduler::StopEverything() {

@@ -48,6 +48,8 @@ public:
 
 private:
     void Resume(RoutineTask& task);
+    template <class Match>
+    void StopWhere(Match match);
     void Compact();
     std::vector<std::unique_ptr<RoutineTask>> _tasks;
     std::vector<std::unique_ptr<RoutineTask>> _free;  // recycled task records
