@@ -1,0 +1,19 @@
+// The gameplay panel's layout on the 1080×1920 reference canvas: the word pill at the top, the
+// level label, the coin counter, the dimming background, the tap-to-play button, the screen-edge
+// progress bar and the coin burst. Its values come from content "GamePlayPanel".
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class GamePlayPanel;
+
+// Lays the panel out under `canvas` (an object with an engine::Canvas) and returns it. Opens its
+// own batch, so the panel wakes with every field set. Throws engine::FormatError naming the
+// content file and the place when a value is missing or malformed.
+GamePlayPanel* BuildGamePlayPanel(engine::GameObject& canvas);
+
+}  // namespace game
