@@ -83,9 +83,9 @@ TEST_F(Generator, RemovesOnlyWhatIsFurtherBelowTheCameraThanTheEndCoverage) {
     EXPECT_EQ(generator->Tiles().front()->GetTransform().Position().y, 0.0f);
     MoveCamera(2.01f);
     const size_t lines = generator->DivideLineTiles().size();
-    GameObject* oldest = &generator->Tiles().front()->GetGameObject();
+    const Ref<GameObject> oldest = &generator->Tiles().front()->GetGameObject();
     h.Step();
-    EXPECT_FALSE(IsLive(oldest));
+    EXPECT_FALSE(oldest);
     EXPECT_EQ(generator->Tiles().front()->GetTransform().Position().y, 1.0f);
     // The first divider sits at 0.5: within reach still.
     EXPECT_EQ(generator->DivideLineTiles().size(), lines + 1) << "a group was added as the camera rose";

@@ -102,9 +102,9 @@ TEST_F(Tiles, BreakBurstsUnpressedTilesInTheirColourAndKeepsPressedOnes) {
         go->AddComponent<ParticleSystem>();
         return go;
     });
-    Tile* kept = group->Tiles()[1].Get();
+    const Ref<Tile> kept = group->Tiles()[1];
     kept->SetPressed(true);
-    Tile* broken = group->Tiles()[0].Get();
+    const Ref<Tile> broken = group->Tiles()[0];
     const Vector3 where = broken->GetTransform().Position();
     const Color colour = broken->Color();
     group->Break(false);
@@ -117,8 +117,8 @@ TEST_F(Tiles, BreakBurstsUnpressedTilesInTheirColourAndKeepsPressedOnes) {
     EXPECT_EQ(bursts[0]->GetTransform().Position(), where);
     EXPECT_EQ(bursts[0]->GetComponent<ParticleSystem>()->Main().startColor, colour);
     h.Step();
-    EXPECT_FALSE(IsLive(broken));
-    EXPECT_TRUE(IsLive(kept)) << "a pressed tile stays on screen";
+    EXPECT_FALSE(broken);
+    EXPECT_TRUE(kept) << "a pressed tile stays on screen";
 }
 
 TEST_F(Tiles, LettersGiveGlyphsForCapitalsOnly) {
