@@ -1,0 +1,218 @@
+#include "game/gameplay/LevelManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "game/gameplay/CameraController.h"
+#include "game/gameplay/Group.h"
+#include "game/gameplay/LetterTile.h"
+#include "game/gameplay/TilesGenerator.h"
+#include "game/hud/GamePlayPanel.h"
+#include "game/hud/UIManager.h"
+#include "game/progress/GameManager.h"
+#include "game/progress/ResourceManager.h"
+#include "game/ui/Extensions.h"
+
+namespace game {
+
+namespace {
+
+constexpr char16_t NO_LETTER = u'0';
+
+// Content words are A to Z in either case.
+std::string UpperCase(std::string word) {
+    for (char& c : word)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return word;
+}
+
+std::vector<std::string> UpperCase(std::vector<std::string> words) {
+    for (std::string& w : words) w = UpperCase(std::move(w));
+    return words;
+}
+
+std::u16string Letters(const std::string& word) { return std::u16string(word.begin(), word.end()); }
+
+}  // namespace
+
+void LevelManager::SetTileGenerator(TilesGenerator* generator) { _tileGenerator = generator; }
+void LevelManager::SetCameraController(CameraController* controller) { _cameraController = controller; }
+TilesGenerator* LevelManager::TileGenerator() const { return _tileGenerator.Get(); }
+CameraController* LevelManager::GetCameraController() const { return _cameraController.Get(); }
+
+const std::string* LevelManager::TargetWord() const {
+    if (_wordCompleteCount < 0 || static_cast<size_t>(_wordCompleteCount) >= _levelWords.size()) return nullptr;
+    return &_levelWords[static_cast<size_t>(_wordCompleteCount)];
+}
+
+char16_t LevelManager::TargetLetter() const {
+    const std::string* word = TargetWord();
+    if (!word || _elapsedLetters.size() >= word->size()) return NO_LETTER;
+    return static_cast<char16_t>(static_cast<unsigned char>((*word)[_elapsedLetters.size()]));
+}
+
+float LevelManager::Progress() const {
+    if (_levelWords.empty()) return 0.0f;
+    return static_cast<float>(_wordCompleteCount) / static_cast<float>(_levelWords.size());
+}
+
+game::GamePlayPanel* LevelManager::GamePlayPanel() const {
+    const Game::UIManager* ui = Game::UIManager::Instance();
+    return ui ? ui->GamePlayPanel() : nullptr;
+}
+
+void LevelManager::Awake() {
+    _instance = this;
+    if (CameraController* camera = _cameraController.Get()) camera->SetActive(false);
+    if (TilesGenerator* generator = _tileGenerator.Get()) {
+        generator->SetTargetLetters(u"");
+        generator->TileClicked.Add(this, &LevelManager::TileGeneratorOnTileClicked);
+    }
+
+    const MyGame::LoadGameData& request = MyGame::GameManager::LoadGameData();
+    _id = request.id;
+    _level = ResourceManager::GetLevelForId(_id);
+    _gameContinueType = request.GameContinueType;
+    _gameLevelType = request.GameLevelType;
+
+    const std::vector<std::string> words = ResourceManager::GetWords(_id);
+    if (_gameLevelType == MyGame::GameLevelType::DailyChallenge) {
+        // A pool smaller than the quiz plays all of it rather than failing the draw.
+        const int count = std::min(GetWordCountForDailyQuiz(), static_cast<int>(words.size()));
+        _levelWords = UpperCase(Extensions::GetRandom(words, count).ToVector());
+    } else {
+        _levelWords = UpperCase(GetWordsForLevel(_level, words));
+        if (CameraController* camera = _cameraController.Get()) camera->SetSpeed(GetSpeedForLevel(_level));
+    }
+}
+
+void LevelManager::Start() {
+    if (_gameContinueType == MyGame::GameContinueType::New) StartTheGame();
+}
+
+void LevelManager::Update() {
+    if (GetGameObject().GetEngine().Input().GetKeyDown(engine::Key::P)) StartTheGame();
+}
+
+void LevelManager::OnDestroy() {
+    if (TilesGenerator* generator = _tileGenerator.Get())
+        generator->TileClicked.Remove(this, &LevelManager::TileGeneratorOnTileClicked);
+}
+
+void LevelManager::StartTheGame() {
+    if (_currentState != State::None) return;
+    _currentState = State::Playing;
+    const std::string* word = TargetWord();
+    StartCoroutine(ShowNextWord(word ? *word : std::string(), _wordCompleteCount == 0));
+}
+
+engine::Routine LevelManager::ShowNextWord(std::string word, bool firstTime) {
+    _elapsedLetters.clear();
+    if (game::GamePlayPanel* panel = GamePlayPanel()) co_await panel->ShowTargetWord(word, firstTime);
+    // A tap during the presentation may already have lost the game: the field stays still then.
+    if (_currentState != State::Playing) co_return;
+    SetTargetLetters(word);
+    if (CameraController* camera = _cameraController.Get()) camera->SetActive(true);
+}
+
+void LevelManager::TileGeneratorOnTileClicked(Tile* tile) {
+    if (_currentState != State::Playing || !tile) return;
+    auto* letterTile = dynamic_cast<LetterTile*>(tile);
+    if (!letterTile) FoundEmptyTileWrong(tile);
+    else if (letterTile->Letter() == TargetLetter()) StartCoroutine(FoundLetterRightEnumerator(letterTile));
+    else FoundLetterWrong(letterTile);
+    tile->SetPressed(true);
+}
+
+void LevelManager::FoundLetterRight(LetterTile* tile) { StartCoroutine(FoundLetterRightEnumerator(tile)); }
+
+engine::Routine LevelManager::FoundLetterRightEnumerator(LetterTile* tile) {
+    SpawnEffect(_tileSuccessEffect, *tile);
+    _elapsedLetters += static_cast<char>(tile->Letter());
+    const std::string target = TargetWord() ? *TargetWord() : std::string();
+    SetTargetLetters(_elapsedLetters.size() < target.size() ? target.substr(_elapsedLetters.size()) : std::string());
+    const bool correct = _elapsedLetters == target;
+    engine::Log::Info("Elapsed:" + _elapsedLetters + " Target:" + target + " correct:" + (correct ? "True" : "False") +
+                      " Elapsed Length:" + std::to_string(_elapsedLetters.size()) +
+                      "  Length:" + std::to_string(target.size()));
+    if (correct) {
+        ++_wordCompleteCount;
+        if (TilesGenerator* generator = _tileGenerator.Get()) {
+            const std::vector<engine::Ref<Group>> groups = generator->Tiles();
+            for (const auto& group : groups)
+                if (group) group->Break(false);
+        }
+        if (static_cast<size_t>(_wordCompleteCount) == _levelWords.size()) OverTheGame(true);
+    }
+    if (game::GamePlayPanel* panel = GamePlayPanel()) co_await panel->FoundLetterRight(tile, correct);
+
+    if (!correct || static_cast<size_t>(_wordCompleteCount) >= _levelWords.size()) co_return;
+    co_await engine::Seconds(NEXT_WORD_DELAY);
+    // A wrong tap while the word was celebrated ends the game; no next word follows it.
+    if (_currentState != State::Playing) co_return;
+    co_await ShowNextWord(*TargetWord(), false);
+}
+
+void LevelManager::FoundLetterWrong(LetterTile* tile) {
+    if (game::GamePlayPanel* panel = GamePlayPanel()) StartCoroutine(panel->FoundLetterWrong(tile));
+    SpawnEffect(_tileFailEffect, *tile);
+    OverTheGame(false);
+}
+
+void LevelManager::FoundEmptyTileWrong(Tile* tile) {
+    if (game::GamePlayPanel* panel = GamePlayPanel()) StartCoroutine(panel->FoundEmptyTileWrong(tile));
+    SpawnEffect(_tileFailEffect, *tile);
+    OverTheGame(false);
+}
+
+void LevelManager::OverTheGame(bool success) {
+    if (success) {
+        if (_gameLevelType == MyGame::GameLevelType::DailyChallenge) ResourceManager::CompleteDailyQuiz();
+        else ResourceManager::CompleteLevelForId(_id);
+    } else if (CameraController* camera = _cameraController.Get()) {
+        camera->Shake();
+    }
+    if (CameraController* camera = _cameraController.Get()) camera->SetActive(false);
+    _currentState = State::Over;
+    GameResulted.Raise(success);
+}
+
+std::vector<std::string> LevelManager::GetWordsForLevel(int lvl, const std::vector<std::string>& words) {
+    std::vector<std::string> list = words;
+    const int n = GetWordCountForLevel(lvl);
+    if (lvl < FIRST_FULL_LEVEL) {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+        list.resize(std::min(static_cast<size_t>(2 * n), list.size()));
+    }
+    return Extensions::GetRandom(list, std::min(n, static_cast<int>(list.size()))).ToVector();
+}
+
+int LevelManager::GetWordCountForLevel(int lvl) {
+    if (lvl < 5) return 4;
+    if (lvl < 10) return engine::Random::Range(5, 7);
+    if (lvl < 20) return engine::Random::Range(8, 10);
+    if (lvl < 40) return engine::Random::Range(11, 13);
+    if (lvl < 60) return engine::Random::Range(14, 16);
+    return 17;
+}
+
+float LevelManager::GetSpeedForLevel(int lvl) const {
+    if (lvl < FIRST_FULL_LEVEL) return _minAndMaxSpeed.x;
+    const float t = std::clamp(static_cast<float>(lvl) / static_cast<float>(TOP_SPEED_LEVEL), 0.0f, 1.0f);
+    return _minAndMaxSpeed.x + (_minAndMaxSpeed.y - _minAndMaxSpeed.x) * t;
+}
+
+void LevelManager::SpawnEffect(const engine::TemplateRef& effect, const Tile& tile) {
+    if (effect) GetGameObject().GetEngine().Instantiate(effect, tile.GetTransform().Position());
+}
+
+void LevelManager::SetTargetLetters(const std::string& letters) {
+    if (TilesGenerator* generator = _tileGenerator.Get()) generator->SetTargetLetters(Letters(letters));
+}
+
+}  // namespace game
