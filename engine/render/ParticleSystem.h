@@ -48,7 +48,7 @@ public:
     // Emitting: played, not stopped, and (unless looping) not past the duration.
     bool IsPlaying() const { return _playing; }
     // Emitting or with particles still visible.
-    bool IsAlive() const { return _playing || !_particles.empty(); }
+    bool IsEffectAlive() const { return _playing || !_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     // Seconds into the current cycle.
     float PlaybackTime() const { return _time; }

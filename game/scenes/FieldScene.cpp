@@ -29,7 +29,7 @@ constexpr float CAMERA_DEPTH = -10.0f;
 
 bool EffectSpent(const engine::GameObject& object) {
     for (const auto& c : object.Components())
-        if (auto* effect = dynamic_cast<const engine::ParticleSystem*>(c.get()); effect && effect->IsAlive())
+        if (auto* effect = dynamic_cast<const engine::ParticleSystem*>(c.get()); effect && effect->IsEffectAlive())
             return false;
     for (const auto& child : object.Children())
         if (!EffectSpent(*child)) return false;

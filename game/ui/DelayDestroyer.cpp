@@ -27,7 +27,8 @@ engine::Routine DestroyWhenPlayed(engine::Ref<DelayDestroyer> self) {
     co_await engine::EndOfFrame();
     DelayDestroyer* d = self.Get();
     if (!d) co_return;
-    co_await SimpleCoroutine::DelayEnumerator(d->GetTime(), nullptr);
+    engine::Routine delay = SimpleCoroutine::DelayEnumerator(d->GetTime(), nullptr);
+    co_await delay;
     if (DelayDestroyer* again = self.Get()) engine::Destroy(&again->GetGameObject());
 }
 

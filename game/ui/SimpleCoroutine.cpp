@@ -106,28 +106,34 @@ Routine SimpleCoroutine::MergeSequence(std::vector<Routine> coroutines, Action c
 
 Routine SimpleCoroutine::MoveTowardsEnumerator(float start, float end, FloatAction onCallOnFrame,
                                                Action onFinished, float speed) {
-    co_await MoveTowardsEnumerator(start, end, std::move(onCallOnFrame), std::move(onFinished),
-                                   ConstantSpeed(speed));
+    // Awaited routines are built into a local first: GCC 12 destroys the temporaries of a
+    // co_await expression twice when they own heap data.
+    Routine tween = MoveTowardsEnumerator(start, end, std::move(onCallOnFrame), std::move(onFinished),
+                                          ConstantSpeed(speed));
+    co_await tween;
 }
 
 Routine SimpleCoroutine::MoveTowardsEnumerator(float start, float end, FloatAction onCallOnFrame,
                                                Action onFinished, SpeedFunction speed) {
     if (!speed) speed = ConstantSpeed(1.0f);
-    co_await Tween(start, end, std::move(onCallOnFrame), std::move(onFinished),
-                   [end, speed = std::move(speed)](float value) {
-                       return engine::mathf::MoveTowards(value, end, speed(value) * engine::Time::DeltaTime());
-                   });
+    std::function<float(float)> next = [end, speed = std::move(speed)](float value) {
+        return engine::mathf::MoveTowards(value, end, speed(value) * engine::Time::DeltaTime());
+    };
+    Routine tween = Tween(start, end, std::move(onCallOnFrame), std::move(onFinished), std::move(next));
+    co_await tween;
 }
 
 Routine SimpleCoroutine::MoveTowardsAngleEnumerator(float start, float end, FloatAction onCallOnFrame,
                                                     Action onFinished, float speed) {
-    co_await Tween(start, end, std::move(onCallOnFrame), std::move(onFinished), [end, speed](float value) {
+    std::function<float(float)> next = [end, speed](float value) {
         const float maxStep = speed * engine::Time::DeltaTime();
         // The shorter way round; the value itself is never wrapped.
         const float delta = engine::mathf::DeltaAngle(value, end);
         if (-maxStep < delta && delta < maxStep) return end;
         return engine::mathf::MoveTowards(value, value + delta, maxStep);
-    });
+    };
+    Routine tween = Tween(start, end, std::move(onCallOnFrame), std::move(onFinished), std::move(next));
+    co_await tween;
 }
 
 Routine SimpleCoroutine::Tween(float start, float end, FloatAction onCallOnFrame, Action onFinished,

@@ -37,3 +37,14 @@ TEST(Random, SeededRangesStayInsideTheirBounds) {
     EXPECT_EQ(seen.size(), 4u);
     EXPECT_EQ(a.Range(5, 5), 5) << "an empty range gives its lower end";
 }
+
+TEST(ColorHex, ReadsSixOrEightDigitsAndRefusesTheRest) {
+    Color c;
+    ASSERT_TRUE(Color::FromHex("#FF8000", c));
+    EXPECT_FLOAT_EQ(c.r, 1.0f);
+    EXPECT_NEAR(c.g, 128 / 255.0f, 1e-6);
+    EXPECT_FLOAT_EQ(c.a, 1.0f);
+    ASSERT_TRUE(Color::FromHex("#00000080", c));
+    EXPECT_NEAR(c.a, 128 / 255.0f, 1e-6);
+    for (const char* bad : {"FF8000", "#FF80", "#GG0000", "#FF800000FF", "", "#"}) EXPECT_FALSE(Color::FromHex(bad, c)) << bad;
+}

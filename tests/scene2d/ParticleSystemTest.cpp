@@ -39,7 +39,7 @@ TEST_F(Particles, BurstAppearsFadesAndDiesAfterItsLifetime) {
 
     h.Step(13);  // 0.5 s
     EXPECT_EQ(ps->ParticleCount(), 0);
-    EXPECT_FALSE(ps->IsAlive());
+    EXPECT_FALSE(ps->IsEffectAlive());
     EXPECT_TRUE(e.LastDrawList().Commands().empty());
 }
 
@@ -48,7 +48,7 @@ TEST_F(Particles, FinishedEffectStopsEmittingAndLoopingOneDoesNot) {
     ps->Emission().rateOverTime = 10;
     h.StepSeconds(1.0);
     EXPECT_FALSE(ps->IsPlaying());
-    EXPECT_TRUE(ps->IsAlive()) << "its particles live on";
+    EXPECT_TRUE(ps->IsEffectAlive()) << "its particles live on";
     EXPECT_EQ(ps->ParticleCount(), 5) << "10 a second for half a second";
     h.StepSeconds(1.0);
     EXPECT_EQ(ps->ParticleCount(), 5);

@@ -170,6 +170,25 @@ INSTANTIATE_TEST_SUITE_P(
                      3, {"v=1@1", "v=1@2", "v=1@3", "v=1@4"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A speed function that owns heap data (a curve, a table) must live exactly as long as the
+// tween: copies made for the routine's frames are each destroyed once.
+TEST(SimpleCoroutineSpeedFunction, OwningHeapDataSurvivesTheWholeTween) {
+    Harness h(QuarterSecondFrames());
+    auto* host = h.GetEngine().CreateGameObject("Host")->AddComponent<Host>();
+    h.Step();
+    const std::vector<float> table(64, 2.0f);
+    std::vector<float> seen;
+    bool finished = false;
+    host->StartCoroutine(SC::MoveTowardsEnumerator(
+        0, 1, [&](float v) { seen.push_back(v); }, [&] { finished = true; },
+        SC::SpeedFunction([table](float v) { return table[static_cast<size_t>(v * 63)]; })));
+    SimpleCoroutine* runner = SC::Create(nullptr, true);
+    runner->MoveTowards(0, 1, nullptr, nullptr, SC::SpeedFunction([table](float) { return table[0]; }));
+    h.Step(4);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(seen, (std::vector<float>{0.5f, 1.0f}));
+}
+
 TEST(SimpleCoroutineAngle, TakesTheShorterWayWithoutWrappingTheValue) {
     Harness h(QuarterSecondFrames());
     h.Step();
