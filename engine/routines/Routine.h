@@ -4,6 +4,11 @@
 // An awaited routine runs its first step the moment the wait begins; the waiter resumes in the
 // same step in which it ends. Routines are not restartable. An exception thrown in a step is
 // logged and ends that routine only.
+//
+// GCC 12 destroys twice the temporaries made inside a co_await expression (a lambda turned into
+// a std::function argument, say). Build an awaited routine into a local first:
+//     Routine tween = Factory(args, [..](float v) {...});
+//     co_await tween;
 #pragma once
 
 #include <cstdint>
