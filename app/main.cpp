@@ -12,11 +12,15 @@
 #include "engine/app/App.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/storage/PrefStore.h"
+#include "game/gameplay/AutoPlayer.h"
+#include "game/progress/Categories.h"
 #include "game/progress/ContentCheck.h"
+#include "game/progress/GameManager.h"
 #include "game/progress/PrefsDump.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -35,6 +39,44 @@ int CheckContentFolder(const std::string& contentDir) {
     if (problems.empty()) std::printf("content in %s is sound\n", contentDir.c_str());
     return problems.empty() ? 0 : 1;
 }
+
+// The game the command line asks for: by default a new random level game.
+MyGame::LoadGameData RequestedGame(const CommandLine& cl) {
+    MyGame::LoadGameData data;
+    data.GameContinueType = cl.continueGame ? MyGame::GameContinueType::Continue : MyGame::GameContinueType::New;
+    data.GameLevelType = cl.daily ? MyGame::GameLevelType::DailyChallenge : MyGame::GameLevelType::Level;
+    data.id = cl.category;
+    return data;
+}
+
+// Hands the bot's touches to the engine after the real ones, as if they came from the screen.
+class AutoplayBackend final : public engine::Backend {
+public:
+    AutoplayBackend(engine::Backend& inner, engine::Engine& engine, game::AutoPlayer& bot)
+        : _inner(inner), _engine(engine), _bot(bot) {}
+    const char* Name() const override { return _inner.Name(); }
+    bool PollEvents(std::vector<engine::InputEvent>& out) override {
+        const bool running = _inner.PollEvents(out);
+        _bot.Feed(_engine, out);
+        return running;
+    }
+    int ScreenWidth() const override { return _inner.ScreenWidth(); }
+    int ScreenHeight() const override { return _inner.ScreenHeight(); }
+    bool IsVisible() const override { return _inner.IsVisible(); }
+    void Present(const engine::DrawList& list) override { _inner.Present(list); }
+    bool SaveScreenshot(const std::string& path, std::string& error) override {
+        return _inner.SaveScreenshot(path, error);
+    }
+    void QueueAudio(const float* samples, int count, int sampleRate) override {
+        _inner.QueueAudio(samples, count, sampleRate);
+    }
+    double Seconds() const override { return _inner.Seconds(); }
+
+private:
+    engine::Backend& _inner;
+    engine::Engine& _engine;
+    game::AutoPlayer& _bot;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,8 +109,9 @@ int main(int argc, char** argv) {
     }
 
     engine::EngineConfig config;
-    config.seed = cl.seedGiven ? cl.seed
-                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const uint64_t seed = cl.seedGiven ? cl.seed
+                                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    config.seed = seed;
     config.contentDir = contentDir;
     config.dataDir = dataDir;
     config.prefs = std::make_unique<engine::FilePrefStore>(dataDir);
@@ -108,6 +151,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wordgame: no scene named \"%s\" (see --help)\n", scene.c_str());
         return 2;
     }
+    if (!cl.category.empty()) {
+        try {
+            if (!game::Categories::Default()->Find(cl.category)) {
+                std::fprintf(stderr, "wordgame: no category named \"%s\" (see --check-content)\n", cl.category.c_str());
+                return 2;
+            }
+        } catch (const engine::FormatError& e) {
+            std::fprintf(stderr, "wordgame: %s\n", e.what());
+            return 1;
+        }
+    }
+    MyGame::GameManager::SetLoadGameData(RequestedGame(cl));
     game.LoadSceneNow(scene);
 
     engine::LoopOptions loop;
@@ -120,7 +175,12 @@ int main(int argc, char** argv) {
     } else {
         loop.sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
     }
-    const int status = engine::RunLoop(game, *backend, loop);
+    game::AutoPlayer::Options botOptions;
+    botOptions.seed = seed;
+    botOptions.mistakeAfter = cl.mistakeAfter;
+    game::AutoPlayer bot(botOptions);
+    AutoplayBackend botBackend(*backend, game, bot);
+    const int status = engine::RunLoop(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *backend, loop);
     game.Prefs().Save();
     return status;
 }

@@ -1,0 +1,126 @@
+#include "game/gameplay/AutoPlayer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/Group.h"
+#include "game/gameplay/LetterTile.h"
+#include "game/gameplay/LevelManager.h"
+#include "game/gameplay/TilesGenerator.h"
+#include "game/hud/GamePlayPanel.h"
+
+namespace game {
+
+namespace {
+
+// Whether a tap on `tile` would be judged right now as right (true) or wrong (false).
+bool IsRight(const Tile& tile, char16_t targetLetter) {
+    const auto* letter = dynamic_cast<const LetterTile*>(&tile);
+    return letter && letter->Letter() == targetLetter;
+}
+
+bool FieldIsLive(const LevelManager& manager) {
+    const TilesGenerator* generator = manager.TileGenerator();
+    return manager.CurrentState() == LevelManager::State::Playing && generator && !generator->TargetLetters().empty();
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(Options options) : _options(options), _random(options.seed) {}
+
+void AutoPlayer::Feed(engine::Engine& engine, std::vector<engine::InputEvent>& out) {
+    if (_fingerDown) {
+        out.push_back({engine::InputEvent::Type::TouchUp, _options.fingerId, _fingerAt, engine::Key::None});
+        _fingerDown = false;
+        return;
+    }
+    if (_stopped) return;
+    LevelManager* manager = LevelManager::Instance();
+    if (!manager) return;
+    if (manager->CurrentState() == LevelManager::State::Over) {
+        _stopped = true;
+        return;
+    }
+
+    Aim aim = Aim::None;
+    engine::GameObject* target = FindTarget(engine, *manager, aim);
+    if (target != _candidate.Get() || aim != _candidateAim) {
+        // Something new became tappable: a moment passes before the finger gets there.
+        _candidate = target;
+        _candidateAim = aim;
+        _tapAt = engine.TimeInfo().time + _random.Range(_options.delay.x, _options.delay.y);
+        return;
+    }
+    if (!target || engine.TimeInfo().time < _tapAt) return;
+
+    _fingerAt = ScreenPointOf(engine, *target, aim);
+    out.push_back({engine::InputEvent::Type::TouchDown, _options.fingerId, _fingerAt, engine::Key::None});
+    _fingerDown = true;
+    if (aim == Aim::Right) ++_rightTaps;
+    if (aim == Aim::Wrong) ++_wrongTaps;
+    _candidate.Reset();
+    _candidateAim = Aim::None;
+}
+
+engine::GameObject* AutoPlayer::FindTarget(const engine::Engine& engine, const LevelManager& manager, Aim& aim) const {
+    aim = Aim::None;
+    if (manager.CurrentState() == LevelManager::State::None) {
+        const GamePlayPanel* panel = manager.GamePlayPanel();
+        engine::Button* button = panel ? panel->TapToPlayBtn() : nullptr;
+        if (!button || !button->IsActiveAndEnabled() || !button->GetGameObject().ActiveInHierarchy()) return nullptr;
+        aim = Aim::PlayButton;
+        return &button->GetGameObject();
+    }
+    if (!FieldIsLive(manager)) return nullptr;
+    const bool right = _options.mistakeAfter < 0 || _rightTaps < _options.mistakeAfter;
+    Tile* tile = FindTile(engine, manager, right);
+    if (!tile) return nullptr;
+    aim = right ? Aim::Right : Aim::Wrong;
+    return &tile->GetGameObject();
+}
+
+// The lowest fitting tile on screen: the one about to scroll away.
+Tile* AutoPlayer::FindTile(const engine::Engine& engine, const LevelManager& manager, bool right) const {
+    const engine::Camera* camera = engine::Camera::Main(engine);
+    const TilesGenerator* generator = manager.TileGenerator();
+    if (!camera || !generator) return nullptr;
+    const char16_t targetLetter = manager.TargetLetter();
+    Tile* best = nullptr;
+    float bestY = 0;
+    for (const auto& group : generator->Tiles()) {
+        if (!group) continue;
+        for (const auto& ref : group->Tiles()) {
+            Tile* tile = ref.Get();
+            if (!tile || tile->Pressed() || IsRight(*tile, targetLetter) != right) continue;
+            if (!InPlayableArea(engine, *camera, *tile)) continue;
+            const float y = camera->WorldToScreenPoint(tile->GetTransform().Position()).y;
+            if (!best || y < bestY) {
+                best = tile;
+                bestY = y;
+            }
+        }
+    }
+    return best;
+}
+
+bool AutoPlayer::InPlayableArea(const engine::Engine& engine, const engine::Camera& camera, const Tile& tile) const {
+    const auto* collider = tile.GetGameObject().GetComponent<engine::BoxCollider2D>();
+    const engine::Vector2 size = collider ? collider->Size() : engine::Vector2{1, 1};
+    const engine::Vector3 centre = camera.WorldToScreenPoint(tile.GetTransform().Position());
+    const engine::Vector3 half = camera.WorldToScreenVector({size.x * 0.5f, size.y * 0.5f, 0});
+    const float width = static_cast<float>(engine.ScreenWidth());
+    const float top = static_cast<float>(engine.ScreenHeight()) * (1.0f - _options.topInset);
+    return centre.x - half.x >= 0 && centre.x + half.x <= width && centre.y - half.y >= 0 && centre.y + half.y <= top;
+}
+
+engine::Vector2 AutoPlayer::ScreenPointOf(const engine::Engine& engine, engine::GameObject& target, Aim aim) const {
+    if (aim == Aim::PlayButton) return engine::RectTransform::Of(target).Quad().center;
+    const engine::Camera* camera = engine::Camera::Main(engine);
+    return camera ? camera->WorldToScreenPoint(target.GetTransform().Position()).XY() : engine::Vector2{};
+}
+
+}  // namespace game

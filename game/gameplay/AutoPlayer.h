@@ -1,0 +1,68 @@
+// A bot that plays the game scene through the touch path a finger uses: before each frame it
+// looks at the level manager and the field and hands back touch events. It taps the tile bearing
+// the current target letter once that tile lies wholly in the playable part of the screen, a
+// human-like moment later (a seeded delay); for a continued game it taps the play button first.
+// Optionally it taps a wrong tile (another letter or a blank) after a number of right ones. It
+// stops once the game is over. It never calls the game directly.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+class Camera;
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class LevelManager;
+class Tile;
+
+class AutoPlayer {
+public:
+    struct Options {
+        uint64_t seed = 1;
+        int mistakeAfter = -1;          // < 0: never a wrong tap
+        engine::Vector2 delay{0.25f, 0.45f};  // seconds from tappable to tap
+        float topInset = 0.16f;         // the share of the screen's top the interface holds
+        int fingerId = 7;               // away from the ids real fingers and the mouse use
+    };
+
+    explicit AutoPlayer(Options options);
+
+    // Appends this frame's touches to `out`, reading the state the last frame left.
+    void Feed(engine::Engine& engine, std::vector<engine::InputEvent>& out);
+
+    int RightTaps() const { return _rightTaps; }
+    int WrongTaps() const { return _wrongTaps; }
+    // The game it played is over; it taps no more.
+    bool Stopped() const { return _stopped; }
+
+private:
+    enum class Aim { None, Right, Wrong, PlayButton };
+
+    engine::GameObject* FindTarget(const engine::Engine& engine, const LevelManager& manager, Aim& aim) const;
+    Tile* FindTile(const engine::Engine& engine, const LevelManager& manager, bool right) const;
+    bool InPlayableArea(const engine::Engine& engine, const engine::Camera& camera, const Tile& tile) const;
+    engine::Vector2 ScreenPointOf(const engine::Engine& engine, engine::GameObject& target, Aim aim) const;
+
+    Options _options;
+    engine::RandomSource _random;
+    engine::Ref<engine::GameObject> _candidate;
+    Aim _candidateAim = Aim::None;
+    double _tapAt = 0;
+    bool _fingerDown = false;
+    engine::Vector2 _fingerAt;
+    int _rightTaps = 0;
+    int _wrongTaps = 0;
+    bool _stopped = false;
+};
+
+}  // namespace game

@@ -1,0 +1,295 @@
+#include "game/scenes/MainScene.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontSet.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/gameplay/CameraController.h"
+#include "game/gameplay/CameraShake.h"
+#include "game/gameplay/FieldSettings.h"
+#include "game/gameplay/InputController.h"
+#include "game/gameplay/LevelManager.h"
+#include "game/gameplay/TilesGenerator.h"
+#include "game/hud/UIManager.h"
+#include "game/progress/ContentReader.h"
+#include "game/progress/GameManager.h"
+#include "game/progress/ResourceManager.h"
+#include "game/scenes/GamePlayPanelTemplate.h"
+#include "game/scenes/SharedPanels.h"
+#include "game/scenes/TileTemplates.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/DelayDestroyer.h"
+#include "game/ui/SoundButton.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr float CAMERA_DEPTH = -10.0f;
+constexpr int ORDER_TAP_BURST = 30;  // above the tiles and their break bursts
+constexpr const char* BREAK_EFFECT_NAME = "TileBreakEffect";
+constexpr Color BUTTON_BACK{0.0f, 0.0f, 0.0f, 0.32f};
+constexpr uint32_t ICON_VOLUME_HIGH = 0xF57E;  // Material Design Icons "volume-high"
+constexpr uint32_t ICON_VOLUME_OFF = 0xF581;   // "volume-off"
+constexpr float SOUND_BUTTON_SIZE = 104.0f;
+// Beside the word pill's resting place, clear of the level and coin chips above it.
+constexpr Vector2 SOUND_BUTTON_POSITION{92.0f, -290.0f};
+
+// ---- reading "Main"
+
+bool ParseHexColor(const std::string& text, Color& out) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    float channels[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        int value = 0;
+        for (size_t k = 1; k <= 2; ++k) {
+            const char c = text[i * 2 + k];
+            const int digit = (c >= '0' && c <= '9')   ? c - '0'
+                              : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                              : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                       : -1;
+            if (digit < 0) return false;
+            value = value * 16 + digit;
+        }
+        channels[i] = static_cast<float>(value) / 255.0f;
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+Vector2 ReadPair(ContentReader& reader, const nlohmann::json& parent, const std::string& key,
+                 const std::string& place) {
+    const nlohmann::json* list = reader.List(parent, key, place);
+    if (!list) return {};
+    if (list->size() != 2 || !(*list)[0].is_number() || !(*list)[1].is_number()) {
+        reader.Problem(ContentReader::Field(place, key), "expected two numbers");
+        return {};
+    }
+    return {(*list)[0].get<float>(), (*list)[1].get<float>()};
+}
+
+float ReadPositive(ContentReader& reader, const nlohmann::json& parent, const std::string& key,
+                   const std::string& place) {
+    const float v = reader.Number(parent, key, place);
+    if (!(v > 0.0f)) reader.Problem(ContentReader::Field(place, key), "must be positive");
+    return v;
+}
+
+MainScene::Settings::Burst ReadBurst(ContentReader& reader, const nlohmann::json& document, const std::string& key) {
+    MainScene::Settings::Burst burst;
+    const nlohmann::json* json = reader.Object(document, key, "");
+    if (!json) return burst;
+    if (const nlohmann::json* colors = reader.List(*json, "colors", key)) {
+        const std::string place = ContentReader::Field(key, "colors");
+        if (colors->size() != 2) reader.Problem(place, "expected two colours");
+        for (size_t i = 0; i < colors->size() && i < 2; ++i) {
+            const std::string at = ContentReader::Item(place, i);
+            const std::string text = reader.TextValue((*colors)[i], at);
+            if (!text.empty() && !ParseHexColor(text, burst.colors[i]))
+                reader.Problem(at, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
+        }
+    }
+    burst.burstCount = reader.Int(*json, "burstCount", key);
+    if (burst.burstCount < 1) reader.Problem(ContentReader::Field(key, "burstCount"), "must be 1 or more");
+    burst.lifetime = ReadPositive(reader, *json, "lifetime", key);
+    burst.speed = ReadPair(reader, *json, "speed", key);
+    burst.size = ReadPair(reader, *json, "size", key);
+    burst.gravity = reader.Number(*json, "gravity", key);
+    return burst;
+}
+
+// ---- templates
+
+// Two layers of particles in the burst's two colours; the object removes itself once they fade.
+engine::TemplateRef MakeTapBurst(const char* name, const MainScene::Settings::Burst& burst) {
+    return engine::MakeTemplate(name, [name, burst](GameObject* parent) {
+        engine::Engine& e = engine::Engine::Current();
+        GameObject* root = e.CreateGameObject(name, parent);
+        const auto layer = [&](GameObject* go, Color color, int count, float sizeScale, engine::ShapeKind shape) {
+            auto* ps = go->AddComponent<engine::ParticleSystem>();
+            auto& main = ps->Main();
+            main.startColor = color;
+            main.duration = burst.lifetime;
+            main.startLifetime = burst.lifetime;
+            main.startSpeed = {burst.speed.x, burst.speed.y};
+            main.startSize = {burst.size.x * sizeScale, burst.size.y * sizeScale};
+            main.gravityModifier = burst.gravity;
+            main.shape = shape;
+            main.sortingOrder = ORDER_TAP_BURST;
+            ps->Emission().burstCount = count;
+        };
+        layer(root, burst.colors[0], burst.burstCount, 1.0f, engine::ShapeKind::Circle);
+        layer(e.CreateGameObject("Sparks", root), burst.colors[1], burst.burstCount / 2, 0.8f,
+              engine::ShapeKind::Diamond);
+        auto* destroyer = root->AddComponent<DelayDestroyer>();
+        destroyer->SetType(DelayDestroyer::Type::Custom);
+        destroyer->SetDelay(burst.lifetime + 0.1f);
+        return root;
+    });
+}
+
+// ---- the scene's parts
+
+CameraController* BuildCamera(engine::Engine& e, const FieldSettings& field, const MainScene::Settings& main) {
+    // The rig travels; the camera below it shakes about its own resting place.
+    GameObject* rig = e.CreateGameObject("CameraRig");
+    rig->GetTransform().SetPosition({0, 0, CAMERA_DEPTH});
+    auto* controller = rig->AddComponent<CameraController>();
+    controller->SetSpeed(main.cameraSpeed);
+    GameObject* cameraObject = e.CreateGameObject("Main Camera", rig);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetMain(true);
+    camera->SetBackgroundColor(field.background);
+    const float aspect = e.ScreenHeight() > 0 ? static_cast<float>(e.ScreenWidth()) / static_cast<float>(e.ScreenHeight())
+                                              : 9.0f / 16.0f;
+    camera->SetOrthographicSize(field.viewWidth / aspect * 0.5f);
+    auto* shake = cameraObject->AddComponent<CameraShake>();
+    shake->SetProperties(field.shake);
+    controller->SetShaker(shake);
+    return controller;
+}
+
+TilesGenerator* BuildField(engine::Engine& e, const TileTemplates& templates) {
+    const FieldSettings& field = templates.Settings();
+    GameObject* generatorObject = e.CreateGameObject("TilesGenerator");
+    GameObject* start = e.CreateGameObject("StartPoint", generatorObject);
+    start->GetTransform().SetLocalPosition({0, field.startY, 0});
+    auto* generator = generatorObject->AddComponent<TilesGenerator>();
+    generator->SetGroupPrefabs(templates.Groups());
+    generator->SetLetterSelectProbabilities(field.letterSelectProbabilities);
+    generator->SetTilesDistanceRange(field.tilesDistanceRange);
+    generator->SetStartPoint(start);
+    generator->SetDividerLinePrefab(templates.DividerLine());
+    return generator;
+}
+
+void BuildSoundButton(engine::Engine& e, GameObject& canvas) {
+    GameObject* button = e.CreateGameObject("SoundButton", &canvas);
+    engine::RectTransform& rt = engine::RectTransform::Of(*button);
+    rt.SetAnchors({0, 1}, {0, 1});
+    rt.SetSizeDelta({SOUND_BUTTON_SIZE, SOUND_BUTTON_SIZE});
+    rt.SetAnchoredPosition(SOUND_BUTTON_POSITION);
+    auto* back = button->AddComponent<engine::UIImage>();
+    back->SetShape(engine::ShapeKind::Circle);
+    back->SetColor(BUTTON_BACK);
+    button->AddComponent<engine::Button>();
+    GameObject* icon = e.CreateGameObject("Icon", button);
+    engine::RectTransform& iconRect = engine::RectTransform::Of(*icon);
+    iconRect.SetAnchors({0, 0}, {1, 1});
+    iconRect.SetSizeDelta({0, 0});
+    auto* glyph = icon->AddComponent<engine::Text>();
+    glyph->SetFont(engine::FONT_ICONS);
+    glyph->SetFontSize(SOUND_BUTTON_SIZE * 0.6f);
+    glyph->SetRaycastTarget(false);
+    button->AddComponent<SoundButton>()->SetSoundEnableAndDisableSprites(
+        {engine::Sprite::Glyph(engine::FONT_ICONS, ICON_VOLUME_HIGH, 0.6f),
+         engine::Sprite::Glyph(engine::FONT_ICONS, ICON_VOLUME_OFF, 0.6f)});
+}
+
+// The singletons the game relies on; in a full run they come from the start-up scene and these
+// copies remove themselves.
+void BuildSingletons(engine::Engine& e, const MainScene::Settings& main) {
+    e.CreateGameObject("GameManager")->AddComponent<MyGame::GameManager>();
+    e.CreateGameObject("ResourceManager")->AddComponent<ResourceManager>()->SetCoinRewardForWord(main.coinRewardForWord);
+    e.CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+}
+
+// Closes the builder's batch however the build ends, so a content error leaves no batch open.
+struct BatchScope {
+    explicit BatchScope(engine::Engine& engine) : e(engine) { e.BeginBatch(); }
+    ~BatchScope() { e.EndBatch(); }
+    BatchScope(const BatchScope&) = delete;
+    BatchScope& operator=(const BatchScope&) = delete;
+    engine::Engine& e;
+};
+
+bool EffectSpent(const GameObject& object) {
+    for (const auto& c : object.Components())
+        if (auto* effect = dynamic_cast<const engine::ParticleSystem*>(c.get()); effect && effect->IsEffectAlive()) return false;
+    for (const auto& child : object.Children())
+        if (!EffectSpent(*child)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const MainScene::Settings> MainScene::Settings::Default() { return LoadAsset<Settings>("Main"); }
+
+MainScene::Settings MainScene::Settings::Read(const nlohmann::json& document, ContentReader& reader) {
+    Settings s;
+    s.minAndMaxSpeed = ReadPair(reader, document, "_minAndMaxSpeed", "");
+    if (!(s.minAndMaxSpeed.x > 0.0f) || !(s.minAndMaxSpeed.y >= s.minAndMaxSpeed.x))
+        reader.Problem("_minAndMaxSpeed", "expected a positive slowest speed and a fastest one no slower");
+    s.cameraSpeed = ReadPositive(reader, document, "cameraSpeed", "");
+    s.coinRewardForWord = reader.Int(document, "_coinRewardForWord", "");
+    if (s.coinRewardForWord < 0) reader.Problem("_coinRewardForWord", "must be 0 or more");
+    s.tileSuccessEffect = ReadBurst(reader, document, "tileSuccessEffect");
+    s.tileFailEffect = ReadBurst(reader, document, "tileFailEffect");
+    return s;
+}
+
+void MainScene::Build(engine::Scene&) {
+    engine::Engine& e = engine::Engine::Current();
+    const auto main = Settings::Default();
+    const TileTemplates templates(FieldSettings::Default());
+
+    const BatchScope batch(e);
+    BuildSingletons(e, *main);
+    BuildSharedPanels(e);
+    CameraController* camera = BuildCamera(e, templates.Settings(), *main);
+    e.CreateGameObject("InputController")->AddComponent<InputController>();
+    TilesGenerator* generator = BuildField(e, templates);
+
+    GameObject* canvas = &e.CreateGameObject("Canvas")->AddComponent<engine::Canvas>()->GetGameObject();
+    GamePlayPanel* panel = BuildGamePlayPanel(*canvas);
+    BuildSoundButton(e, *canvas);
+    e.CreateGameObject("UIManager")->AddComponent<Game::UIManager>()->SetGamePlayPanel(panel);
+
+    auto* level = e.CreateGameObject("LevelManager")->AddComponent<LevelManager>();
+    level->SetTileGenerator(generator);
+    level->SetCameraController(camera);
+    level->SetMinAndMaxSpeed(main->minAndMaxSpeed);
+    level->SetTileSuccessEffect(MakeTapBurst("TileSuccessEffect", main->tileSuccessEffect));
+    level->SetTileFailEffect(MakeTapBurst("TileFailEffect", main->tileFailEffect));
+
+    e.CreateGameObject(NAME)->AddComponent<MainScene>();
+}
+
+std::string MainScene::ResultLine(const LevelManager& manager, bool success) {
+    const std::string game = manager.GameLevelType() == MyGame::GameLevelType::DailyChallenge
+                                 ? std::string("daily quiz")
+                                 : "level " + std::to_string(manager.Level());
+    return std::string(success ? "Game won: " : "Game lost: ") + game + ", " +
+           std::to_string(manager.WordCompleteCount()) + " of " + std::to_string(manager.LevelWords().size()) +
+           " words";
+}
+
+void MainScene::OnEnable() { LevelManager::GameResulted.Add(this, &MainScene::LevelManagerOnGameResulted); }
+
+void MainScene::OnDisable() { LevelManager::GameResulted.Remove(this, &MainScene::LevelManagerOnGameResulted); }
+
+void MainScene::Update() {
+    // Break bursts have no owner once spawned; they go once their last particle has faded.
+    for (const auto& root : GetGameObject().GetEngine().ActiveScene().Roots())
+        if (root->IsAlive() && root->Name() == BREAK_EFFECT_NAME && EffectSpent(*root)) engine::Destroy(root.get());
+}
+
+void MainScene::LevelManagerOnGameResulted(bool success) {
+    if (const LevelManager* manager = LevelManager::Instance()) engine::Log::Info(ResultLine(*manager, success));
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+// The game scene "Main": the level manager over the travelling camera, the tile field and the
+// gameplay panel, with the success and fail bursts, the shared panels and a sound button. Its
+// values come from the content asset "Main" (speeds, coins per word, the bursts) and "Field".
+// Until the result flow exists, a finished game only logs its result as one line.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+class ContentReader;
+class LevelManager;
+
+class MainScene : public engine::Component {
+public:
+    static constexpr const char* NAME = "Main";
+
+    // The authored values of the asset "Main".
+    struct Settings {
+        struct Burst {
+            engine::Color colors[2];
+            int burstCount = 20;
+            float lifetime = 0.6f;
+            engine::Vector2 speed{2, 5};
+            engine::Vector2 size{0.1f, 0.2f};
+            float gravity = 4.0f;
+        };
+        engine::Vector2 minAndMaxSpeed{1.7f, 3.4f};
+        float cameraSpeed = 2.2f;  // the camera's own speed, which the daily quiz keeps
+        int coinRewardForWord = 5;
+        Burst tileSuccessEffect;
+        Burst tileFailEffect;
+
+        // Throws engine::FormatError naming the file and the place of every problem.
+        static std::shared_ptr<const Settings> Default();
+        static Settings Read(const nlohmann::json& document, ContentReader& reader);
+    };
+
+    static void Build(engine::Scene& scene);
+
+    // "Game won: level 1, 4 of 4 words", "Game lost: daily quiz, 3 of 10 words".
+    static std::string ResultLine(const LevelManager& manager, bool success);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void LevelManagerOnGameResulted(bool success);
+};
+
+}  // namespace game
