@@ -1,16 +1,77 @@
 #include "game/hud/GamePlayPanel.h"
 
-#include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIImage.h"
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/gameplay/LetterTile.h"
+#include "game/gameplay/LevelManager.h"
 #include "game/gameplay/Tile.h"
 #include "game/hud/CoinBlastEffect.h"
+#include "game/hud/CoinCollectRoutine.h"
+#include "game/hud/FeedbackWord.h"
 #include "game/hud/ScreenEdgeProgressBar.h"
+#include "game/progress/GameManager.h"
+#include "game/progress/ResourceManager.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/SimpleCoroutine.h"
 
 namespace game {
+namespace {
+
+constexpr float SHRINK_SPEED = 5.0f;  // the word group's first squeeze, 0.2 s
+constexpr float SHRUNK_SCALE = 0.8f;
+constexpr float PEAK_SCALE = 3.0f;
+constexpr float ENTER_SPEED = 5.0f;  // × the enter curve
+constexpr float EXIT_SPEED = 7.0f;   // × the exit curve
+constexpr float EXIT_START_SCALE = 1.2f;
+constexpr float FADE_ALPHA = 0.7f;
+constexpr float TYPE_INTERVAL = 0.15f;
+constexpr float LETTER_FLIGHT_SPEED = 5.0f;
+constexpr float FLASH_SPEED = 6.0f;
+constexpr float FLASH_SCALE = 1.2f;
+constexpr float CURVE_DISTANCE = 100.0f;  // screen pixels
+constexpr float MAX_CURVE_POINT = 0.3f;
+constexpr int SUCCESS_COLOR = 0;
+constexpr int FAIL_COLOR = 1;
+
+// Speeds of the function-speed tween that stay put whatever the value.
+SimpleCoroutine::SpeedFunction ConstantSpeed(float speed) {
+    return [speed](float) { return speed; };
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The characters of a UTF-8 word, each as its own UTF-8 text, so typing never splits one.
+std::vector<std::string> Characters(const std::string& word) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < word.size();) {
+        size_t n = 1;
+        const auto lead = static_cast<unsigned char>(word[i]);
+        if (lead >= 0xF0) n = 4;
+        else if (lead >= 0xE0) n = 3;
+        else if (lead >= 0xC0) n = 2;
+        n = std::min(n, word.size() - i);
+        out.push_back(word.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+engine::Vector2 XY(engine::Vector3 v) { return {v.x, v.y}; }
+
+}  // namespace
 
 void GamePlayPanel::SetWordGroup(engine::RectTransform* group) { _wordGroup = group; }
 void GamePlayPanel::SetNormalWordPoint(engine::RectTransform* point) { _normalWordPoint = point; }
@@ -26,27 +87,317 @@ void GamePlayPanel::SetLevelProgressBar(ScreenEdgeProgressBar* bar) { _levelProg
 void GamePlayPanel::SetCoinBlastEffect(CoinBlastEffect* effect) { _coinBlastEffect = effect; }
 void GamePlayPanel::SetCoinTarget(engine::RectTransform* target) { _coinTarget = target; }
 
-engine::Routine GamePlayPanel::ShowTargetWord(std::string, bool) { co_return; }
-engine::Routine GamePlayPanel::FoundLetterRight(LetterTile*, bool) { co_return; }
-engine::Routine GamePlayPanel::FoundLetterWrong(LetterTile*) { co_return; }
-engine::Routine GamePlayPanel::FoundEmptyTileWrong(Tile*) { co_return; }
-engine::Routine GamePlayPanel::WordWrongEffect() { co_return; }
-engine::Routine GamePlayPanel::CollectCoinEnumerator(int) { co_return; }
-void GamePlayPanel::UpdateLevelProgress() {}
-void GamePlayPanel::PlayClipIfCan(const Clip&, float) {}
-void GamePlayPanel::CalculateApproximateMoveCurve(engine::Vector2 s, engine::Vector2 e, float& curveDistance,
-                                                  float& maxCurvePoint) {
-    curveDistance = s.x > e.x ? -100.0f : 100.0f;
-    maxCurvePoint = 0.3f;
+// --- creation
+
+void GamePlayPanel::Awake() {
+    if (engine::RectTransform* group = _lvlGroup.Get()) _lvlTxt = group->GetComponentInChildren<engine::Text>(true);
+    if (engine::RectTransform* group = _wordGroup.Get()) {
+        _wordTxt = group->GetComponentInChildren<engine::Text>(true);
+        _wordImg = group->GetComponentInChildren<engine::UIImage>(true);
+    }
+    if (engine::UIImage* image = _wordImg.Get()) _wordGroupNormalColor = image->GetColor();
+    Camera();
+
+    if (engine::Button* button = _tapToPlayBtn.Get()) {
+        button->onClick.Add(this, &GamePlayPanel::OnClickTapToPlay);
+        // A new game starts by itself; only a continued one waits for the player.
+        button->GetGameObject().SetActive(MyGame::GameManager::LoadGameData().GameContinueType ==
+                                          MyGame::GameContinueType::Continue);
+    }
 }
-engine::Vector2 GamePlayPanel::CalculateCurvePoint(engine::Vector2 startPoint, engine::Vector2, float, float,
-                                                   float) {
-    return startPoint;
+
+void GamePlayPanel::Start() {
+    const LevelManager* level = LevelManager::Instance();
+    engine::RectTransform* group = _lvlGroup.Get();
+    if (!level || !group) return;
+    const bool levelGame = level->GameLevelType() == MyGame::GameLevelType::Level;
+    group->GetGameObject().SetActive(levelGame);
+    if (!levelGame) return;
+    if (engine::Text* text = _lvlTxt.Get()) {
+        std::string label = LEVEL_FORMAT;
+        label.replace(label.find("{0}"), 3, std::to_string(level->Level()));
+        text->SetText(std::move(label));
+    }
 }
-float GamePlayPanel::TargetCenterScale(size_t) { return 1.5f; }
-void GamePlayPanel::OnClickTapToPlay() {}
-engine::Camera* GamePlayPanel::Camera() { return _camera.Get(); }
-void GamePlayPanel::Awake() {}
-void GamePlayPanel::Start() {}
+
+engine::Camera* GamePlayPanel::Camera() {
+    if (engine::Camera* camera = _camera.Get()) return camera;
+    _camera = engine::Camera::Main();
+    return _camera.Get();
+}
+
+// --- presenting a word
+
+float GamePlayPanel::TargetCenterScale(size_t wordLength) {
+    if (wordLength < 8) return 1.5f;
+    return engine::mathf::Lerp(1.5f, 1.3f, (static_cast<float>(wordLength) - 8.0f) * 0.5f);
+}
+
+engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) {
+    SetWordText(WORD_PLACEHOLDER);
+    if (engine::UIImage* fade = _wordFadeBg.Get()) fade->GetGameObject().SetActive(true);
+    SetFadeAlpha(0.0f);
+    SetWordImgColor(_wordGroupNormalColor);
+
+    float startScale = _wordGroup ? _wordGroup->GetTransform().LocalScale().x : 1.0f;
+    // Each tween is held in a named routine, never built inside the co_await: temporaries with
+    // captured handles in an awaited expression are released twice by GCC 12.
+    engine::Routine shrink = SimpleCoroutine::MoveTowardsEnumerator(
+        0, 1, [this, startScale](float n) { SetWordGroupScale(engine::mathf::Lerp(startScale, SHRUNK_SCALE, n)); },
+        nullptr, ConstantSpeed(SHRINK_SPEED));
+    co_await shrink;
+    co_await engine::Seconds(0.05);
+
+    startScale = _wordGroup ? _wordGroup->GetTransform().LocalScale().x : SHRUNK_SCALE;
+    PlayClipIfCan(_throwClip, CLIP_VOLUME);
+    const float targetCenterScale = TargetCenterScale(Characters(word).size());
+    engine::Routine enter = SimpleCoroutine::MoveTowardsEnumerator(
+        0, 1,
+        [this, startScale, targetCenterScale](float n) {
+            SetWordGroupPosition(
+                engine::Vector3::Lerp(PointPosition(_normalWordPoint), PointPosition(_centerWordPoint), n));
+            SetWordGroupScale(n < 0.5f ? engine::mathf::Lerp(startScale, PEAK_SCALE, 2.0f * n)
+                                       : engine::mathf::Lerp(PEAK_SCALE, targetCenterScale, (n - 0.5f) * 2.0f));
+            SetFadeAlpha(engine::mathf::Lerp(0.0f, FADE_ALPHA, n));
+        },
+        nullptr, [this](float n) { return _targetWordEnterCurve.Evaluate(n) * ENTER_SPEED; });
+    co_await enter;
+    co_await engine::Seconds(0.2);
+
+    SetWordText("");
+    for (const std::string& character : Characters(word)) {
+        if (engine::Text* text = _wordTxt.Get()) text->SetText(text->GetText() + character);
+        PlayClipIfCan(_typeSoundClip, CLIP_VOLUME);
+        co_await engine::Seconds(TYPE_INTERVAL);
+    }
+    co_await engine::Seconds(0.5);
+
+    PlayClipIfCan(_throwClip, CLIP_VOLUME);
+    engine::Routine exit = SimpleCoroutine::MoveTowardsEnumerator(
+        0, 1,
+        [this](float n) {
+            SetWordGroupScale(engine::mathf::Lerp(EXIT_START_SCALE, 1.0f, n));
+            SetWordGroupPosition(
+                engine::Vector3::Lerp(PointPosition(_centerWordPoint), PointPosition(_normalWordPoint), n));
+            SetFadeAlpha(engine::mathf::Lerp(FADE_ALPHA, 0.0f, n));
+        },
+        nullptr, [this](float n) { return _targetWordExitCurve.Evaluate(n) * EXIT_SPEED; });
+    co_await exit;
+    co_await engine::Seconds(0.3);
+    SetWordGroupPosition(PointPosition(_normalWordPoint));
+
+    if (firstTime) {
+        ShowFeedbackWord(READY_WORD);
+        co_await engine::Seconds(1.3);
+    }
+    ShowFeedbackWord(GO_WORD);
+    co_await engine::Seconds(0.5);
+
+    if (engine::RectTransform* group = _wordGroup.Get()) {
+        group->GetGameObject().SetActive(false);
+        SetWordText("");
+        group->GetGameObject().SetActive(true);
+    } else {
+        SetWordText("");
+    }
+}
+
+void GamePlayPanel::ShowFeedbackWord(const std::string& word) {
+    if (!_feedbackWordPrefab) return;
+    engine::GameObject* instance = GetGameObject().GetEngine().Instantiate(_feedbackWordPrefab, &GetGameObject());
+    if (!instance) return;
+    instance->GetTransform().SetPosition(PointPosition(_feedbackWordPoint));
+    if (FeedbackWord* feedback = instance->GetComponentInChildren<FeedbackWord>(true)) feedback->SetWord(word);
+}
+
+// --- letters
+
+engine::Routine GamePlayPanel::FoundLetterRight(LetterTile* tile, bool complete) {
+    // The tile may burst before the flight lands: keep what is needed of it now.
+    const char16_t letter = tile ? tile->Letter() : u'\0';
+    PlayClipIfCan(_tileClickClip, CLIP_VOLUME);
+
+    engine::Ref<engine::GameObject> flying;
+    engine::Vector3 startTextPosition{};
+    if (tile) {
+        const engine::Vector3 world = tile->GetTransform().Position();
+        const engine::Camera* camera = Camera();
+        const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
+        startTextPosition = {screen.x, screen.y, 0};
+    }
+    if (_letterEffectPrefab) {
+        flying = GetGameObject().GetEngine().Instantiate(_letterEffectPrefab, &GetGameObject());
+        if (engine::GameObject* g = flying.Get()) {
+            if (engine::Text* text = g->GetComponentInChildren<engine::Text>(true)) {
+                std::string s;
+                AppendUtf8(s, letter);
+                text->SetText(std::move(s));
+            }
+            g->GetTransform().SetPosition(startTextPosition);
+        }
+    }
+    float curveDistance = 0, maxCurvePoint = 0;
+    CalculateApproximateMoveCurve(XY(startTextPosition), XY(WordGroupPosition()), curveDistance, maxCurvePoint);
+
+    engine::Routine flight = SimpleCoroutine::MoveTowardsEnumerator(
+        0, 1,
+        [this, flying, startTextPosition, curveDistance, maxCurvePoint](float n) {
+            engine::GameObject* g = flying.Get();
+            if (!g) return;
+            const engine::Vector2 p = CalculateCurvePoint(XY(startTextPosition), XY(WordGroupPosition()),
+                                                          curveDistance, n, maxCurvePoint);
+            g->GetTransform().SetPosition({p.x, p.y, 0});
+        },
+        [flying] { engine::Destroy(flying.Get()); }, LETTER_FLIGHT_SPEED);
+    co_await flight;
+
+    AppendToWord(letter);
+    if (!complete) co_return;
+
+    UpdateLevelProgress();
+    PlayClipIfCan(_successClip, CLIP_VOLUME);
+    const engine::Color startWordImgColor = WordImgColor();
+    const engine::Color success = SuccessOrFailColor(SUCCESS_COLOR);
+    engine::Routine flash = SimpleCoroutine::MoveTowardsEnumerator(
+        0, 1,
+        [this, startWordImgColor, success](float n) {
+            SetWordGroupScale(engine::mathf::Lerp(1.0f, FLASH_SCALE, n));
+            SetWordImgColor(engine::Color::Lerp(startWordImgColor, success, n));
+        },
+        nullptr, FLASH_SPEED);
+    co_await flash;
+
+    StartCoroutine(CollectCoinEnumerator(ResourceManager::CoinRewardForWord()));
+    co_await engine::Seconds(0.1);
+    engine::Routine settle = SimpleCoroutine::MoveTowardsEnumerator(
+        0, 1, [this](float n) { SetWordGroupScale(engine::mathf::Lerp(FLASH_SCALE, 1.0f, n)); }, nullptr,
+        FLASH_SPEED);
+    co_await settle;
+    co_await engine::Seconds(0.5);
+    ResourceManager::SetCoins(ResourceManager::Coins() + ResourceManager::CoinRewardForWord());
+    co_await engine::Seconds(0.3);
+}
+
+engine::Routine GamePlayPanel::FoundLetterWrong(LetterTile* tile) {
+    if (tile) AppendToWord(tile->Letter());
+    PlayClipIfCan(_failClip, CLIP_VOLUME);
+    co_await WordWrongEffect();
+}
+
+engine::Routine GamePlayPanel::FoundEmptyTileWrong(Tile*) { co_await WordWrongEffect(); }
+
+engine::Routine GamePlayPanel::WordWrongEffect() {
+    const engine::Color normal = _wordGroupNormalColor;
+    const engine::Color fail = SuccessOrFailColor(FAIL_COLOR);
+    engine::Routine turnToFail = SimpleCoroutine::MoveTowardsEnumerator(
+        0, 1, [this, normal, fail](float n) { SetWordImgColor(engine::Color::Lerp(normal, fail, n)); }, nullptr,
+        FLASH_SPEED);
+    co_await turnToFail;
+}
+
+// --- curve
+
+void GamePlayPanel::CalculateApproximateMoveCurve(engine::Vector2 startScreenPoint, engine::Vector2 endScreenPoint,
+                                                  float& curveDistance, float& maxCurvePoint) {
+    curveDistance = startScreenPoint.x > endScreenPoint.x ? -CURVE_DISTANCE : CURVE_DISTANCE;
+    maxCurvePoint = MAX_CURVE_POINT;
+}
+
+engine::Vector2 GamePlayPanel::CalculateCurvePoint(engine::Vector2 startPoint, engine::Vector2 endPoint,
+                                                   float curveDistance, float normalized, float maxCurvePoint) {
+    const engine::Vector2 u = (endPoint - startPoint).Normalized();
+    const engine::Vector2 p = engine::Vector2{-u.y, u.x}.Normalized();
+    const engine::Vector2 base = engine::Vector2::Lerp(startPoint, endPoint, normalized);
+    const float k = normalized > maxCurvePoint ? (normalized - maxCurvePoint) / (1.0f - maxCurvePoint)
+                                               : (maxCurvePoint - normalized) / maxCurvePoint;
+    return base + p * ((1.0f - k) * curveDistance);
+}
+
+// --- coins, progress, sound, button
+
+engine::Routine GamePlayPanel::CollectCoinEnumerator(int count) {
+    CoinCollectRoutine::Setup setup;
+    setup.coinBlastEffect = _coinBlastEffect;
+    if (engine::RectTransform* target = _coinTarget.Get()) setup.coinTarget = &target->GetGameObject();
+    setup.coinCollectCurve = _coinCollectCurve;
+    setup.coinCollectClip = _coinCollectClip;
+    const engine::Ref<GamePlayPanel> self(this);
+    setup.playClipIfCan = [self](const Clip& clip, float volume) {
+        if (GamePlayPanel* panel = self.Get()) panel->PlayClipIfCan(clip, volume);
+    };
+    return CoinCollectRoutine::ForWord(this, std::move(setup), count);
+}
+
+void GamePlayPanel::UpdateLevelProgress() {
+    const LevelManager* level = LevelManager::Instance();
+    ScreenEdgeProgressBar* bar = _levelProgressBar.Get();
+    if (!level || !bar || level->LevelWords().empty()) return;
+    bar->SetProgress(static_cast<float>(level->WordCompleteCount()) / static_cast<float>(level->LevelWords().size()));
+}
+
+void GamePlayPanel::PlayClipIfCan(const Clip& clip, float volume) {
+    if (!clip || !AudioManager::IsSoundEnable()) return;
+    const engine::Camera* camera = Camera();
+    AudioManager::PlayClipAtPoint(clip, camera ? camera->GetTransform().Position() : engine::Vector3{}, volume);
+}
+
+void GamePlayPanel::OnClickTapToPlay() {
+    if (LevelManager* level = LevelManager::Instance()) level->StartTheGame();
+    if (engine::Button* button = _tapToPlayBtn.Get()) button->GetGameObject().SetActive(false);
+}
+
+// --- small helpers
+
+void GamePlayPanel::SetWordText(std::string text) {
+    if (engine::Text* t = _wordTxt.Get()) t->SetText(std::move(text));
+}
+
+void GamePlayPanel::AppendToWord(char16_t letter) {
+    engine::Text* t = _wordTxt.Get();
+    if (!t) return;
+    std::string text = t->GetText();
+    AppendUtf8(text, letter);
+    t->SetText(std::move(text));
+}
+
+void GamePlayPanel::SetWordGroupScale(float scale) {
+    if (engine::RectTransform* group = _wordGroup.Get()) group->GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+engine::Vector3 GamePlayPanel::WordGroupPosition() const {
+    const engine::RectTransform* group = _wordGroup.Get();
+    if (!group) return {};
+    group->Refresh();
+    return group->GetTransform().Position();
+}
+
+void GamePlayPanel::SetWordGroupPosition(engine::Vector3 position) {
+    if (engine::RectTransform* group = _wordGroup.Get()) group->GetTransform().SetPosition(position);
+}
+
+engine::Vector3 GamePlayPanel::PointPosition(const engine::Ref<engine::RectTransform>& point) const {
+    const engine::RectTransform* rect = point.Get();
+    if (!rect) return WordGroupPosition();
+    rect->Refresh();
+    return rect->GetTransform().Position();
+}
+
+void GamePlayPanel::SetFadeAlpha(float alpha) {
+    if (engine::UIImage* fade = _wordFadeBg.Get()) fade->SetAlpha(alpha);
+}
+
+void GamePlayPanel::SetWordImgColor(engine::Color color) {
+    if (engine::UIImage* image = _wordImg.Get()) image->SetColor(color);
+}
+
+engine::Color GamePlayPanel::WordImgColor() const {
+    const engine::UIImage* image = _wordImg.Get();
+    return image ? image->GetColor() : _wordGroupNormalColor;
+}
+
+engine::Color GamePlayPanel::SuccessOrFailColor(size_t index) const {
+    return index < _wordGroupSuccessAndFailColor.size() ? _wordGroupSuccessAndFailColor[index]
+                                                        : _wordGroupNormalColor;
+}
 
 }  // namespace game

@@ -137,9 +137,10 @@ private:
     engine::Ref<ScreenEdgeProgressBar> _levelProgressBar;
     engine::Ref<CoinBlastEffect> _coinBlastEffect;
     engine::Ref<engine::RectTransform> _coinTarget;
-    engine::AnimationCurve _coinCollectCurve;
-    engine::AnimationCurve _targetWordEnterCurve;
-    engine::AnimationCurve _targetWordExitCurve;
+    // Until content sets them, every flight keeps an even speed.
+    engine::AnimationCurve _coinCollectCurve = engine::AnimationCurve::Constant(0, 1, 1);
+    engine::AnimationCurve _targetWordEnterCurve = engine::AnimationCurve::Constant(0, 1, 1);
+    engine::AnimationCurve _targetWordExitCurve = engine::AnimationCurve::Constant(0, 1, 1);
     engine::TemplateRef _letterEffectPrefab;
     Clip _typeSoundClip, _throwClip, _coinCollectClip, _successClip, _failClip, _tileClickClip;
 
