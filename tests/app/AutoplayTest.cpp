@@ -1,0 +1,102 @@
+// The real wordgame executable plays a whole random game with its bot, headless, and the
+// stored progress shows the outcome.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+};
+
+GameRun Wordgame(const std::string& args) {
+    const std::string command = std::string(WG_EXECUTABLE) + " " + args + " 2>&1";
+    GameRun r;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return r;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, p)) r.output.append(buffer, n);
+    const int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+fs::path FreshDir(const std::string& name) {
+    const fs::path d = fs::temp_directory_path() / ("wg-autoplay-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+std::map<std::string, std::string> Prefs(const fs::path& dataDir) {
+    const GameRun r = Wordgame("--print-prefs --data-dir " + dataDir.string());
+    std::map<std::string, std::string> values;
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+    return values;
+}
+
+// The words whose last letter completed them, from the right-letter log lines.
+std::vector<std::string> CompletedWords(const std::string& output) {
+    std::vector<std::string> words;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const auto target = line.find(" Target:");
+        if (line.find("Elapsed:") == std::string::npos || target == std::string::npos ||
+            line.find(" correct:True ") == std::string::npos)
+            continue;
+        const auto end = line.find(' ', target + 8);
+        words.push_back(line.substr(target + 8, end - target - 8));
+    }
+    return words;
+}
+
+int RewardPerWord() {
+    std::ifstream in(std::string(WG_SOURCE_DIR) + "/content/Main.json");
+    return nlohmann::json::parse(in).at("_coinRewardForWord").get<int>();
+}
+
+int CoinsFor(const std::map<std::string, std::string>& prefs) {
+    const auto it = prefs.find("Coins");
+    return it == prefs.end() ? 0 : std::stoi(it->second);
+}
+
+TEST(Autoplay, TheBotWinsTheFirstRandomLevelAndTheProgressIsStored) {
+    const fs::path d = FreshDir("win");
+    const GameRun r = Wordgame("--headless --autoplay --seed 1 --frames 7200 --data-dir " + d.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("Game won: level 1, 4 of 4 words"), std::string::npos) << r.output;
+    EXPECT_EQ(CompletedWords(r.output).size(), 4u) << r.output;
+    const auto prefs = Prefs(d);
+    EXPECT_EQ(prefs.count("Level_") ? prefs.at("Level_") : "", "2");
+    EXPECT_EQ(CoinsFor(prefs), 4 * RewardPerWord()) << "paid for each of the four words";
+    fs::remove_all(d);
+}
+
+TEST(Autoplay, AMistakeAfterThreeRightLettersLosesAndTheLevelStays) {
+    const fs::path d = FreshDir("lose");
+    const GameRun r = Wordgame("--headless --autoplay=mistake-after:3 --seed 1 --frames 3600 --data-dir " + d.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("Game lost: level 1"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Game won"), std::string::npos);
+    const auto prefs = Prefs(d);
+    EXPECT_EQ(prefs.count("Level_") ? prefs.at("Level_") : "1", "1");
+    fs::remove_all(d);
+}
+
+}  // namespace
