@@ -13,6 +13,7 @@
 #include "engine/render/FontSet.h"
 #include "engine/render/ParticleSystem.h"  // DelayDestroyer's setters need both effect types whole
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -41,7 +42,7 @@ constexpr const char* FEEDBACK_STATE = "Pop";
 struct PanelLook {
     struct Colors {
         Color wordNormal, success, fail, wordText, fade, chip, chipText, coin, coinShine, button, buttonText, barBg,
-            barFill, feedback, letter;
+            barFill, feedback, feedbackBackdrop, letter;
     } colors;
     Vector2 normalWordPoint, centerWordPoint, wordSize;
     float wordCornerRadius = 0, wordFontSize = 0;
@@ -142,6 +143,7 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
         k.barBg = ReadColor(reader, *c, "barBg", p);
         k.barFill = ReadColor(reader, *c, "barFill", p);
         k.feedback = ReadColor(reader, *c, "feedback", p);
+        k.feedbackBackdrop = ReadColor(reader, *c, "feedbackBackdrop", p);
         k.letter = ReadColor(reader, *c, "letter", p);
     }
     if (const Json* w = reader.Object(document, "wordGroup", "")) {
@@ -294,7 +296,7 @@ std::shared_ptr<engine::AnimationClip> FeedbackClip(float seconds) {
     alpha.AddKey(0.1f, 1.0f);
     alpha.AddKey(seconds * 0.7f, 1.0f);
     alpha.AddKey(seconds, 0.0f);
-    clip->AddTrack("Word", engine::AnimatedProperty::Alpha, alpha);
+    clip->AddTrack("", engine::AnimatedProperty::GroupAlpha, alpha);
     clip->SetLength(seconds);
     return clip;
 }
@@ -304,7 +306,12 @@ engine::TemplateRef FeedbackWordTemplate(const PanelLook& look) {
     return engine::MakeTemplate("FeedbackWord", [look, clip](GameObject* parent) {
         engine::Engine& e = engine::Engine::Current();
         GameObject* root = e.CreateGameObject("FeedbackWord", parent);
-        engine::RectTransform::Of(*root).SetSizeDelta({1000, look.feedbackFontSize * 1.4f});
+        const Vector2 size{look.feedbackFontSize * 4.4f, look.feedbackFontSize * 1.45f};
+        engine::RectTransform::Of(*root).SetSizeDelta(size);
+        // Never in the way of a tap on the field.
+        root->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+        // A soft backdrop keeps the word readable over bright tiles.
+        Image(Stretch(root, "Backdrop"), look.colors.feedbackBackdrop, engine::ShapeKind::RoundedRect, size.y * 0.5f);
         engine::Text* text = Label(Stretch(root, "Word"), "", look.feedbackFontSize, look.colors.feedback);
         auto* feedback = root->AddComponent<FeedbackWord>();
         feedback->SetText(text);
