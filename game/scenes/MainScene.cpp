@@ -255,8 +255,9 @@ void MainScene::Build(engine::Scene&) {
     TilesGenerator* generator = BuildField(e, templates);
 
     GameObject* canvas = &e.CreateGameObject("Canvas")->AddComponent<engine::Canvas>()->GetGameObject();
-    GamePlayPanel* panel = BuildGamePlayPanel(*canvas);
+    // Under the panel, so the presented word's dimming covers it too.
     BuildSoundButton(e, *canvas);
+    GamePlayPanel* panel = BuildGamePlayPanel(*canvas);
     e.CreateGameObject("UIManager")->AddComponent<Game::UIManager>()->SetGamePlayPanel(panel);
 
     auto* level = e.CreateGameObject("LevelManager")->AddComponent<LevelManager>();

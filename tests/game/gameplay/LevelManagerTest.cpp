@@ -8,6 +8,7 @@
 #include "engine/app/Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/AutoPlayer.h"
 #include "game/gameplay/CameraController.h"
@@ -360,6 +361,18 @@ TEST_F(MainGame, TheLastLetterEndsTheGameBeforeThePanelHasLandedIt) {
     EXPECT_EQ(panel->WordTxt()->GetText(), last) << "the panel's letter animation ran on to its end";
     EXPECT_EQ(manager->WordCompleteCount(), 4) << "no word after the last";
     EXPECT_FALSE(controller->Active());
+}
+
+TEST_F(MainGame, TheSoundButtonSwitchesSoundAndLeavesTheGameAlone) {
+    Load();
+    h.Step(5);
+    GameObject* button = e.Find("SoundButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(AudioManager::IsSoundEnable());
+    h.Tap(RectTransform::Of(*button).Quad().center);
+    EXPECT_FALSE(AudioManager::IsSoundEnable());
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(manager->CurrentState(), LevelManager::State::Playing);
 }
 
 // ---------------------------------------------------------------- the bot
