@@ -51,26 +51,6 @@ constexpr Vector2 SOUND_BUTTON_POSITION{92.0f, -290.0f};
 
 // ---- reading "Main"
 
-bool ParseHexColor(const std::string& text, Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        int value = 0;
-        for (size_t k = 1; k <= 2; ++k) {
-            const char c = text[i * 2 + k];
-            const int digit = (c >= '0' && c <= '9')   ? c - '0'
-                              : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                              : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                                       : -1;
-            if (digit < 0) return false;
-            value = value * 16 + digit;
-        }
-        channels[i] = static_cast<float>(value) / 255.0f;
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-}
-
 Vector2 ReadPair(ContentReader& reader, const nlohmann::json& parent, const std::string& key,
                  const std::string& place) {
     const nlohmann::json* list = reader.List(parent, key, place);
@@ -99,7 +79,7 @@ MainScene::Settings::Burst ReadBurst(ContentReader& reader, const nlohmann::json
         for (size_t i = 0; i < colors->size() && i < 2; ++i) {
             const std::string at = ContentReader::Item(place, i);
             const std::string text = reader.TextValue((*colors)[i], at);
-            if (!text.empty() && !ParseHexColor(text, burst.colors[i]))
+            if (!text.empty() && !Color::FromHex(text.c_str(), burst.colors[i]))
                 reader.Problem(at, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
         }
     }
