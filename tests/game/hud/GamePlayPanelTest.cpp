@@ -178,12 +178,13 @@ TEST(GamePlayPanelWord, ReadyOnlyBeforeTheFirstWordAndGoForEveryWord) {
         SCOPED_TRACE(c.firstTime);
         PanelGame g;
         std::vector<std::string> seen;
-        std::vector<const void*> known;
+        // Weak references: a new announcement may reuse a removed one's address.
+        std::vector<engine::Ref<game::FeedbackWord>> known;
         g.Run(g.panel->ShowTargetWord("CAT", c.firstTime));
         while (!g.done) {
             for (game::FeedbackWord* f : g.Feedback())
-                if (std::find(known.begin(), known.end(), f) == known.end()) {
-                    known.push_back(f);
+                if (std::none_of(known.begin(), known.end(), [f](const auto& r) { return r.Get() == f; })) {
+                    known.emplace_back(f);
                     seen.push_back(f->Word());
                 }
             g.h.Step();
