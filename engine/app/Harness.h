@@ -62,6 +62,7 @@ public:
     void TouchUp(Vector2 screen, int finger = 0);
     // Down in the next frame, up in the one after (two frames stepped).
     void Tap(Vector2 screen, int finger = 0);
+    void Push(const InputEvent& e) { _events.push_back(e); }
     void KeyDown(Key k);
     void KeyUp(Key k);
     // Down for one frame, then up (two frames stepped).

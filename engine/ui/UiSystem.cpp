@@ -125,8 +125,9 @@ Graphic* UiSystem::HitTest(Vector2 p) {
 
 void UiSystem::AfterInput() {
     // Lay out before anything reads positions this frame (the screen may have changed size).
-    const std::vector<Canvas*> canvases = Canvases();
-    for (Canvas* c : canvases) {
+    // A copy, since laying out may enable canvases; kept between frames so it never allocates.
+    _layoutWalk.assign(Canvases().begin(), Canvases().end());
+    for (Canvas* c : _layoutWalk) {
         c->GetRectTransform().Refresh();
         LayOut(c->GetGameObject());
     }

@@ -56,6 +56,7 @@ private:
     Engine& _engine;
     std::vector<Entry> _entries;
     std::vector<Canvas*> _canvases;
+    std::vector<Canvas*> _layoutWalk;
     std::vector<Press> _presses;
     uint64_t _sequence = 0;
     bool _sorted = true;
