@@ -2,13 +2,10 @@
 // duration or the current animator state's length, counted from the end of its first frame.
 #pragma once
 
+#include "engine/anim/Animator.h"  // complete types: the setters make weak references
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Animator;
-class ParticleSystem;
-}  // namespace engine
+#include "engine/render/ParticleSystem.h"
 
 namespace game {
 
