@@ -8,30 +8,9 @@ namespace game {
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "#RRGGBB" or "#RRGGBBAA".
-bool ParseHex(const std::string& text, engine::Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const int hi = HexDigit(text[1 + i * 2]);
-        const int lo = HexDigit(text[2 + i * 2]);
-        if (hi < 0 || lo < 0) return false;
-        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-}
-
 engine::Color ReadColor(ContentReader& reader, const std::string& text, const std::string& place) {
     engine::Color c;
-    if (!text.empty() && !ParseHex(text, c))
+    if (!text.empty() && !engine::Color::FromHex(text.c_str(), c))
         reader.Problem(place, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
     return c;
 }
