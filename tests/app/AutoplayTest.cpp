@@ -2,9 +2,7 @@
 // stored progress shows the outcome.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -14,33 +12,15 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "RunGame.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-};
-
-GameRun Wordgame(const std::string& args) {
-    const std::string command = std::string(WG_EXECUTABLE) + " " + args + " 2>&1";
-    GameRun r;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, p)) r.output.append(buffer, n);
-    const int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-fs::path FreshDir(const std::string& name) {
-    const fs::path d = fs::temp_directory_path() / ("wg-autoplay-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
+using GameRun = wgtest::Result;
+GameRun Wordgame(const std::string& args) { return wgtest::RunGame(args); }
+fs::path FreshDir(const std::string& name) { return wgtest::FreshDir("autoplay-" + name); }
 
 std::map<std::string, std::string> Prefs(const fs::path& dataDir) {
     const GameRun r = Wordgame("--print-prefs --data-dir " + dataDir.string());

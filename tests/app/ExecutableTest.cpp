@@ -1,9 +1,7 @@
 // Runs the real wordgame executable the way a player or a script would.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,32 +9,14 @@
 
 #include <stb/stb_image.h>
 
+#include "RunGame.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-struct Result {
-    int status;
-    std::string output;
-};
-
-Result RunGame(const std::string& args) {
-    const std::string command = std::string(WG_EXECUTABLE) + " " + args + " 2>&1";
-    Result r{-1, {}};
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, p)) r.output.append(buffer, n);
-    const int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-fs::path TempDir(const std::string& name) {
-    const fs::path d = fs::temp_directory_path() / ("wg-exe-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
+using wgtest::Result;
+using wgtest::RunGame;
+fs::path TempDir(const std::string& name) { return wgtest::FreshDir("exe-" + name); }
 
 // Share of pixels that differ from the top-left one: a blank frame has none.
 double NonBackgroundShare(const std::string& png, int& width, int& height) {
