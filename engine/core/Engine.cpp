@@ -379,6 +379,7 @@ TimeState& T() { return Engine::Current().TimeInfo(); }
 float Time::DeltaTime() { return static_cast<float>(T().inFixedStep ? T().fixedDeltaTime : T().deltaTime); }
 float Time::UnscaledDeltaTime() { return static_cast<float>(T().unscaledDeltaTime); }
 float Time::FixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
+float Time::FixedStepRemainder() { return static_cast<float>(T().fixedAccumulator); }
 float Time::TimeScale() { return static_cast<float>(T().timeScale); }
 void Time::SetTimeScale(float s) { T().timeScale = s < 0 ? 0 : s; }
 double Time::TimeSinceStart() { return T().time; }

@@ -23,6 +23,9 @@ struct Time {
     static float DeltaTime();
     static float UnscaledDeltaTime();
     static float FixedDeltaTime();
+    // Game time already passed but not yet simulated by a fixed step; lets motion that runs on
+    // the fixed step be drawn where it truly is between steps.
+    static float FixedStepRemainder();
     static float TimeScale();
     static void SetTimeScale(float scale);
     static double TimeSinceStart();

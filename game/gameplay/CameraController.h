@@ -1,5 +1,6 @@
 // Carries the camera up the tile field at a constant speed on the fixed step while active, and
-// passes shake requests on to the camera's shaker.
+// passes shake requests on to the camera's shaker. Between steps the camera is shown where the
+// motion has really got to, so the 50 Hz step never judders on a 60 or 120 Hz screen.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -7,7 +8,6 @@
 #include "game/gameplay/CameraShake.h"
 
 namespace game {
-
 
 class CameraController : public engine::Component {
 public:
@@ -22,8 +22,14 @@ public:
     void Shake();
 
     void FixedUpdate() override;
+    void LateUpdate() override;
 
 private:
+    // The stepped position; the transform shows it plus the motion since the last step.
+    void AdoptMovedTransform();
+    float _steppedY = 0.0f;
+    float _shownY = 0.0f;
+    bool _tracking = false;
     float _speed = 5.0f;
     engine::Ref<CameraShake> _shaker;
     bool _active = true;
