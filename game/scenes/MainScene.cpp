@@ -28,6 +28,7 @@
 #include "game/scenes/SharedPanels.h"
 #include "game/scenes/TileTemplates.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/ScreenShotManager.h"
 #include "game/ui/DelayDestroyer.h"
 #include "game/ui/SoundButton.h"
 
@@ -186,6 +187,7 @@ void BuildSingletons(engine::Engine& e, const MainScene::Settings& main) {
     e.CreateGameObject("GameManager")->AddComponent<MyGame::GameManager>();
     e.CreateGameObject("ResourceManager")->AddComponent<ResourceManager>()->SetCoinRewardForWord(main.coinRewardForWord);
     e.CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+    e.CreateGameObject("ScreenShotManager")->AddComponent<ScreenShotManager>();
 }
 
 // Closes the builder's batch however the build ends, so a content error leaves no batch open.
