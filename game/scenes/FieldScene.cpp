@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/GlyphAtlas.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/TextLayout.h"
 #include "game/gameplay/CameraController.h"
 #include "game/gameplay/CameraShake.h"
@@ -27,14 +26,6 @@ constexpr float DEMO_TAP_INTERVAL = 0.5f;
 constexpr float WORD_PAUSE = 0.3f;
 constexpr float CAMERA_DEPTH = -10.0f;
 
-bool EffectSpent(const engine::GameObject& object) {
-    for (const auto& c : object.Components())
-        if (auto* effect = dynamic_cast<const engine::ParticleSystem*>(c.get()); effect && effect->IsEffectAlive())
-            return false;
-    for (const auto& child : object.Children())
-        if (!EffectSpent(*child)) return false;
-    return true;
-}
 
 }  // namespace
 
@@ -111,7 +102,6 @@ void FieldScene::Update() {
             DemoTap();
         }
     }
-    RemoveSpentEffects();
 }
 
 void FieldScene::TilesGeneratorOnTileClicked(Tile* tile) {
@@ -161,12 +151,6 @@ void FieldScene::DemoTap() {
         }
     }
     if (best) best->OnTouchDown();
-}
-
-void FieldScene::RemoveSpentEffects() {
-    // Break bursts have no owner once spawned; they go once their last particle has faded.
-    for (const auto& root : GetGameObject().GetEngine().ActiveScene().Roots())
-        if (root->IsAlive() && root->Name() == "TileBreakEffect" && EffectSpent(*root)) engine::Destroy(root.get());
 }
 
 void FieldScene::Draw(engine::RenderContext& ctx) {

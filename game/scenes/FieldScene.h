@@ -37,7 +37,6 @@ private:
     void TilesGeneratorOnTileClicked(Tile* tile);
     void BreakEveryGroup();
     void DemoTap();
-    void RemoveSpentEffects();
 
     engine::Ref<TilesGenerator> _generator;
     engine::Ref<CameraController> _cameraController;

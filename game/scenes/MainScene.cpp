@@ -1,5 +1,7 @@
 #include "game/scenes/MainScene.h"
 
+#include "game/scenes/BurstTemplate.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -7,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontSet.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -29,7 +30,6 @@
 #include "game/scenes/TileTemplates.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/ScreenShotManager.h"
-#include "game/ui/DelayDestroyer.h"
 #include "game/ui/SoundButton.h"
 
 namespace game {
@@ -42,7 +42,6 @@ using engine::Vector2;
 
 constexpr float CAMERA_DEPTH = -10.0f;
 constexpr int ORDER_TAP_BURST = 30;  // above the tiles and their break bursts
-constexpr const char* BREAK_EFFECT_NAME = "TileBreakEffect";
 constexpr Color BUTTON_BACK{0.0f, 0.0f, 0.0f, 0.32f};
 constexpr uint32_t ICON_VOLUME_HIGH = 0xF57E;  // Material Design Icons "volume-high"
 constexpr uint32_t ICON_VOLUME_OFF = 0xF581;   // "volume-off"
@@ -95,32 +94,9 @@ MainScene::Settings::Burst ReadBurst(ContentReader& reader, const nlohmann::json
 
 // ---- templates
 
-// Two layers of particles in the burst's two colours; the object removes itself once they fade.
 engine::TemplateRef MakeTapBurst(const char* name, const MainScene::Settings::Burst& burst) {
-    return engine::MakeTemplate(name, [name, burst](GameObject* parent) {
-        engine::Engine& e = engine::Engine::Current();
-        GameObject* root = e.CreateGameObject(name, parent);
-        const auto layer = [&](GameObject* go, Color color, int count, float sizeScale, engine::ShapeKind shape) {
-            auto* ps = go->AddComponent<engine::ParticleSystem>();
-            auto& main = ps->Main();
-            main.startColor = color;
-            main.duration = burst.lifetime;
-            main.startLifetime = burst.lifetime;
-            main.startSpeed = {burst.speed.x, burst.speed.y};
-            main.startSize = {burst.size.x * sizeScale, burst.size.y * sizeScale};
-            main.gravityModifier = burst.gravity;
-            main.shape = shape;
-            main.sortingOrder = ORDER_TAP_BURST;
-            ps->Emission().burstCount = count;
-        };
-        layer(root, burst.colors[0], burst.burstCount, 1.0f, engine::ShapeKind::Circle);
-        layer(e.CreateGameObject("Sparks", root), burst.colors[1], burst.burstCount / 2, 0.8f,
-              engine::ShapeKind::Diamond);
-        auto* destroyer = root->AddComponent<DelayDestroyer>();
-        destroyer->SetType(DelayDestroyer::Type::Custom);
-        destroyer->SetDelay(burst.lifetime + 0.1f);
-        return root;
-    });
+    return MakeBurstTemplate(name, BurstLook{burst.burstCount, burst.lifetime, burst.speed, burst.size, burst.gravity},
+                             burst.colors[0], burst.colors[1], 0.8f, ORDER_TAP_BURST);
 }
 
 // ---- the scene's parts
@@ -199,13 +175,6 @@ struct BatchScope {
     engine::Engine& e;
 };
 
-bool EffectSpent(const GameObject& object) {
-    for (const auto& c : object.Components())
-        if (auto* effect = dynamic_cast<const engine::ParticleSystem*>(c.get()); effect && effect->IsEffectAlive()) return false;
-    for (const auto& child : object.Children())
-        if (!EffectSpent(*child)) return false;
-    return true;
-}
 
 }  // namespace
 
@@ -264,12 +233,6 @@ std::string MainScene::ResultLine(const LevelManager& manager, bool success) {
 void MainScene::OnEnable() { LevelManager::GameResulted.Add(this, &MainScene::LevelManagerOnGameResulted); }
 
 void MainScene::OnDisable() { LevelManager::GameResulted.Remove(this, &MainScene::LevelManagerOnGameResulted); }
-
-void MainScene::Update() {
-    // Break bursts have no owner once spawned; they go once their last particle has faded.
-    for (const auto& root : GetGameObject().GetEngine().ActiveScene().Roots())
-        if (root->IsAlive() && root->Name() == BREAK_EFFECT_NAME && EffectSpent(*root)) engine::Destroy(root.get());
-}
 
 void MainScene::LevelManagerOnGameResulted(bool success) {
     if (const LevelManager* manager = LevelManager::Instance()) engine::Log::Info(ResultLine(*manager, success));

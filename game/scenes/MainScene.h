@@ -54,7 +54,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
     void LevelManagerOnGameResulted(bool success);
 };

@@ -1,12 +1,13 @@
 #include "game/scenes/TileTemplates.h"
 
+#include "game/scenes/BurstTemplate.h"
+
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/FontSet.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/gameplay/LetterGroup.h"
@@ -145,28 +146,11 @@ engine::TemplateRef MakeGroupTemplate(const Arrangement& arrangement, std::share
     });
 }
 
-engine::TemplateRef MakeBreakEffect(std::shared_ptr<const FieldSettings> settings) {
-    return engine::MakeTemplate("TileBreakEffect", [settings](GameObject* parent) {
-        const FieldSettings::BreakEffect& e = settings->breakEffect;
-        GameObject* root = Make("TileBreakEffect", parent);
-        const auto setUp = [&](GameObject* go, engine::ShapeKind shape, int count, float sizeScale) {
-            auto* ps = go->AddComponent<engine::ParticleSystem>();
-            auto& main = ps->Main();
-            main.duration = e.lifetime;
-            main.looping = false;
-            main.startLifetime = e.lifetime;
-            main.startSpeed = {e.speed.x, e.speed.y};
-            main.startSize = {e.size.x * sizeScale, e.size.y * sizeScale};
-            main.gravityModifier = e.gravity;
-            main.shape = shape;
-            main.sortingOrder = ORDER_BURST;
-            ps->Emission().burstCount = count;
-            ps->Emission().rateOverTime = 0.0f;
-        };
-        setUp(root, engine::ShapeKind::Circle, e.burstCount, 1.0f);
-        setUp(Make("Sparks", root), engine::ShapeKind::Diamond, e.burstCount / 2, 0.7f);
-        return root;
-    });
+// White: each tile tints its own burst when it breaks.
+engine::TemplateRef MakeBreakEffect(const std::shared_ptr<const FieldSettings>& settings) {
+    const FieldSettings::BreakEffect& e = settings->breakEffect;
+    return MakeBurstTemplate("TileBreakEffect", BurstLook{e.burstCount, e.lifetime, e.speed, e.size, e.gravity},
+                             Color::White(), Color::White(), 0.7f, ORDER_BURST);
 }
 
 engine::TemplateRef MakeDividerLine() {
