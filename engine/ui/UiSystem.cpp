@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
@@ -63,6 +64,18 @@ void Deliver(const Ref<Component>& target, void (I::*callback)(), const char* wh
         (dynamic_cast<I*>(c)->*callback)();
     } catch (const std::exception& e) {
         Log::Error(std::string(what) + " of " + c->Name() + " failed: " + e.what());
+    }
+}
+
+// A drag whose finger vanished ends where the handler last saw it.
+void EndDragWithoutPosition(const Ref<Component>& target) {
+    Component* c = target.Get();
+    auto* d = dynamic_cast<IDragHandler*>(c);
+    if (!d || !c->IsActiveAndEnabled()) return;
+    try {
+        d->OnEndDrag({std::nanf(""), std::nanf("")});
+    } catch (const std::exception& e) {
+        Log::Error("OnEndDrag of " + c->Name() + " failed: " + e.what());
     }
 }
 
@@ -134,6 +147,23 @@ void UiSystem::AfterInput() {
     RoutePointers();
 }
 
+float UiSystem::DragThreshold() const {
+    const int width = std::min(_engine.ScreenWidth(), _engine.ScreenHeight());
+    return width > 0 ? static_cast<float>(width) * (8.0f / 360.0f) : 8.0f;
+}
+
+void UiSystem::BeginDrag(Press& press, Vector2 at) {
+    press.dragging = true;
+    Component* c = press.drag.Get();
+    auto* d = dynamic_cast<IDragHandler*>(c);
+    if (!d || !c->IsActiveAndEnabled()) return;
+    try {
+        d->OnBeginDrag(at);
+    } catch (const std::exception& e) {
+        Log::Error("OnBeginDrag of " + c->Name() + " failed: " + e.what());
+    }
+}
+
 void UiSystem::RoutePointers() {
     InputState& input = _engine.Input();
     // A finger that vanished without an end still lifts.
@@ -148,6 +178,7 @@ void UiSystem::RoutePointers() {
         const Press gone = _presses[i];
         _presses.erase(_presses.begin() + static_cast<std::ptrdiff_t>(i));
         Deliver<IPointerUpHandler>(gone.up, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+        if (gone.dragging) EndDragWithoutPosition(gone.drag);
     }
 
     for (int i = 0; i < input.TouchCount(); ++i) {
@@ -159,13 +190,21 @@ void UiSystem::RoutePointers() {
                 const Press lost = *found;
                 _presses.erase(found);
                 Deliver<IPointerUpHandler>(lost.up, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+                if (lost.dragging) EndDragWithoutPosition(lost.drag);
             }
             Graphic* g = HitTest(touch.position);
             if (!g) continue;
             input.MarkTakenByInterface(i);
             GameObject* hit = &g->GetGameObject();
-            Press press{touch.fingerId, FindHandler<IPointerUpHandler>(hit),
-                        FindHandler<IPointerClickHandler>(hit)};
+            Press press{touch.fingerId, FindHandler<IPointerUpHandler>(hit), FindHandler<IPointerClickHandler>(hit),
+                        FindHandler<IDragHandler>(hit), touch.position};
+            if (auto* d = dynamic_cast<IDragHandler*>(press.drag.Get()); d && d->TakesTouchAtOnce()) {
+                press.up = nullptr;
+                press.click = nullptr;
+                _presses.push_back(press);
+                BeginDrag(_presses.back(), touch.position);
+                continue;
+            }
             const Ref<Component> down = FindHandler<IPointerDownHandler>(hit);
             _presses.push_back(press);
             Deliver<IPointerDownHandler>(down, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
@@ -173,6 +212,29 @@ void UiSystem::RoutePointers() {
         }
         if (found == _presses.end()) continue;
         input.MarkTakenByInterface(i);
+        if (!found->dragging && found->drag && touch.phase != TouchPhase::Stationary &&
+            (touch.position - found->start).Magnitude() > DragThreshold()) {
+            // The pressed element lets go now and never clicks: this finger is scrolling.
+            const Ref<Component> up = found->up;
+            found->up = nullptr;
+            found->click = nullptr;
+            Deliver<IPointerUpHandler>(up, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+            BeginDrag(*found, touch.position);
+        }
+        if (found->dragging) {
+            const Ref<Component> drag = found->drag;
+            const bool ends = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+            if (ends) _presses.erase(found);
+            if (auto* d = dynamic_cast<IDragHandler*>(drag.Get()); d && drag->IsActiveAndEnabled()) {
+                try {
+                    d->OnDrag(touch.position);
+                    if (ends) d->OnEndDrag(touch.position);
+                } catch (const std::exception& e) {
+                    Log::Error("OnDrag of " + drag->Name() + " failed: " + e.what());
+                }
+            }
+            continue;
+        }
         if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled) continue;
         const Press done = *found;
         _presses.erase(found);

@@ -38,12 +38,17 @@ public:
     Color GuiColor() const { return _guiColor; }
     void SetGuiColor(Color c) { _guiColor = c; }
     float GuiFontSize() const { return _guiFontSize; }
+
+    // How far a finger travels before a press becomes a drag: 8 dp of a 360 dp-wide screen.
+    float DragThreshold() const;
     void SetGuiFontSize(float px) { _guiFontSize = px; }
 
 private:
     explicit UiSystem(Engine& engine) : _engine(engine) {}
     void AfterInput();
     void RoutePointers();
+    struct Press;
+    void BeginDrag(Press& press, Vector2 at);
 
     struct Entry {
         Canvas* canvas;
@@ -51,7 +56,9 @@ private:
     };
     struct Press {
         int fingerId;
-        Ref<Component> up, click;
+        Ref<Component> up, click, drag;
+        Vector2 start;
+        bool dragging = false;
     };
     Engine& _engine;
     std::vector<Entry> _entries;
