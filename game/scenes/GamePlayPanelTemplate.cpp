@@ -22,8 +22,8 @@
 #include "game/hud/FeedbackWord.h"
 #include "game/hud/GamePlayPanel.h"
 #include "game/hud/ScreenEdgeProgressBar.h"
+#include "game/menus/CoinsText.h"
 #include "game/progress/ContentReader.h"
-#include "game/progress/ResourceManager.h"
 #include "game/ui/DelayDestroyer.h"
 
 namespace game {
@@ -199,25 +199,6 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
     return look;
 }
 
-// ---- the coin count beside the diamond
-
-// Follows the balance: the word's payment lands while its coins are still flying in.
-class CoinCountLabel : public engine::Component {
-public:
-    void SetText(engine::Text* text) { _text = text; }
-    void OnEnable() override {
-        ResourceManager::CoinsChanged.Add(this, &CoinCountLabel::ResourceManagerOnCoinChanged);
-        ResourceManagerOnCoinChanged(ResourceManager::Coins());
-    }
-    void OnDisable() override { ResourceManager::CoinsChanged.Remove(this, &CoinCountLabel::ResourceManagerOnCoinChanged); }
-    void ResourceManagerOnCoinChanged(int coins) {
-        if (engine::Text* text = _text.Get()) text->SetText(std::to_string(coins));
-    }
-
-private:
-    engine::Ref<engine::Text> _text;
-};
-
 // ---- building blocks
 
 GameObject* Box(GameObject* parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
@@ -365,7 +346,9 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     Diamond(coinIcon, look, look.coinIconSize);
     GameObject* amount = Box(coins, "Amount", {0, 0.5f}, {look.coinSize.y + (look.coinSize.x - look.coinSize.y) * 0.45f, 0},
                              {look.coinSize.x - look.coinSize.y, look.coinSize.y});
-    coins->AddComponent<CoinCountLabel>()->SetText(Label(amount, "0", look.coinFontSize, look.colors.chipText));
+    Label(amount, "0", look.coinFontSize, look.colors.chipText);
+    // Counts up while the word's coins are still flying in.
+    amount->AddComponent<CoinsText>();
 
     // Dims the field while a word is presented; touches pass through to nothing beneath anyway.
     GameObject* fade = Stretch(root, "WordFadeBg");
