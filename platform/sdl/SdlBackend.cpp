@@ -228,10 +228,16 @@ void SdlBackend::Present(const engine::DrawList& list) {
 void SdlBackend::Draw() {
     SDL_SetRenderDrawColor(_renderer, _background.r, _background.g, _background.b, 255);
     SDL_RenderClear(_renderer);
-    const SDL_Vertex* const vertices = _mesh.Vertices().data();
+    if (_mesh.VertexCount() == 0) return;
+    // The shared mesh's vertices are read in place, field by field, through their stride.
+    const MeshVertex* const v = _mesh.Vertices().data();
+    constexpr int STRIDE = sizeof(MeshVertex);
+    static_assert(sizeof(SDL_Color) == 4);
     const int* const indices = _mesh.Indices().data();
     for (const Batch& b : _batches) {
-        SDL_RenderGeometry(_renderer, b.texture, vertices, _mesh.VertexCount(), indices + b.firstIndex, b.indexCount);
+        SDL_RenderGeometryRaw(_renderer, b.texture, &v->position.x, STRIDE, reinterpret_cast<const SDL_Color*>(&v->r),
+                              STRIDE, &v->uv.x, STRIDE, _mesh.VertexCount(), indices + b.firstIndex, b.indexCount,
+                              sizeof(int));
     }
 }
 

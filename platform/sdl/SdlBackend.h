@@ -1,4 +1,4 @@
-// The desktop backend: a resizable portrait SDL2 window drawn with SDL_RenderGeometry, fingers
+// The desktop backend: a resizable portrait SDL2 window drawn with SDL_RenderGeometryRaw, fingers
 // and the left mouse button as touches, keys, and an audio device fed by an engine::Mixer.
 // Does not scale or letterbox the game: the list is drawn in drawable pixels as it comes.
 #pragma once
@@ -11,7 +11,7 @@
 #include "engine/app/Backend.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/ShapeMesh.h"
+#include "platform/mesh/ShapeMesh.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/ShapeMesh.h"
+#include "platform/mesh/ShapeMesh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,13 +21,14 @@ float SegmentAngle(float radius) {
     return 2.0f * std::acos(1.0f - CHORD_ERROR / radius);
 }
 
-SDL_Color ToColor(const engine::Color& c, float alpha) {
-    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+platform::MeshVertex Vertex(float x, float y, const engine::Color& c, float alpha, float u = 0, float v = 0) {
+    return {{x, y}, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha), {u, v}};
 }
 
 // Outward unit normal of the edge a→b of a convex polygon around the origin.
-SDL_FPoint EdgeNormal(SDL_FPoint a, SDL_FPoint b) {
+MeshPoint EdgeNormal(MeshPoint a, MeshPoint b) {
     float nx = b.y - a.y, ny = a.x - b.x;
     const float len = std::sqrt(nx * nx + ny * ny);
     if (len < 1e-6f) return {0, 0};
@@ -54,7 +55,7 @@ void ShapeMesh::Clear() {
     _indices.clear();
 }
 
-void ShapeMesh::Ellipse(float rx, float ry, std::vector<SDL_FPoint>& out) {
+void ShapeMesh::Ellipse(float rx, float ry, std::vector<MeshPoint>& out) {
     out.clear();
     const int segments = std::clamp(static_cast<int>(std::ceil(2.0f * engine::PI / SegmentAngle(std::max(rx, ry)))), 8, 128);
     for (int i = 0; i < segments; ++i) {
@@ -63,7 +64,7 @@ void ShapeMesh::Ellipse(float rx, float ry, std::vector<SDL_FPoint>& out) {
     }
 }
 
-void ShapeMesh::Outline(const DrawCommand& c, float hw, float hh, float scale, std::vector<SDL_FPoint>& out) const {
+void ShapeMesh::Outline(const DrawCommand& c, float hw, float hh, float scale, std::vector<MeshPoint>& out) const {
     out.clear();
     switch (c.kind) {
     case ShapeKind::Diamond:
@@ -89,7 +90,7 @@ void ShapeMesh::Outline(const DrawCommand& c, float hw, float hh, float scale, s
         const float ox = sx[k] * (hw - r), oy = sy[k] * (hh - r);
         for (int i = 0; i <= steps; ++i) {
             const float a = -HALF_PI + HALF_PI * (static_cast<float>(k) + static_cast<float>(i) / static_cast<float>(steps));
-            const SDL_FPoint p{ox + r * std::cos(a), oy + r * std::sin(a)};
+            const MeshPoint p{ox + r * std::cos(a), oy + r * std::sin(a)};
             // Pills and circles-as-rects make neighbouring arcs meet at one point: keep it once.
             if (!out.empty() && std::fabs(out.back().x - p.x) + std::fabs(out.back().y - p.y) < 1e-3f) continue;
             out.push_back(p);
@@ -100,13 +101,13 @@ void ShapeMesh::Outline(const DrawCommand& c, float hw, float hh, float scale, s
     }
 }
 
-void ShapeMesh::Offset(const std::vector<SDL_FPoint>& points, float distance, std::vector<SDL_FPoint>& out) {
+void ShapeMesh::Offset(const std::vector<MeshPoint>& points, float distance, std::vector<MeshPoint>& out) {
     const size_t n = points.size();
     out.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        const SDL_FPoint p = points[i];
-        const SDL_FPoint n1 = EdgeNormal(points[(i + n - 1) % n], p);
-        const SDL_FPoint n2 = EdgeNormal(p, points[(i + 1) % n]);
+        const MeshPoint p = points[i];
+        const MeshPoint n1 = EdgeNormal(points[(i + n - 1) % n], p);
+        const MeshPoint n2 = EdgeNormal(p, points[(i + 1) % n]);
         float mx = n1.x + n2.x, my = n1.y + n2.y;
         const float len = std::sqrt(mx * mx + my * my);
         if (len < 1e-6f) { out[i] = p; continue; }
@@ -118,11 +119,10 @@ void ShapeMesh::Offset(const std::vector<SDL_FPoint>& points, float distance, st
     }
 }
 
-int ShapeMesh::Emit(const Frame& f, const std::vector<SDL_FPoint>& ring, float alpha) {
+int ShapeMesh::Emit(const Frame& f, const std::vector<MeshPoint>& ring, float alpha) {
     const int first = VertexCount();
-    const SDL_Color color = ToColor(f.color, alpha);
-    for (const SDL_FPoint p : ring) {
-        _vertices.push_back({{f.cx + p.x * f.cosR - p.y * f.sinR, f.cy + p.x * f.sinR + p.y * f.cosR}, color, {0, 0}});
+    for (const MeshPoint p : ring) {
+        _vertices.push_back(Vertex(f.cx + p.x * f.cosR - p.y * f.sinR, f.cy + p.x * f.sinR + p.y * f.cosR, f.color, alpha));
     }
     return first;
 }
@@ -172,7 +172,7 @@ bool ShapeMesh::AddShape(const DrawCommand& c, float scale, float screenW, float
     const int n = static_cast<int>(_outline.size());
     const float inset = std::min(FRINGE, 0.5f * std::min(hw, hh));
     const int centre = VertexCount();
-    _vertices.push_back({{f.cx, f.cy}, ToColor(c.color, 1), {0, 0}});
+    _vertices.push_back(Vertex(f.cx, f.cy, c.color, 1));
     Offset(_outline, -inset, _ringA);
     const int inner = Emit(f, _ringA, 1);
     Offset(_outline, FRINGE, _ringA);
@@ -193,14 +193,13 @@ bool ShapeMesh::AddGlyph(const DrawCommand& c, float scale, int pageW, int pageH
     const float cx = c.cx * scale, cy = c.cy * scale;
     if (OffScreen(cx, cy, hw, hh, screenW, screenH)) return false;
     const float cosR = std::cos(c.rotation), sinR = std::sin(c.rotation);
-    const SDL_Color color = ToColor(c.color, 1);
     const float u0 = static_cast<float>(c.u0) / static_cast<float>(pageW), u1 = static_cast<float>(c.u1) / static_cast<float>(pageW);
     const float v0 = static_cast<float>(c.v0) / static_cast<float>(pageH), v1 = static_cast<float>(c.v1) / static_cast<float>(pageH);
     const float xs[4] = {-hw, hw, hw, -hw}, ys[4] = {-hh, -hh, hh, hh};
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
     const int first = VertexCount();
     for (int i = 0; i < 4; ++i) {
-        _vertices.push_back({{cx + xs[i] * cosR - ys[i] * sinR, cy + xs[i] * sinR + ys[i] * cosR}, color, {us[i], vs[i]}});
+        _vertices.push_back(Vertex(cx + xs[i] * cosR - ys[i] * sinR, cy + xs[i] * sinR + ys[i] * cosR, c.color, 1, us[i], vs[i]));
     }
     _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     return true;
