@@ -94,7 +94,7 @@ void CheckCategory(const Category& c, const std::string& place, const Json& json
             if (ch < 'A' || ch > 'Z') {
                 const unsigned code = static_cast<unsigned char>(ch);
                 const std::string shown = code < 32 || code >= 127 ? "character code " + std::to_string(code)
-                                                                   : "'" + std::string(1, ch) + "'";
+                                                                   : std::string{'\'', ch, '\''};
                 reader.Problem(at, Quoted(word) + " has " + shown + ", outside A to Z");
                 break;
             }

@@ -78,8 +78,10 @@ protected:
         G* group = root->AddComponent<G>();
         for (int i = 0; i < letters + blanks; ++i) {
             const Vector3 local{static_cast<float>(i) * 1.5f, 0, 0};
-            if (i < letters) group->tiles.emplace_back(MakeTile<LetterTile>("L" + std::to_string(i), local, root));
-            else group->tiles.emplace_back(MakeTile<Tile>("B" + std::to_string(i), local, root));
+            std::string name(1, i < letters ? 'L' : 'B');
+            name += std::to_string(i);
+            if (i < letters) group->tiles.emplace_back(MakeTile<LetterTile>(name, local, root));
+            else group->tiles.emplace_back(MakeTile<Tile>(name, local, root));
         }
         e.EndBatch();
         return group;

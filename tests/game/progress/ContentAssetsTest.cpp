@@ -154,9 +154,12 @@ TEST_F(ContentAssets, LockTypeAsNumberAndTheAssetsOwnFieldNameAreAccepted) {
 
 TEST_F(ContentAssets, SpaceCheckLooksAtTheFirstCategoryOnly) {
     Start();
-    Category first{"First", {}, false, {}, {"CAT", "SEA LION", "LINE\nFEED", "DOG"}};
-    Category second{"Second", {}, false, {}, {"POLAR BEAR"}};
-    Categories({first, second}).CheckAnythingForSpace();
+    std::vector<Category> two(2);
+    two[0].name = "First";
+    two[0].words = {"CAT", "SEA LION", "LINE\nFEED", "DOG"};
+    two[1].name = "Second";
+    two[1].words = {"POLAR BEAR"};
+    Categories(std::move(two)).CheckAnythingForSpace();
     std::vector<std::string> logged;
     for (const auto& line : harness->LogLines().Lines()) logged.push_back(line.text);
     EXPECT_EQ(logged, (std::vector<std::string>{"SEA LION", "LINE\nFEED"}));
