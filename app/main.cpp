@@ -49,6 +49,9 @@ MyGame::LoadGameData RequestedGame(const CommandLine& cl) {
     return data;
 }
 
+// A player who names a game on the command line goes straight into it, past the menu.
+bool AsksForGame(const CommandLine& cl) { return !cl.category.empty() || cl.daily || cl.continueGame; }
+
 // Hands the bot's touches to the engine after the real ones, as if they came from the screen.
 class AutoplayBackend final : public engine::Backend {
 public:
@@ -162,8 +165,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    MyGame::GameManager::SetLoadGameData(RequestedGame(cl));
-    game.LoadSceneNow(scene);
+    if (cl.scene.empty() && AsksForGame(cl)) {
+        MyGame::GameManager::LoadGame(RequestedGame(cl));  // in place from the first frame on
+    } else {
+        MyGame::GameManager::SetLoadGameData(RequestedGame(cl));
+        game.LoadSceneNow(scene);
+    }
 
     engine::LoopOptions loop;
     loop.frames = cl.frames;

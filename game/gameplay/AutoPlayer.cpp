@@ -12,6 +12,7 @@
 #include "game/gameplay/LevelManager.h"
 #include "game/gameplay/TilesGenerator.h"
 #include "game/hud/GamePlayPanel.h"
+#include "game/ui/SharedUIManager.h"
 
 namespace game {
 
@@ -40,14 +41,18 @@ void AutoPlayer::Feed(engine::Engine& engine, std::vector<engine::InputEvent>& o
     }
     if (_stopped) return;
     LevelManager* manager = LevelManager::Instance();
-    if (!manager) return;
-    if (manager->CurrentState() == LevelManager::State::Over) {
+    if (manager && manager->CurrentState() == LevelManager::State::Over) {
         _stopped = true;
         return;
     }
 
     Aim aim = Aim::None;
-    engine::GameObject* target = FindTarget(engine, *manager, aim);
+    engine::GameObject* target = nullptr;
+    if (manager) {
+        target = FindTarget(engine, *manager, aim);
+    } else if ((target = FindMenuButton(engine))) {
+        aim = Aim::MenuButton;
+    }
     if (target != _candidate.Get() || aim != _candidateAim) {
         // Something new became tappable: a moment passes before the finger gets there.
         _candidate = target;
@@ -64,6 +69,16 @@ void AutoPlayer::Feed(engine::Engine& engine, std::vector<engine::InputEvent>& o
     if (aim == Aim::Wrong) ++_wrongTaps;
     _candidate.Reset();
     _candidateAim = Aim::None;
+}
+
+// The menu's button, once it can take a tap: shown, interactable and not under the loading screen.
+engine::GameObject* AutoPlayer::FindMenuButton(const engine::Engine& engine) const {
+    engine::GameObject* object = engine.Find(_options.menuButton);
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button || !object->ActiveInHierarchy() || !button->IsInteractable()) return nullptr;
+    const LoadingPanel* loading = SharedUIManager::LoadingPanel();
+    if (loading && loading->Showing()) return nullptr;
+    return object;
 }
 
 engine::GameObject* AutoPlayer::FindTarget(const engine::Engine& engine, const LevelManager& manager, Aim& aim) const {
@@ -118,7 +133,7 @@ bool AutoPlayer::InPlayableArea(const engine::Engine& engine, const engine::Came
 }
 
 engine::Vector2 AutoPlayer::ScreenPointOf(const engine::Engine& engine, engine::GameObject& target, Aim aim) const {
-    if (aim == Aim::PlayButton) return engine::RectTransform::Of(target).Quad().center;
+    if (aim == Aim::PlayButton || aim == Aim::MenuButton) return engine::RectTransform::Of(target).Quad().center;
     const engine::Camera* camera = engine::Camera::Main(engine);
     return camera ? camera->WorldToScreenPoint(target.GetTransform().Position()).XY() : engine::Vector2{};
 }

@@ -3,7 +3,8 @@
 // the current target letter once that tile lies wholly in the playable part of the screen, a
 // human-like moment later (a seeded delay); for a continued game it taps the play button first.
 // Optionally it taps a wrong tile (another letter or a blank) after a number of right ones. It
-// stops once the game is over. It never calls the game directly.
+// stops once the game is over. Outside a game it taps the menu's button of the given name once
+// it is on screen and nothing covers it. It never calls the game directly.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,7 @@ public:
         engine::Vector2 delay{0.25f, 0.45f};  // seconds from tappable to tap
         float topInset = 0.16f;         // the share of the screen's top the interface holds
         int fingerId = 7;               // away from the ids real fingers and the mouse use
+        const char* menuButton = "RandomGameButton";  // the object name of the menu's button to tap
     };
 
     explicit AutoPlayer(Options options);
@@ -46,8 +48,9 @@ public:
     bool Stopped() const { return _stopped; }
 
 private:
-    enum class Aim { None, Right, Wrong, PlayButton };
+    enum class Aim { None, Right, Wrong, PlayButton, MenuButton };
 
+    engine::GameObject* FindMenuButton(const engine::Engine& engine) const;
     engine::GameObject* FindTarget(const engine::Engine& engine, const LevelManager& manager, Aim& aim) const;
     Tile* FindTile(const engine::Engine& engine, const LevelManager& manager, bool right) const;
     bool InPlayableArea(const engine::Engine& engine, const engine::Camera& camera, const Tile& tile) const;

@@ -1,12 +1,90 @@
 #include "game/progress/GameManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/progress/GameSettings.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/PrefManager.h"
+#include "game/progress/ResourceManager.h"
+#include "game/progress/SceneNames.h"
+#include "game/progress/Verbose.h"
+#include "game/ui/SharedUIManager.h"
 
 namespace MyGame {
 
 using game::PrefManager;
 namespace PrefKeys = game::PrefKeys;
+
+void GameManager::OnInit() {
+    Singleton::OnInit();
+    engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
+}
+
+void GameManager::LoadScene(const std::string& sceneName, bool showLoading, float loadingScreenSpeed) {
+    engine::Engine& engine = engine::Engine::Current();
+    game::LoadingPanel* loading = game::SharedUIManager::LoadingPanel();
+    // A panel still on screen from the last load (hiding, say) cannot be shown again; the scene
+    // then loads at once rather than not at all.
+    if (showLoading && loading && !loading->Showing()) {
+        loading->SetSpeed(loadingScreenSpeed);
+        engine::Ref<game::LoadingPanel> panel = loading;
+        loading->Show(true, [sceneName, panel] {
+            game::Verbose::Line("Scene \"" + sceneName + "\" loads behind the loading screen");
+            engine::Engine::Current().LoadScene(sceneName);
+            if (game::LoadingPanel* p = panel.Get()) p->Hide(true);
+        });
+        return;
+    }
+    game::Verbose::Line("Scene \"" + sceneName + "\" loads");
+    engine.LoadScene(sceneName);
+}
+
+void GameManager::LoadGame(const MyGame::LoadGameData& data, bool showLoading, float loadingScreenSpeed) {
+    SetLoadGameData(data);
+    LoadScene(game::SceneNames::MAIN, showLoading, loadingScreenSpeed);
+}
+
+int64_t GameManager::LastRewardTime() { return PrefManager::GetDateTicks(PrefKeys::LAST_REWARD_TIME, 0); }
+void GameManager::SetLastRewardTime(int64_t ticks) { PrefManager::SetDateTicks(PrefKeys::LAST_REWARD_TIME, ticks); }
+
+bool GameManager::HasPendingDailyReward() {
+    const int64_t elapsed = engine::Engine::Current().WallClock().NowTicks() - LastRewardTime();
+    return elapsed / engine::TICKS_PER_DAY > 0;
+}
+
+int GameManager::PendingRewardValue() {
+    for (;;) {
+        if (!HasPendingDailyReward()) return -1;
+        const int stored = PrefManager::GetInt(PrefKeys::PENDING_REWARD_VALUE, -1);
+        if (stored > 0) return stored;
+        const std::vector<int>& rewards = game::GameSettings::Default()->DailyRewardSetting().rewards;
+        if (rewards.empty()) throw std::out_of_range("GameSettings: the daily reward has no amounts to draw from");
+        // Drawing again until an amount above 0 comes up would never end without one.
+        if (std::none_of(rewards.begin(), rewards.end(), [](int r) { return r > 0; }))
+            throw std::out_of_range("GameSettings: the daily reward has no amount above 0");
+        SetPendingRewardValue(rewards[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rewards.size())))]);
+    }
+}
+
+void GameManager::SetPendingRewardValue(int value) { PrefManager::SetInt(PrefKeys::PENDING_REWARD_VALUE, value); }
+
+bool GameManager::GetReward(bool doubled) {
+    if (!HasPendingDailyReward()) return false;
+    const int64_t amount = static_cast<int64_t>(PendingRewardValue()) * (doubled ? 2 : 1);
+    // The balance stops at the largest int rather than wrapping round to a debt.
+    const int64_t balance = std::min<int64_t>(static_cast<int64_t>(game::ResourceManager::Coins()) + amount,
+                                              std::numeric_limits<int>::max());
+    game::ResourceManager::SetCoins(static_cast<int>(balance));
+    SetPendingRewardValue(-1);
+    SetLastRewardTime(engine::Engine::Current().WallClock().NowTicks());
+    return true;
+}
 
 int GameManager::BEST_SCORE() { return PrefManager::GetInt(PrefKeys::BEST_SCORE, 0); }
 

@@ -6,6 +6,9 @@
 #include "game/scenes/FieldScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/ShowcaseScene.h"
+#include "game/scenes/StandInMenuScene.h"
+#include "game/scenes/StartupScene.h"
+#include "game/progress/SceneNames.h"
 
 void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene("Empty", [](engine::Scene&) {});
@@ -13,7 +16,9 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene("Showcase", BuildShowcaseScene);
     engine.RegisterScene(game::FieldScene::NAME, game::FieldScene::Build);
     engine.RegisterScene(game::EffectsScene::NAME, game::EffectsScene::Build);
-    engine.RegisterScene(game::MainScene::NAME, game::MainScene::Build);
+    engine.RegisterScene(game::SceneNames::STARTUP, game::StartupScene::Build);
+    engine.RegisterScene(game::SceneNames::MAIN_MENU, game::StandInMenu::Build);
+    engine.RegisterScene(game::SceneNames::MAIN, game::MainScene::Build);
 }
 
-std::string StartupSceneName() { return game::MainScene::NAME; }
+std::string StartupSceneName() { return game::SceneNames::STARTUP; }

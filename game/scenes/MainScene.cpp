@@ -26,10 +26,8 @@
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GamePlayPanelTemplate.h"
-#include "game/scenes/SharedPanels.h"
+#include "game/scenes/RunSingletons.h"
 #include "game/scenes/TileTemplates.h"
-#include "game/ui/AudioManager.h"
-#include "game/ui/ScreenShotManager.h"
 #include "game/ui/SoundButton.h"
 
 namespace game {
@@ -157,15 +155,6 @@ void BuildSoundButton(engine::Engine& e, GameObject& canvas) {
          engine::Sprite::Glyph(engine::FONT_ICONS, ICON_VOLUME_OFF, 0.6f)});
 }
 
-// The singletons the game relies on; in a full run they come from the start-up scene and these
-// copies remove themselves.
-void BuildSingletons(engine::Engine& e, const MainScene::Settings& main) {
-    e.CreateGameObject("GameManager")->AddComponent<MyGame::GameManager>();
-    e.CreateGameObject("ResourceManager")->AddComponent<ResourceManager>()->SetCoinRewardForWord(main.coinRewardForWord);
-    e.CreateGameObject("AudioManager")->AddComponent<AudioManager>();
-    e.CreateGameObject("ScreenShotManager")->AddComponent<ScreenShotManager>();
-}
-
 // Closes the builder's batch however the build ends, so a content error leaves no batch open.
 struct BatchScope {
     explicit BatchScope(engine::Engine& engine) : e(engine) { e.BeginBatch(); }
@@ -199,8 +188,8 @@ void MainScene::Build(engine::Scene&) {
     const TileTemplates templates(FieldSettings::Default());
 
     const BatchScope batch(e);
-    BuildSingletons(e, *main);
-    BuildSharedPanels(e);
+    // In a full run these come from the start-up scene and the copies remove themselves.
+    BuildRunSingletons(e, main->coinRewardForWord);
     CameraController* camera = BuildCamera(e, templates.Settings(), *main);
     e.CreateGameObject("InputController")->AddComponent<InputController>();
     TilesGenerator* generator = BuildField(e, templates);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "game/progress/Verbose.h"
 #include "game/ui/SimpleCoroutine.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void ShowHidable::SetShowing(bool showing) {
     engine::GameObject& object = GetGameObject();
     if (object.ActiveSelf() == showing) return;
     object.SetActive(showing);  // runs OnEnable / OnDisable, so companions follow first
+    Verbose::Line("Panel " + Name() + (showing ? " shown" : " hidden"));
     _showStateChanged.Raise(this, showing);
 }
 

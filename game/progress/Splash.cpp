@@ -1,0 +1,15 @@
+#include "game/progress/Splash.h"
+
+#include "game/progress/GameManager.h"
+#include "game/progress/SceneNames.h"
+
+namespace game {
+
+void Splash::Start() { StartCoroutine(LoadMenu()); }
+
+engine::Routine Splash::LoadMenu() {
+    co_await engine::Seconds(WAIT_SECONDS);
+    MyGame::GameManager::LoadScene(SceneNames::MAIN_MENU, true, LOADING_SCREEN_SPEED);
+}
+
+}  // namespace game

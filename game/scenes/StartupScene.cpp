@@ -1,0 +1,26 @@
+#include "game/scenes/StartupScene.h"
+
+#include "engine/core/Engine.h"
+#include "game/progress/Splash.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/RunSingletons.h"
+#include "game/scenes/SimpleScreen.h"
+
+namespace game::StartupScene {
+
+namespace {
+// The loading screen's colour, so the cover that follows does not flash.
+constexpr engine::Color BACKGROUND{0.36f, 0.27f, 0.80f, 1.0f};
+constexpr engine::Color TITLE{1.0f, 1.0f, 1.0f, 1.0f};
+}  // namespace
+
+void Build(engine::Scene&) {
+    engine::Engine& e = engine::Engine::Current();
+    const auto main = MainScene::Settings::Default();
+    BuildRunSingletons(e, main->coinRewardForWord);
+    engine::GameObject& screen = SimpleScreen::Screen(e, "StartupScreen", BACKGROUND);
+    SimpleScreen::Line(screen, "Title", "Word Rush", 120.0f, 130.0f, TITLE);
+    e.CreateGameObject("Splash")->AddComponent<Splash>();
+}
+
+}  // namespace game::StartupScene
