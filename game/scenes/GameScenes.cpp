@@ -6,7 +6,7 @@
 #include "game/scenes/FieldScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/ShowcaseScene.h"
-#include "game/scenes/StandInMenuScene.h"
+#include "game/scenes/StandInMenu.h"
 #include "game/scenes/StartupScene.h"
 #include "game/progress/SceneNames.h"
 

@@ -1,4 +1,4 @@
-#include "game/scenes/StandInMenuScene.h"
+#include "game/scenes/StandInMenu.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
