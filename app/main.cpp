@@ -19,9 +19,9 @@
 #include "engine/storage/PrefStore.h"
 #include "game/gameplay/AutoPlayer.h"
 #include "game/progress/Categories.h"
-#include "game/progress/ContentCheck.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/PrefsDump.h"
+#include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
@@ -34,7 +34,7 @@ int PrintPrefs(const std::string& dataDir) {
 }
 
 int CheckContentFolder(const std::string& contentDir) {
-    const std::vector<std::string> problems = game::CheckContent(contentDir);
+    const std::vector<std::string> problems = game::CheckGameContent(contentDir);
     for (const std::string& p : problems) std::printf("%s\n", p.c_str());
     if (problems.empty()) std::printf("content in %s is sound\n", contentDir.c_str());
     return problems.empty() ? 0 : 1;

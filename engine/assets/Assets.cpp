@@ -2,45 +2,169 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Errors.h"
 
 namespace engine {
+namespace {
+using Json = nlohmann::json;
+
+struct Place {
+    size_t line = 1, column = 1;
+};
+
+Place PlaceOf(const std::string& text, size_t offset) {
+    Place p;
+    const size_t end = std::min(offset, text.size());
+    for (size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++p.line;
+            p.column = 1;
+        } else {
+            ++p.column;
+        }
+    }
+    return p;
+}
+
+// The offset of the first bracket that opens a level deeper than `maxDepth`, or npos. Runs
+// before parsing so that no deep document is ever built.
+size_t TooDeepAt(const std::string& text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string::npos;
+}
+
+// Builds the document from the parser's events, keeping the position of the first error: the
+// library's own builder throws some errors (a number beyond a double) without one.
+class DocumentBuilder final : public nlohmann::json_sax<Json> {
+public:
+    explicit DocumentBuilder(Json& root) : _root(root) {}
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool v) override { return Add(v); }
+    bool number_integer(number_integer_t v) override { return Add(v); }
+    bool number_unsigned(number_unsigned_t v) override { return Add(v); }
+    bool number_float(number_float_t v, const string_t&) override { return Add(v); }
+    bool string(string_t& v) override { return Add(std::move(v)); }
+    bool binary(binary_t& v) override { return Add(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool key(string_t& k) override {
+        _key = &(*_stack.back())[k];
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override {
+        // Syntax errors are counted from 1 and point at the offending character; a number that
+        // does not fit is reported just past it, so point at its start instead.
+        const bool syntax = dynamic_cast<const Json::parse_error*>(&e) != nullptr;
+        _errorAt = syntax ? (position == 0 ? 0 : position - 1) : position - std::min(position, token.size());
+        _error = e.what();
+        return false;
+    }
+
+    size_t ErrorAt() const { return _errorAt; }
+    const std::string& Error() const { return _error; }
+
+private:
+    Json* Place(Json value) {
+        if (_stack.empty()) {
+            _root = std::move(value);
+            return &_root;
+        }
+        Json& parent = *_stack.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        *_key = std::move(value);
+        return _key;
+    }
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json value) {
+        _stack.push_back(Place(std::move(value)));
+        return true;
+    }
+    bool Close() {
+        _stack.pop_back();
+        return true;
+    }
+
+    Json& _root;
+    std::vector<Json*> _stack;
+    Json* _key = nullptr;
+    size_t _errorAt = 0;
+    std::string _error;
+};
+
+}  // namespace
 
 std::string Assets::PathOf(const std::string& name) const {
     return (_dir.empty() ? std::string() : _dir + "/") + name + ".json";
 }
 
-nlohmann::json Assets::Parse(const std::string& text, const std::string& fileName) {
+Json Assets::Parse(const std::string& text, const std::string& fileName) {
+    const auto where = [&](size_t offset) {
+        const auto [line, column] = PlaceOf(text, offset);
+        return fileName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
+    };
+    if (const size_t at = TooDeepAt(text, MAX_DEPTH); at != std::string::npos)
+        throw FormatError(where(at) + "nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+    Json document;
+    DocumentBuilder builder(document);
+    bool parsed = false;
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // Turn the byte offset into a line and column a person can find.
-        const size_t at = e.byte == 0 ? 0 : std::min(text.size(), static_cast<size_t>(e.byte - 1));
-        size_t line = 1, column = 1;
-        for (size_t i = 0; i < at; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        std::string what = e.what();
-        const auto pos = what.find("parse error");
-        if (pos != std::string::npos) what = what.substr(pos);
-        throw FormatError(fileName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what);
+        parsed = Json::sax_parse(text, &builder);
+    } catch (const Json::exception& e) {
+        throw FormatError(fileName + ": " + e.what());
     }
+    if (!parsed) {
+        std::string what = builder.Error();
+        if (const auto pos = what.find("] "); pos != std::string::npos && what.rfind("[json.exception", 0) == 0)
+            what = what.substr(pos + 2);
+        if (const auto pos = what.find("parse error"); pos != std::string::npos) what = what.substr(pos);
+        throw FormatError(where(builder.ErrorAt()) + what);
+    }
+    return document;
 }
 
-const nlohmann::json& Assets::LoadJson(const std::string& name) {
-    if (auto it = _cache.find(name); it != _cache.end()) return it->second;
-    const std::string path = PathOf(name);
+bool Assets::ReadFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw FormatError(path + ": cannot be read (missing content?)");
+    if (!in) return false;
     std::stringstream buffer;
     buffer << in.rdbuf();
-    return _cache.emplace(name, Parse(buffer.str(), path)).first->second;
+    if (in.bad()) return false;
+    text = buffer.str();
+    return true;
+}
+
+std::shared_ptr<const Json> Assets::Document(const std::string& name) {
+    if (auto it = _cache.find(name); it != _cache.end()) return it->second;
+    const std::string path = PathOf(name);
+    std::string text;
+    if (!ReadFile(path, text)) throw FormatError(path + ": cannot be read (missing content?)");
+    auto document = std::make_shared<const Json>(Parse(text, path));
+    _cache.emplace(name, document);
+    return document;
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 // Content loaded by name: "<contentDir>/<Name>.json", parsed once and cached. Malformed files
-// raise FormatError naming the file, the line and the column. Does not watch files for changes.
+// raise FormatError naming the file, the line and the column: syntax errors, numbers beyond
+// the range of a double and documents nested deeper than MAX_DEPTH alike. Does not watch files
+// for changes.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +14,9 @@ namespace engine {
 
 class Assets {
 public:
+    // Real content nests a handful of levels; far deeper is damage, and would cost stack.
+    static constexpr int MAX_DEPTH = 32;
+
     explicit Assets(std::string contentDir = {}) : _dir(std::move(contentDir)) {}
     const std::string& Directory() const { return _dir; }
     void SetDirectory(std::string dir) {
@@ -18,15 +24,20 @@ public:
         _cache.clear();
     }
     // The parsed document; throws FormatError for a missing or malformed file.
-    const nlohmann::json& LoadJson(const std::string& name);
+    const nlohmann::json& LoadJson(const std::string& name) { return *Document(name); }
+    // The same document, shared: one loaded file is one object, so readers can tell by identity
+    // whether it changed without copying or comparing it.
+    std::shared_ptr<const nlohmann::json> Document(const std::string& name);
     // The path a name resolves to, for messages.
     std::string PathOf(const std::string& name) const;
     // Parses text as if read from `fileName`, with the same error messages. For tests and tools.
     static nlohmann::json Parse(const std::string& text, const std::string& fileName);
+    // Reads a file into `text`; false when it cannot be opened or read.
+    static bool ReadFile(const std::string& path, std::string& text);
 
 private:
     std::string _dir;
-    std::map<std::string, nlohmann::json> _cache;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>> _cache;
 };
 
 }  // namespace engine

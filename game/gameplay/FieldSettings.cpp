@@ -34,7 +34,7 @@ float Positive(ContentReader& reader, const nlohmann::json& parent, const std::s
 
 }  // namespace
 
-std::shared_ptr<const FieldSettings> FieldSettings::Default() { return LoadAsset<FieldSettings>("Field"); }
+std::shared_ptr<const FieldSettings> FieldSettings::Default() { return LoadAsset<FieldSettings>(DEFAULT_NAME); }
 
 FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader& reader) {
     FieldSettings s;

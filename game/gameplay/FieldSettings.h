@@ -42,6 +42,7 @@ public:
     BreakEffect breakEffect;
 
     // The asset named "Field" of the current engine's content.
+    static constexpr const char* DEFAULT_NAME = "Field";
     static std::shared_ptr<const FieldSettings> Default();
     static FieldSettings Read(const nlohmann::json& document, ContentReader& reader);
 };

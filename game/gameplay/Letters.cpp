@@ -19,7 +19,7 @@ bool FontId(const std::string& name, int& id) {
 
 }  // namespace
 
-std::shared_ptr<const Letters> Letters::Default() { return LoadAsset<Letters>("Letters"); }
+std::shared_ptr<const Letters> Letters::Default() { return LoadAsset<Letters>(DEFAULT_NAME); }
 
 Letters Letters::Read(const nlohmann::json& document, ContentReader& reader) {
     int font = engine::FONT_GAME;

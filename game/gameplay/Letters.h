@@ -20,6 +20,7 @@ public:
 
     // The asset named "Letters", looked up at each use. Broken content throws FormatError
     // naming the file and the place.
+    static constexpr const char* DEFAULT_NAME = "Letters";
     static std::shared_ptr<const Letters> Default();
     static Letters Read(const nlohmann::json& document, ContentReader& reader);
 

@@ -49,19 +49,32 @@ private:
     std::vector<std::string> _problems;
 };
 
+// Reads the records of one document, turning any error the JSON library raises while reading
+// into a problem of the reader. Null when the reader could not finish.
+template <class T>
+std::shared_ptr<const T> ReadRecords(const nlohmann::json& document, ContentReader& reader) {
+    try {
+        return std::make_shared<const T>(T::Read(document, reader));
+    } catch (const nlohmann::json::exception& e) {
+        reader.Problem("", e.what());
+        return nullptr;
+    }
+}
+
 // The asset `name` of the current engine's content, read with T::Read(json, reader). The
 // records are kept while the loaded document stays the same, so repeated access is cheap;
 // content with problems throws engine::FormatError on every access.
 template <class T>
 std::shared_ptr<const T> LoadAsset(const std::string& name) {
     engine::Assets& assets = engine::Engine::Current().Content();
-    const nlohmann::json& document = assets.LoadJson(name);
-    // Compared by value, not address: another engine may load other content at the same address.
-    static nlohmann::json s_source;
+    const std::shared_ptr<const nlohmann::json> document = assets.Document(name);
+    // Told apart by identity, never copied or compared: a document may be large or deep. Holding
+    // it keeps its address from being reused by another engine's content.
+    static std::shared_ptr<const nlohmann::json> s_source;
     static std::shared_ptr<const T> s_records;
     if (s_records && s_source == document) return s_records;
     ContentReader reader(assets.PathOf(name));
-    auto records = std::make_shared<const T>(T::Read(document, reader));
+    std::shared_ptr<const T> records = ReadRecords<T>(*document, reader);
     reader.ThrowIfProblems();
     s_source = document;
     s_records = records;

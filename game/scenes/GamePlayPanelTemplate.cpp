@@ -23,6 +23,7 @@
 #include "game/hud/GamePlayPanel.h"
 #include "game/hud/ScreenEdgeProgressBar.h"
 #include "game/menus/CoinsText.h"
+#include "game/progress/ContentCheck.h"
 #include "game/progress/ContentReader.h"
 #include "game/ui/DelayDestroyer.h"
 
@@ -316,6 +317,8 @@ engine::TemplateRef FlyingLetter(const PanelLook& look) {
 }
 
 }  // namespace
+
+ContentFile GamePlayPanelContentFile() { return ContentFileOf<PanelLook>(CONTENT_NAME); }
 
 GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     const std::shared_ptr<const PanelLook> lookPtr = LoadAsset<PanelLook>(CONTENT_NAME);

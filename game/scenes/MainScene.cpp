@@ -167,7 +167,7 @@ struct BatchScope {
 
 }  // namespace
 
-std::shared_ptr<const MainScene::Settings> MainScene::Settings::Default() { return LoadAsset<Settings>("Main"); }
+std::shared_ptr<const MainScene::Settings> MainScene::Settings::Default() { return LoadAsset<Settings>(DEFAULT_NAME); }
 
 MainScene::Settings MainScene::Settings::Read(const nlohmann::json& document, ContentReader& reader) {
     Settings s;

@@ -43,6 +43,7 @@ public:
         Burst tileFailEffect;
 
         // Throws engine::FormatError naming the file and the place of every problem.
+        static constexpr const char* DEFAULT_NAME = "Main";
         static std::shared_ptr<const Settings> Default();
         static Settings Read(const nlohmann::json& document, ContentReader& reader);
     };

@@ -6,9 +6,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Errors.h"
 #include "game/progress/Categories.h"
-#include "game/progress/ContentCheck.h"
 #include "game/progress/ContentReader.h"
 #include "game/progress/GameSettings.h"
+#include "game/scenes/GameContent.h"
 #include "ProgressTestSupport.h"
 
 using namespace game;
@@ -66,25 +66,26 @@ TEST_F(ContentAssets, ShippedContentLoadsAndPassesTheCheck) {
     EXPECT_STREQ(GameSettings::DEFAULT_NAME, "GameSettings");
     EXPECT_STREQ(GameSettings::DAILY_REWARD_SETTING, "_dailyRewardSetting");
 
-    EXPECT_EQ(Joined(CheckContent(engine::Harness::DefaultContentDir())), "");
+    EXPECT_EQ(Joined(CheckGameContent(engine::Harness::DefaultContentDir())), "");
 }
 
 TEST_F(ContentAssets, CheckNamesTheFileAndPlaceOfABadWord) {
     const std::string dir = FixtureDir("bad_word");
-    const auto problems = CheckContent(dir);
+    const auto problems = CheckGameContent(dir);
     ASSERT_EQ(problems.size(), 1u) << Joined(problems);
     EXPECT_EQ(problems[0], dir + "/Categories.json: categories[1].words[39]: \"CL3MENTINE\" has '3', outside A to Z");
 }
 
 TEST_F(ContentAssets, LoadingBadContentRaisesTheSameMessage) {
     engine::HarnessOptions o;
-    o.contentDir = FixtureDir("bad_word");
+    const std::string dir = FixtureDir("bad_word");
+    o.contentDir = dir;
     Start(std::move(o));
     try {
         Categories::Default();
         FAIL() << "bad content loaded";
     } catch (const engine::FormatError& e) {
-        EXPECT_EQ(std::string(e.what()), CheckContent(FixtureDir("bad_word")).at(0));
+        EXPECT_EQ(std::string(e.what()), CheckGameContent(dir).at(0));
     }
     // The other asset of the folder is sound and still loads.
     EXPECT_NO_THROW(GameSettings::Default());
@@ -92,7 +93,7 @@ TEST_F(ContentAssets, LoadingBadContentRaisesTheSameMessage) {
 
 TEST_F(ContentAssets, MalformedJsonAndRewardsWithoutAPositiveAmount) {
     const std::string dir = FixtureDir("malformed");
-    const auto problems = CheckContent(dir);
+    const auto problems = CheckGameContent(dir);
     ASSERT_EQ(problems.size(), 2u) << Joined(problems);
     EXPECT_EQ(problems[0].rfind(dir + "/Categories.json:3:42: parse error", 0), 0u) << problems[0];
     EXPECT_EQ(problems[1], dir + "/GameSettings.json: _dailyRewardSetting.rewards: needs at least one amount above 0");
@@ -167,4 +168,41 @@ TEST_F(ContentAssets, SpaceCheckLooksAtTheFirstCategoryOnly) {
     harness->LogLines().Clear();
     EXPECT_THROW(Categories().CheckAnythingForSpace(), engine::InvalidOperationError);
     EXPECT_TRUE(harness->LogLines().Lines().empty());
+}
+
+// Whatever is wrong in whichever file, the check and loading report it with the file and the
+// place, and nothing escapes as a crash: the library's number overflow, nesting deep enough to
+// exhaust the stack if it were ever built or copied, plain syntax errors.
+TEST_F(ContentAssets, EveryFileIsCheckedAndEveryParseFaultNamesFileAndPlace) {
+    const std::string deep(200000, '[');
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string expected;  // the start of the one problem reported, after the folder
+    };
+    const std::vector<Case> cases = {
+        {"Main.json", "{\"cameraSpeed\": 1e400}", "/Main.json:1:17: number overflow parsing '1e400'"},
+        {"Categories.json", "{\"categories\": [],\n \"notes\": " + deep + "}", "/Categories.json:2:42: nested deeper than 32 levels"},
+        {"GamePlayPanel.json", deep, "/GamePlayPanel.json:1:33: nested deeper than 32 levels"},
+        {"Field.json", "{\"a\": 1,}", "/Field.json:1:9: parse error"},
+        {"Letters.json", "", "/Letters.json:1:1: parse error"},
+        {"GameSettings.json", "{\"x\": -1e999}", "/GameSettings.json:1:7: number overflow"},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = progress_tests::ContentDirWith("", {{c.file, c.text}});
+        const auto problems = CheckGameContent(dir);
+        ASSERT_EQ(problems.size(), 1u) << c.file << "\n" << Joined(problems);
+        EXPECT_EQ(problems[0].rfind(dir + c.expected, 0), 0u) << problems[0];
+
+        // Loading goes through the same code and says the same.
+        engine::HarnessOptions o;
+        o.contentDir = dir;
+        Start(std::move(o));
+        try {
+            harness->GetEngine().Content().LoadJson(std::string(c.file).substr(0, std::string(c.file).find('.')));
+            FAIL() << c.file << " loaded";
+        } catch (const engine::FormatError& e) {
+            EXPECT_EQ(std::string(e.what()), problems[0]);
+        }
+    }
 }

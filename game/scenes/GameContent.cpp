@@ -1,0 +1,28 @@
+#include "game/scenes/GameContent.h"
+
+#include "game/gameplay/FieldSettings.h"
+#include "game/gameplay/Letters.h"
+#include "game/progress/Categories.h"
+#include "game/progress/GameSettings.h"
+#include "game/scenes/GamePlayPanelTemplate.h"
+#include "game/scenes/MainScene.h"
+
+namespace game {
+
+const std::vector<ContentFile>& GameContentFiles() {
+    static const std::vector<ContentFile> files = {
+        ContentFileOf<Categories>(Categories::DEFAULT_NAME),
+        ContentFileOf<GameSettings>(GameSettings::DEFAULT_NAME),
+        ContentFileOf<Letters>(Letters::DEFAULT_NAME),
+        ContentFileOf<FieldSettings>(FieldSettings::DEFAULT_NAME),
+        GamePlayPanelContentFile(),
+        ContentFileOf<MainScene::Settings>(MainScene::Settings::DEFAULT_NAME),
+    };
+    return files;
+}
+
+std::vector<std::string> CheckGameContent(const std::string& contentDir) {
+    return CheckContent(contentDir, GameContentFiles());
+}
+
+}  // namespace game
