@@ -274,7 +274,7 @@ engine::Routine GamePlayPanel::FoundLetterRight(LetterTile* tile, bool complete)
         FLASH_SPEED);
     co_await settle;
     co_await engine::Seconds(0.5);
-    ResourceManager::SetCoins(ResourceManager::Coins() + ResourceManager::CoinRewardForWord());
+    ResourceManager::AddCoins(ResourceManager::CoinRewardForWord());
     co_await engine::Seconds(0.3);
 }
 

@@ -1,5 +1,7 @@
 #include "game/progress/ResourceManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -27,6 +29,11 @@ void ResourceManager::SetCoins(int value) {
     if (value == Coins()) return;
     PrefManager::SetInt(PrefKeys::COINS, value);
     CoinsChanged.Raise(value);
+}
+
+void ResourceManager::AddCoins(int amount) {
+    const int64_t sum = static_cast<int64_t>(Coins()) + amount;
+    SetCoins(static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 int ResourceManager::CoinRewardForWord() {

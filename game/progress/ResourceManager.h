@@ -21,6 +21,9 @@ public:
     static int Coins();
     // Stores the balance and raises CoinsChanged, unless it is the balance already.
     static void SetCoins(int value);
+    // Every reward goes through here: the balance stops at the int range's ends instead of
+    // wrapping, as levels do.
+    static void AddCoins(int amount);
     // Coins paid per completed word. Throws engine::InvalidOperationError without an instance.
     static int CoinRewardForWord();
 

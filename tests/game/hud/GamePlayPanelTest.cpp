@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -313,6 +314,17 @@ TEST(GamePlayPanelLetter, CompletedWordFlashesAndPaysItsRewardOnceAfterTheBurst)
     // By now the next word is being presented, in the normal colour again.
     EXPECT_EQ(g.panel->WordImg()->GetColor(), g.panel->WordGroupNormalColor());
     EXPECT_EQ(g.level->WordCompleteCount(), 1);
+}
+
+TEST(GamePlayPanelLetter, AWordsRewardOnANearlyFullBalanceStopsAtTheLargestInt) {
+    PanelGame g;
+    g.resources->SetCoinRewardForWord(7);
+    game::ResourceManager::SetCoins(std::numeric_limits<int>::max() - 3);
+    g.level->StartTheGame();
+    g.h.StepSeconds(8);
+    for (const char letter : *g.level->TargetWord()) g.level->TileGeneratorOnTileClicked(g.MakeTile(letter));
+    g.h.StepSeconds(3);
+    EXPECT_EQ(game::ResourceManager::Coins(), std::numeric_limits<int>::max());
 }
 
 TEST(GamePlayPanelLetter, WrongTapsTurnTheWordToTheFailColourOverASixthOfASecond) {

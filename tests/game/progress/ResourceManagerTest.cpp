@@ -85,6 +85,29 @@ TEST_F(ResourceManagerStore, CoinsChangedFiresOnlyOnAChange) {
     EXPECT_EQ(PrefManager::GetInt("Coins"), 10);
 }
 
+TEST_F(ResourceManagerStore, AddedCoinsStopAtTheEndsOfTheIntRange) {
+    Start();
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    struct Case {
+        int balance, amount, expected;
+    };
+    const Case cases[] = {{100, 7, 107}, {MAX - 3, 7, MAX}, {MAX, MAX, MAX}, {10, -4, 6}, {MIN + 1, -5, MIN}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.balance) + " + " + std::to_string(c.amount));
+        ResourceManager::SetCoins(c.balance);
+        ResourceManager::AddCoins(c.amount);
+        EXPECT_EQ(ResourceManager::Coins(), c.expected);
+    }
+    // At the top already: nothing changes, so nothing is announced.
+    int raised = 0;
+    ResourceManager::CoinsChanged.Add([&raised](int) { ++raised; });
+    ResourceManager::SetCoins(MAX);
+    raised = 0;
+    ResourceManager::AddCoins(5);
+    EXPECT_EQ(raised, 0);
+}
+
 TEST_F(ResourceManagerStore, CompletingALevelAdvancesOnlyThatId) {
     engine::Harness& h = Start();
     ResourceManager::CompleteLevelForCategory("Animals");
