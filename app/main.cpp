@@ -28,9 +28,10 @@
 
 namespace {
 int PrintPrefs(const std::string& dataDir) {
-    const engine::FilePrefStore store(dataDir);
-    std::fputs(game::DumpPrefs(store).c_str(), stdout);
-    return 0;
+    const game::StoredPrefsReport report = game::ReportStoredPrefs(dataDir);
+    std::fputs(report.out.c_str(), stdout);
+    std::fputs(report.err.c_str(), stderr);
+    return report.status;
 }
 
 int CheckContentFolder(const std::string& contentDir) {

@@ -46,7 +46,7 @@ bool WriteAllAndSync(const std::string& path, const std::string& data, std::stri
 }
 }  // namespace
 
-FilePrefStore::FilePrefStore(std::string directory) : _directory(std::move(directory)) {
+FilePrefStore::FilePrefStore(std::string directory, Access access) : _directory(std::move(directory)), _access(access) {
     _path = (fs::path(_directory) / "prefs.json").string();
     Load();
 }
@@ -54,7 +54,7 @@ FilePrefStore::FilePrefStore(std::string directory) : _directory(std::move(direc
 void FilePrefStore::Load() {
     std::error_code ec;
     // A temporary file left behind is a save that never finished: the real file is still whole.
-    fs::remove(_path + ".tmp", ec);
+    if (_access == Access::ReadWrite) fs::remove(_path + ".tmp", ec);
     if (!fs::exists(_path, ec)) return;
 
     std::ifstream in(_path, std::ios::binary);
@@ -88,6 +88,8 @@ void FilePrefStore::Load() {
         _values = std::move(values);
         return;
     }
+    _damage = problem;
+    if (_access == Access::ReadOnly) return;
     // Keep the damaged file for whoever wants to rescue it; never write over it.
     for (int n = 1; n < 10000; ++n) {
         const std::string aside = _path + ".damaged-" + std::to_string(n);
@@ -104,6 +106,10 @@ void FilePrefStore::Load() {
 
 bool FilePrefStore::Save() {
     if (!_dirty) return true;
+    if (_access == Access::ReadOnly) {
+        Log::Error("preferences in " + _path + " were opened read-only; changes are not saved");
+        return false;
+    }
     nlohmann::json ints = nlohmann::json::object(), texts = nlohmann::json::object();
     for (const auto& [k, v] : _values) {
         if (v.isText) texts[k] = v.text;

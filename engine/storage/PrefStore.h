@@ -44,12 +44,16 @@ class MemoryPrefStore final : public PrefStore {};
 
 // Keeps the values in `<dir>/prefs.json`. A damaged file is moved aside (prefs.json.damaged-N),
 // reported in the log and never overwritten; the game then starts from defaults.
+// Opened ReadOnly, it touches no file and logs nothing: the caller reports Damage() itself.
 class FilePrefStore final : public PrefStore {
 public:
-    explicit FilePrefStore(std::string directory);
+    enum class Access { ReadWrite, ReadOnly };
+    explicit FilePrefStore(std::string directory, Access access = Access::ReadWrite);
     bool Save() override;
     const std::string& Path() const { return _path; }
-    // Where a damaged file was moved, empty when none was found.
+    // What was wrong with the file, empty when it was sound or absent.
+    const std::string& Damage() const { return _damage; }
+    // Where a damaged file was moved, empty when none was found (or the store is read-only).
     const std::string& DamagedCopy() const { return _damagedCopy; }
     // Test hook: the next Save stops after writing the temporary file, as a crash there would.
     void FailBeforeReplaceForTest() { _failBeforeReplace = true; }
@@ -58,6 +62,8 @@ private:
     void Load();
     std::string _directory;
     std::string _path;
+    Access _access;
+    std::string _damage;
     std::string _damagedCopy;
     bool _failBeforeReplace = false;
 };

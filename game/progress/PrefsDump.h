@@ -10,4 +10,14 @@ namespace game {
 
 std::string DumpPrefs(const engine::PrefStore& store);
 
+// What `--print-prefs` says about the store in `dataDir`, found without changing any file: the
+// values on `out`; on `err` the damage of the file (then `status` is 1 and `out` empty) and
+// any damaged file an earlier run kept aside.
+struct StoredPrefsReport {
+    std::string out;
+    std::string err;
+    int status = 0;
+};
+StoredPrefsReport ReportStoredPrefs(const std::string& dataDir);
+
 }  // namespace game

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <stb/stb_image.h>
 
@@ -82,6 +84,32 @@ TEST(Executable, CheckContentPassesOnTheShippedContentAndNamesTheBadPlace) {
     EXPECT_EQ(bad.status, 1) << bad.output;
     EXPECT_NE(bad.output.find("Categories.json"), std::string::npos) << bad.output;
     EXPECT_NE(bad.output.find("words["), std::string::npos) << "the place of the bad word: " << bad.output;
+}
+
+// Only reading: the damaged file stays where it is, byte for byte, and nothing is added beside it.
+TEST(Executable, PrintPrefsOnADamagedStoreSaysWhatItFoundFailsAndChangesNothing) {
+    const fs::path d = TempDir("prefs-damaged");
+    const std::string torn = "{\"int\": {\"Coins\": ";
+    std::ofstream(d / "prefs.json") << torn;
+    std::ofstream(d / "prefs.json.tmp") << "{}";
+    const Result r = RunGame("--print-prefs --data-dir " + d.string());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find((d / "prefs.json").string() + " is damaged ("), std::string::npos) << r.output;
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(d)) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"prefs.json", "prefs.json.tmp"}));
+    std::ifstream in(d / "prefs.json");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), torn);
+
+    // Once the game has kept it aside and started afresh, the listing names the kept copy.
+    fs::rename(d / "prefs.json", d / "prefs.json.damaged-1");
+    std::ofstream(d / "prefs.json") << R"({"int": {"Coins": 3}})";
+    const Result after = RunGame("--print-prefs --data-dir " + d.string());
+    EXPECT_EQ(after.status, 0) << after.output;
+    EXPECT_NE(after.output.find("Coins=3\n"), std::string::npos) << after.output;
+    EXPECT_NE(after.output.find("kept as " + (d / "prefs.json.damaged-1").string()), std::string::npos) << after.output;
+    fs::remove_all(d);
 }
 
 TEST(Executable, PrintPrefsListsStoredValuesSortedByKey) {
