@@ -67,6 +67,7 @@ public:
     int ScreenWidth() const override { return _inner.ScreenWidth(); }
     int ScreenHeight() const override { return _inner.ScreenHeight(); }
     bool IsVisible() const override { return _inner.IsVisible(); }
+    bool ShowsEveryFrame() const override { return _inner.ShowsEveryFrame(); }
     void Present(const engine::DrawList& list) override { _inner.Present(list); }
     bool SaveScreenshot(const std::string& path, std::string& error) override {
         return _inner.SaveScreenshot(path, error);

@@ -22,8 +22,12 @@ int RunLoop(Engine& engine, Backend& backend, const LoopOptions& options) {
         const double now = backend.Seconds();
         const double delta = options.fixedFrameTime > 0 ? options.fixedFrameTime : now - last;
         last = now;
+        // Unwatched frames skip drawing, except the one a final screenshot shows.
+        const bool last = options.frames >= 0 && frame + 1 == options.frames;
+        engine.SetDrawEveryFrame(backend.ShowsEveryFrame() ||
+                                 (!options.screenshotPath.empty() && (last || options.frames < 0)));
         engine.Frame(delta, events);
-        backend.Present(engine.LastDrawList());
+        if (engine.DrawingThisFrame()) backend.Present(engine.LastDrawList());
         for (const std::string& path : engine.TakeScreenshotRequests()) {
             std::string error;
             if (backend.SaveScreenshot(path, error)) Log::Info("screenshot written to " + path);

@@ -24,6 +24,9 @@ public:
     virtual int ScreenHeight() const = 0;
     // False while the window is hidden or minimised: the loop then runs no frames.
     virtual bool IsVisible() const { return true; }
+    // False when nobody sees frames as they come (headless without rendering): the loop then
+    // builds draw lists only for screenshots.
+    virtual bool ShowsEveryFrame() const { return true; }
     // Draws a finished, sorted frame.
     virtual void Present(const DrawList& list) = 0;
     // Writes the last presented frame as a PNG. Returns false with a reason on failure.

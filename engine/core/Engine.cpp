@@ -315,6 +315,11 @@ void Engine::RunPhase(void (Component::*callback)(), const char* what) {
 
 void Engine::RunDraw() {
     _drawList.Clear();
+    _drawingThisFrame = _drawEveryFrame || !_screenshotRequests.empty();
+    if (!_drawingThisFrame) {
+        RunPhase(&Component::OnGUI, "OnGUI");
+        return;
+    }
     _drawList.screenWidth = _screenWidth;
     _drawList.screenHeight = _screenHeight;
     _drawList.pages = _atlas ? &_atlas->Pages() : nullptr;

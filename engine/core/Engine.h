@@ -64,6 +64,12 @@ public:
     void Frame(double realDeltaSeconds, const std::vector<InputEvent>& events);
     uint64_t FrameCount() const { return _time.frameCount; }
     const DrawList& LastDrawList() const { return _drawList; }
+    // Off: frames build no draw list (it stays empty) unless a screenshot is pending, for runs
+    // nobody watches. OnGUI still runs; only its drawing is skipped. On by default.
+    void SetDrawEveryFrame(bool on) { _drawEveryFrame = on; }
+    bool DrawEveryFrame() const { return _drawEveryFrame; }
+    // Whether this frame's draw phase fills the draw list (valid during and after the frame).
+    bool DrawingThisFrame() const { return _drawingThisFrame; }
     enum class Hook { AfterInput, AfterDraw };
     void AddHook(Hook when, std::function<void(Engine&)> fn);
     void RequestQuit() { _quitRequested = true; }
@@ -161,6 +167,8 @@ private:
     int _walking = 0;
     bool _registryHoles = false;
     bool _quitRequested = false;
+    bool _drawEveryFrame = true;
+    bool _drawingThisFrame = true;
     DrawList _drawList;
     std::vector<std::function<void(Engine&)>> _afterInput, _afterDraw;
     std::vector<std::string> _screenshotRequests;

@@ -27,7 +27,7 @@ void GUI::SetFontSize(float pixels) {
 
 void GUI::Label(const Rect& r, std::string_view text) {
     Engine* e = Engine::CurrentOrNull();
-    if (!e || !e->Atlas() || text.empty()) return;
+    if (!e || !e->Atlas() || text.empty() || !e->DrawingThisFrame()) return;
     // OnGUI runs while the engine fills this very list (LastDrawList names the list being built).
     DrawList& list = const_cast<DrawList&>(e->LastDrawList());
     TextStyle style;

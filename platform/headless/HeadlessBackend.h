@@ -21,6 +21,7 @@ public:
     int ScreenWidth() const override { return _width; }
     int ScreenHeight() const override { return _height; }
     bool IsVisible() const override { return _visible; }
+    bool ShowsEveryFrame() const override { return _renderEnabled; }
     void Present(const engine::DrawList& list) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     void QueueAudio(const float* samples, int count, int sampleRate) override;
