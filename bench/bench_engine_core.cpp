@@ -1,9 +1,15 @@
 // The engine's own cost per frame: 1,000 active components and 200 running routines, with no
-// drawing. Reports microseconds per frame and heap allocations per frame in steady state.
+// drawing. Reports microseconds per frame and heap allocations per frame in steady state, and
+// the frame beside a bare loop making the same virtual calls and coroutine resumes.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "engine/app/Harness.h"
+#include "engine/routines/CoroutineHeader.h"
 
 namespace {
 struct Spinner : engine::Component {
@@ -16,6 +22,51 @@ engine::Routine Ticker(int period) {
         for (int i = 0; i < period; ++i) co_await engine::NextFrame();
         co_await engine::Seconds(0.05);
     }
+}
+
+// The floor an engine frame can reach: per component the four callbacks a frame makes (fixed
+// step, update, late update, interface), through a virtual call each, and one resume per routine.
+struct BareComponent {
+    virtual ~BareComponent() = default;
+    virtual void Call() = 0;
+};
+struct BareSpinner final : BareComponent {
+    float angle = 0;
+    void Call() override { angle += 0.5f; }
+};
+struct BareTask {
+    struct promise_type {
+        BareTask get_return_object() { return {engine::coro::coroutine_handle<promise_type>::from_promise(*this)}; }
+        engine::coro::suspend_always initial_suspend() noexcept { return {}; }
+        engine::coro::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept {}
+    };
+    engine::coro::coroutine_handle<promise_type> handle;
+};
+BareTask BareTicker(int* counter) {
+    for (;;) {
+        ++*counter;
+        co_await engine::coro::suspend_always{};
+    }
+}
+
+double BareFrameSeconds(int components, int routines, int calls, int frames) {
+    std::vector<std::unique_ptr<BareComponent>> objects;
+    for (int i = 0; i < components; ++i) objects.push_back(std::make_unique<BareSpinner>());
+    int counter = 0;
+    std::vector<BareTask> tasks;
+    for (int i = 0; i < routines; ++i) tasks.push_back(BareTicker(&counter));
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int f = 0; f < frames; ++f) {
+        for (int c = 0; c < calls; ++c)
+            for (auto& o : objects) o->Call();
+        for (auto& t : tasks) t.handle.resume();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    benchmark::DoNotOptimize(counter);
+    for (auto& t : tasks) t.handle.destroy();
+    return seconds / frames;
 }
 
 void BM_EngineFrame(benchmark::State& state) {
@@ -33,12 +84,18 @@ void BM_EngineFrame(benchmark::State& state) {
 
     const long long before = bench::AllocationCount();
     long long frames = 0;
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         h.Step();
         ++frames;
     }
+    const double frameSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / static_cast<double>(frames);
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+    const double bare = BareFrameSeconds(1000, 200, 4, 2000);
+    state.counters["bare_loop_us"] = bare * 1e6;
+    state.counters["x_bare_loop"] = frameSeconds / bare;
     state.counters["routines"] = static_cast<double>(e.Routines().RunningCount());
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);

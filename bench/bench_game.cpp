@@ -1,6 +1,8 @@
-// A whole game of the first level, played by the bot through the touch path, headless and
-// without pixels: how fast the simulation runs, the engine-plus-game cost of the busiest frame,
-// and how many heap allocations a frame makes once play has settled.
+// Whole games of the first level, played by the bot through the touch path, headless: how fast
+// the simulation runs beside real time, the engine-plus-game cost of the median and the busiest
+// frame, and how many heap allocations a frame makes once a first game has warmed everything up.
+// Every frame counts, those with taps included. Argument 0: as the headless executable runs
+// (no draw lists); 1: every frame drawn into its draw list, as a watched screen is.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,63 +16,92 @@
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/AudioManager.h"
 
 namespace {
+
+struct GameFigures {
+    std::vector<double> costs;  // seconds per frame
+    long long allocations = 0, cleanFrames = 0;
+    bool won = false;
+};
+
+GameFigures PlayOneGame(engine::Harness& h, uint64_t seed) {
+    GameFigures figures;
+    figures.costs.reserve(8000);
+    h.GetEngine().LoadSceneNow(StartupSceneName());
+    game::AutoPlayer::Options botOptions;
+    botOptions.seed = seed;
+    game::AutoPlayer bot(botOptions);
+    std::vector<engine::InputEvent> events;
+    events.reserve(16);
+    for (int i = 0; i < 7200 && !bot.Stopped(); ++i) {
+        events.clear();
+        bot.Feed(h.GetEngine(), events);
+        for (const auto& e : events) h.Push(e);
+        const long long before = bench::AllocationCount();
+        const auto t0 = std::chrono::steady_clock::now();
+        h.Step();
+        const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const long long made = bench::AllocationCount() - before;
+        figures.allocations += made;
+        if (made == 0) ++figures.cleanFrames;
+        figures.costs.push_back(dt);
+    }
+    const game::LevelManager* manager = game::LevelManager::Instance();
+    figures.won = manager && manager->CurrentState() == game::LevelManager::State::Over &&
+                  manager->WordCompleteCount() == static_cast<int>(manager->LevelWords().size());
+    return figures;
+}
+
+void ResetGameStatics() {
+    game::LevelManager::ResetForTests();
+    game::ResourceManager::ResetForTests();
+    game::AudioManager::ResetForTests();
+    MyGame::GameManager::ResetForTests();
+}
+
 void BM_WholeGameByTheBot(benchmark::State& state) {
-    double totalSeconds = 0, busiest = 0, medianSum = 0;
-    long long frames = 0, allocations = 0, quietFrames = 0, cleanFrames = 0;
+    const bool drawn = state.range(0) != 0;
+    double totalSeconds = 0, busiest = 0, medianSum = 0, firstGameAllocs = 0, firstGameBusiest = 0;
+    long long frames = 0, allocations = 0, cleanFrames = 0;
     int won = 0;
     for (auto _ : state) {
         engine::HarnessOptions options;
         options.seed = 1;
         engine::Harness h(std::move(options));
-        MyGame::GameManager::ResetForTests();
+        h.GetEngine().SetDrawEveryFrame(drawn);
+        ResetGameStatics();
         RegisterGameScenes(h.GetEngine());
-        h.GetEngine().LoadSceneNow(StartupSceneName());
-        game::AutoPlayer::Options botOptions;
-        botOptions.seed = 1;
-        game::AutoPlayer bot(botOptions);
-        std::vector<engine::InputEvent> events;
-        std::vector<double> costs;
-        costs.reserve(8000);
-        for (int i = 0; i < 7200 && !bot.Stopped(); ++i) {
-            events.clear();
-            bot.Feed(h.GetEngine(), events);
-            for (const auto& e : events) h.Push(e);
-            const long long before = bench::AllocationCount();
-            const auto t0 = std::chrono::steady_clock::now();
-            h.Step();
-            const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            const long long made = bench::AllocationCount() - before;
-            if (events.empty()) {
-                allocations += made;
-                ++quietFrames;
-                if (made == 0) ++cleanFrames;
-            }
-            costs.push_back(dt);
-        }
-        const game::LevelManager* manager = game::LevelManager::Instance();
-        if (manager && manager->CurrentState() == game::LevelManager::State::Over &&
-            manager->WordCompleteCount() == static_cast<int>(manager->LevelWords().size()))
-            ++won;
-        for (double c : costs) totalSeconds += c;
-        frames += static_cast<long long>(costs.size());
-        busiest = std::max(busiest, *std::max_element(costs.begin(), costs.end()));
-        std::nth_element(costs.begin(), costs.begin() + static_cast<long>(costs.size() / 2), costs.end());
-        medianSum += costs[costs.size() / 2];
-        game::LevelManager::ResetForTests();
-        game::ResourceManager::ResetForTests();
-        MyGame::GameManager::ResetForTests();
+        // The first game warms up pools, glyph pages and capacities; the second is measured.
+        const GameFigures warmUp = PlayOneGame(h, 1);
+        firstGameAllocs += static_cast<double>(warmUp.allocations) / static_cast<double>(warmUp.costs.size());
+        firstGameBusiest = std::max(firstGameBusiest, *std::max_element(warmUp.costs.begin(), warmUp.costs.end()));
+        GameFigures g = PlayOneGame(h, 2);
+        if (g.won) ++won;
+        for (double c : g.costs) totalSeconds += c;
+        frames += static_cast<long long>(g.costs.size());
+        allocations += g.allocations;
+        cleanFrames += g.cleanFrames;
+        busiest = std::max(busiest, *std::max_element(g.costs.begin(), g.costs.end()));
+        std::nth_element(g.costs.begin(), g.costs.begin() + static_cast<long>(g.costs.size() / 2), g.costs.end());
+        medianSum += g.costs[g.costs.size() / 2];
+        ResetGameStatics();
     }
     const double runs = static_cast<double>(state.iterations());
+    const double simFps = static_cast<double>(frames) / totalSeconds;
     state.counters["frames_per_game"] = static_cast<double>(frames) / runs;
-    state.counters["sim_fps"] = static_cast<double>(frames) / totalSeconds;
+    state.counters["sim_fps"] = simFps;
+    state.counters["x_real_time"] = simFps / 60.0;
     state.counters["median_frame_us"] = medianSum / runs * 1e6;
     state.counters["busiest_frame_us"] = busiest * 1e6;
-    state.counters["allocs_per_quiet_frame"] = quietFrames ? static_cast<double>(allocations) / static_cast<double>(quietFrames) : 0;
-    state.counters["quiet_frames_without_allocation_pct"] =
-        quietFrames ? 100.0 * static_cast<double>(cleanFrames) / static_cast<double>(quietFrames) : 0;
+    state.counters["busiest_frame_first_game_us"] = firstGameBusiest * 1e6;
+    state.counters["busiest_x_median"] = busiest / (medianSum / runs);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocs_per_frame_first_game"] = firstGameAllocs / runs;
+    state.counters["frames_without_allocation_pct"] = 100.0 * static_cast<double>(cleanFrames) / static_cast<double>(frames);
     state.counters["games_won"] = won / runs;
 }
-BENCHMARK(BM_WholeGameByTheBot)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeGameByTheBot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

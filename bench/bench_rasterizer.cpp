@@ -2,10 +2,13 @@
 // Set WG_BUSY_PNG=<file> to also write the frame as a picture.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Png.h"
@@ -142,11 +145,27 @@ void BM_RasterizeBusyFrame(benchmark::State& state) {
         std::string error;
         if (!WritePng(out, image, error)) fprintf(stderr, "%s\n", error.c_str());
     }
+    const auto t0 = std::chrono::steady_clock::now();
+    long long frames = 0;
     for (auto _ : state) {
         rasterizer.Draw(frame.list, image);
         benchmark::DoNotOptimize(image.rgba.data());
+        ++frames;
     }
+    const double frameSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / static_cast<double>(frames);
+    // The same run's floor: copying one whole frame of pixels.
+    std::vector<uint8_t> copy(image.rgba.size());
+    const int copies = 200;
+    const auto c0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < copies; ++i) {
+        std::memcpy(copy.data(), image.rgba.data(), copy.size());
+        benchmark::ClobberMemory();
+    }
+    const double copySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count() / copies;
     state.counters["commands"] = static_cast<double>(frame.list.Commands().size());
+    state.counters["frame_memcpy_us"] = copySeconds * 1e6;
+    state.counters["x_frame_memcpy"] = frameSeconds / copySeconds;
 }
 // Argument: thread count (0 = one per core, up to the rasterizer's limit).
 BENCHMARK(BM_RasterizeBusyFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
