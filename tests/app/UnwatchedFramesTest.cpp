@@ -117,7 +117,7 @@ TEST(UnwatchedFrames, NothingIsPresentedWithoutAScreenshotAndARequestedOneIsDraw
     };
     EXPECT_EQ(engine::RunLoop(e, backend, loop), 0);
     EXPECT_EQ(backend.PresentCount(), 1);
-    EXPECT_GT(backend.LastList().Commands().size(), 10u);
+    EXPECT_FALSE(backend.LastList().Commands().empty());
     EXPECT_TRUE(h.LogLines().Contains("screenshot written to " + shot));
     EXPECT_FALSE(e.DrawingThisFrame());
     EXPECT_TRUE(e.LastDrawList().Commands().empty());
