@@ -51,7 +51,6 @@ private:
     float _pointerStartY = 0, _offsetAtStart = 0;
     float _velocity = 0;        // units per second, positive scrolling down the list
     float _lastOffset = 0;      // at the end of the last frame, for the finger's speed
-    float _springVelocity = 0;  // the spring's own state while it brings the content back
 };
 
 }  // namespace engine
