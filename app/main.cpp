@@ -21,6 +21,7 @@
 #include "game/progress/Categories.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/PrefsDump.h"
+#include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -156,7 +157,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wordgame: no scene named \"%s\" (see --help)\n", scene.c_str());
         return 2;
     }
-    if (!cl.category.empty()) {
+    const bool contentBad = game::ContentErrorScene::LoadIfContentIsBad(game, contentDir);
+    if (!contentBad && !cl.category.empty()) {
         try {
             if (!game::Categories::Default()->Find(cl.category)) {
                 std::fprintf(stderr, "wordgame: no category named \"%s\" (see --check-content)\n", cl.category.c_str());
@@ -167,7 +169,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (cl.scene.empty() && AsksForGame(cl)) {
+    if (contentBad) {
+        // The error screen is up; nothing else is built from the damaged files.
+    } else if (cl.scene.empty() && AsksForGame(cl)) {
         MyGame::GameManager::LoadGame(RequestedGame(cl));  // in place from the first frame on
     } else {
         MyGame::GameManager::SetLoadGameData(RequestedGame(cl));
@@ -180,6 +184,7 @@ int main(int argc, char** argv) {
     if (cl.headless) {
         auto* headless = static_cast<platform::HeadlessBackend*>(backend.get());
         loop.fixedFrameTime = 1.0 / 60.0;
+        if (contentBad && loop.frames < 0) loop.frames = 1;  // nobody can read the screen: report and stop
         loop.beforeFrame = [headless] { headless->AdvanceSeconds(1.0 / 60.0); };
     } else {
         loop.sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
@@ -191,5 +196,5 @@ int main(int argc, char** argv) {
     AutoplayBackend botBackend(*backend, game, bot);
     const int status = engine::RunLoop(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *backend, loop);
     game.Prefs().Save();
-    return status;
+    return contentBad ? 1 : status;
 }

@@ -77,6 +77,20 @@ TEST(Executable, TheWindowOpensAndItsScreenshotIsNotBlank) {
     fs::remove_all(d);
 }
 
+// The game itself says what --check-content would, and stops there instead of playing on empty.
+TEST(Executable, BadContentAtStartUpNamesTheFileAndPlaceAndFails) {
+    for (const char* frames : {"", "--frames 30 "}) {
+        SCOPED_TRACE(frames);
+        const fs::path d = TempDir("bad-start");
+        const Result r = RunGame(std::string("--headless ") + frames + "--autoplay --data-dir " + d.string() +
+                                 " --content-dir " WG_SOURCE_DIR "/tests/fixtures/content/bad_word");
+        fs::remove_all(d);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("Categories.json: categories["), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("].words["), std::string::npos) << r.output;
+    }
+}
+
 TEST(Executable, CheckContentPassesOnTheShippedContentAndNamesTheBadPlace) {
     const Result good = RunGame("--check-content");
     EXPECT_EQ(good.status, 0) << good.output;
