@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"FirstStepAtOnceThenNextFrame", WaitsNextFrame, 3, {"first@1", "second@2"}},
         // 1 s at 0.25 s a frame: four frames of game time.
-        Case{"SecondsCountGameTime", [](Timeline& t) { return WaitsSeconds(t, 1.0); }, 6, {"first@1", "after@5"}},
-        Case{"ZeroSecondsStillWaitsAFrame", [](Timeline& t) { return WaitsSeconds(t, 0.0); }, 2, {"first@1", "after@2"}},
+        Case{"SecondsCountGameTime", [](Timeline& timeline) { return WaitsSeconds(timeline, 1.0); }, 6, {"first@1", "after@5"}},
+        Case{"ZeroSecondsStillWaitsAFrame", [](Timeline& timeline) { return WaitsSeconds(timeline, 0.0); }, 2, {"first@1", "after@2"}},
         Case{"EndOfFrameResumesInTheSameFrame", WaitsEndOfFrame, 1, {"first@1", "end@2"}},
         Case{"AwaitedRoutineStartsWhenTheWaitBegins", Parent, 3,
              {"parent-first@1", "child-first@1", "child-last@2", "parent-resumed@2"}},
@@ -107,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
              [](Harness& h, GameObject* go) { h.GetEngine().DestroyImmediate(go); }},
         Case{"DeactivatedObjectStopsItsRoutines", Forever, 4, {"tick@1", "tick@2"},
              [](Harness&, GameObject* go) { go->SetActive(false); }},
-        Case{"TimeScaleZeroFreezesWaits", [](Timeline& t) { return WaitsSeconds(t, 0.5); }, 6, {"first@1"},
+        Case{"TimeScaleZeroFreezesWaits", [](Timeline& timeline) { return WaitsSeconds(timeline, 0.5); }, 6, {"first@1"},
              [](Harness&, GameObject*) { Time::SetTimeScale(0); }},
         Case{"AThrowingStepEndsOnlyThatRoutine", Throws, 3, {"before@1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Routines, EndOfFrameComesAfterLateUpdate) {
     struct Late : Component {

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Time::SetTimeScale(0);
                      },
                      3, {"v=1@1", "v=1@2", "v=1@3", "v=1@4"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A speed function that owns heap data (a curve, a table) must live exactly as long as the
 // tween: copies made for the routine's frames are each destroyed once.
@@ -367,6 +367,6 @@ INSTANTIATE_TEST_SUITE_P(
                       r.MoveTowards(Quaternion::Identity(), Quaternion::AngleAxis(30, {0, 0, 1}), nullptr, std::move(f), 1.0f);
                   }},
         Operation{"MoveTowardsAngle", [](SC& r, SC::Action f) { r.MoveTowardsAngle(0, 90, nullptr, std::move(f), 90); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
