@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+namespace app {
+
 namespace {
 bool ParseWhole(const std::string& text, long long min, long long max, long long& out) {
     if (text.empty()) return false;
@@ -159,3 +161,5 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     }
     return true;
 }
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace app {
+
 struct CommandLine {
     bool help = false;
     bool headless = false;
@@ -27,3 +29,5 @@ struct CommandLine {
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
 const char* UsageText();
+
+}  // namespace app

@@ -5,6 +5,8 @@
 
 namespace fs = std::filesystem;
 
+namespace app {
+
 std::string ExecutableDirectory() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -26,3 +28,5 @@ std::string DefaultDataDirectory() {
         return (fs::path(home) / ".local" / "share" / "wordgame").string();
     return (fs::current_path() / "wordgame-data").string();
 }
+
+}  // namespace app

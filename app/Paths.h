@@ -4,8 +4,12 @@
 
 #include <string>
 
+namespace app {
+
 std::string ExecutableDirectory();
 // The first of <exe>/<name> and <exe>/../share/wordgame/<name> that exists; empty when neither.
 std::string FindShippedFolder(const std::string& name);
 // $XDG_DATA_HOME/wordgame, else ~/.local/share/wordgame.
 std::string DefaultDataDirectory();
+
+}  // namespace app

@@ -9,6 +9,7 @@
 
 #include "CommandLine.h"
 #include "Paths.h"
+#include "engine/app/AddressLauncher.h"
 #include "engine/app/App.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
@@ -24,8 +25,11 @@
 #include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
+#include "platform/desktop/DesktopAddressLauncher.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
+
+using namespace app;
 
 namespace {
 int PrintPrefs(const std::string& dataDir) {
@@ -141,6 +145,8 @@ int main(int argc, char** argv) {
         backend = std::move(sdl);
     }
 
+    platform::DesktopAddressLauncher addressLauncher;
+    engine::AddressLauncher::Install(&addressLauncher);
     engine::Engine game(std::move(config));
     game.SetScreenSize(backend->ScreenWidth(), backend->ScreenHeight());
     game.SetAudio(&mixer);
@@ -151,8 +157,8 @@ int main(int argc, char** argv) {
     }
     game.SetAtlas(&atlas);
 
-    RegisterGameScenes(game);
-    const std::string scene = cl.scene.empty() ? StartupSceneName() : cl.scene;
+    game::RegisterGameScenes(game);
+    const std::string scene = cl.scene.empty() ? game::StartupSceneName() : cl.scene;
     if (!game.HasScene(scene)) {
         std::fprintf(stderr, "wordgame: no scene named \"%s\" (see --help)\n", scene.c_str());
         return 2;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/routines/CoroutineHeader.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "game/gameplay/AutoPlayer.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/progress/GameManager.h"
@@ -29,7 +29,7 @@ struct GameFigures {
 GameFigures PlayOneGame(engine::Harness& h, uint64_t seed) {
     GameFigures figures;
     figures.costs.reserve(8000);
-    h.GetEngine().LoadSceneNow(StartupSceneName());
+    h.GetEngine().LoadSceneNow(game::StartupSceneName());
     game::AutoPlayer::Options botOptions;
     botOptions.seed = seed;
     game::AutoPlayer bot(botOptions);
@@ -72,7 +72,7 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
         engine::Harness h(std::move(options));
         h.GetEngine().SetDrawEveryFrame(drawn);
         ResetGameStatics();
-        RegisterGameScenes(h.GetEngine());
+        game::RegisterGameScenes(h.GetEngine());
         // The first game warms up pools, glyph pages and capacities; the second is measured.
         const GameFigures warmUp = PlayOneGame(h, 1);
         firstGameAllocs += static_cast<double>(warmUp.allocations) / static_cast<double>(warmUp.costs.size());

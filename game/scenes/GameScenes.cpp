@@ -11,6 +11,8 @@
 #include "game/scenes/StartupScene.h"
 #include "game/progress/SceneNames.h"
 
+namespace game {
+
 void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene("Empty", [](engine::Scene&) {});
     game::RegisterPanelsScenes(engine);
@@ -24,3 +26,5 @@ void RegisterGameScenes(engine::Engine& engine) {
 }
 
 std::string StartupSceneName() { return game::SceneNames::STARTUP; }
+
+}  // namespace game

@@ -7,5 +7,9 @@ namespace engine {
 class Engine;
 }
 
+namespace game {
+
 void RegisterGameScenes(engine::Engine& engine);
 std::string StartupSceneName();
+
+}  // namespace game

@@ -20,6 +20,8 @@
 
 using namespace engine;
 
+namespace game {
+
 namespace {
 const Color NAVY{0.09f, 0.11f, 0.20f, 1};
 const Color CARD{0.17f, 0.20f, 0.33f, 1};
@@ -163,3 +165,5 @@ void BuildShowcaseScene(Scene&) {
     showcase->label = &buttonLabel;
     showcase->burst = burst;
 }
+
+}  // namespace game

@@ -5,4 +5,8 @@ namespace engine {
 class Scene;
 }
 
+namespace game {
+
 void BuildShowcaseScene(engine::Scene& scene);
+
+}  // namespace game

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "engine/app/AddressLauncher.h"
 #include "engine/core/Log.h"
-#include "game/ui/DesktopAddressOpener.h"
 
 namespace game {
 namespace {
@@ -16,6 +16,19 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
         if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
     return true;
 }
+
+// Hands checked addresses to whatever launcher the platform installed.
+class PlatformAddressOpener final : public AddressOpener {
+protected:
+    bool Launch(const std::string& url) override {
+        engine::AddressLauncher* launcher = engine::AddressLauncher::Installed();
+        if (!launcher) {
+            engine::Log::Info("Opening addresses is not available in this build: " + url);
+            return false;
+        }
+        return launcher->Launch(url);
+    }
+};
 
 }  // namespace
 
@@ -45,7 +58,7 @@ bool AddressOpener::OpenAddress(const std::string& url) {
 }
 
 AddressOpener& AddressOpener::Current() {
-    static DesktopAddressOpener platform;
+    static PlatformAddressOpener platform;
     return s_installed ? *s_installed : platform;
 }
 

@@ -3,6 +3,8 @@
 
 #include "engine/core/Math.h"
 
+namespace game {
+
 class ColorExtensions {
 public:
     static engine::Color WithAlpha(engine::Color color, float a);
@@ -10,3 +12,5 @@ public:
     static engine::Color WithGreen(engine::Color color, float g);
     static engine::Color WithBlue(engine::Color color, float b);
 };
+
+}  // namespace game

@@ -19,6 +19,8 @@ namespace engine {
 class RectTransform;
 }
 
+namespace game {
+
 // A lazily drawn sample of a sequence: each enumeration (each begin()) draws anew, one element
 // per step, without repeats. An enumeration cannot start over: Reset() refuses.
 template <class T>
@@ -135,3 +137,5 @@ private:
         return std::vector<ElementOf<Seq>>(std::begin(enumerable), std::end(enumerable));
     }
 };
+
+}  // namespace game

@@ -15,9 +15,9 @@
 #include "engine/core/Ref.h"
 #include "game/ui/IShowHideable.h"
 
-class SimpleCoroutine;
-
 namespace game {
+
+class SimpleCoroutine;
 
 class ShowHidable : public engine::Component, public IShowHideable {
 public:

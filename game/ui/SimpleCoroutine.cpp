@@ -11,6 +11,8 @@
 
 using engine::Routine;
 
+namespace game {
+
 namespace {
 void Call(const SimpleCoroutine::Action& action) {
     if (action) action();
@@ -247,3 +249,5 @@ void SimpleCoroutine::StopCoroutineManually() {
     StopAllCoroutines();
     FinishAndDestroy(nullptr);
 }
+
+}  // namespace game

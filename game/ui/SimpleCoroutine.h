@@ -14,6 +14,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace game {
+
 class SimpleCoroutine : public engine::Component {
 public:
     using Action = std::function<void()>;
@@ -78,3 +80,5 @@ private:
     bool _isMineSceneObject = false;
     bool _autoDestruct = false;
 };
+
+}  // namespace game

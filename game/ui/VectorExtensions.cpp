@@ -8,6 +8,8 @@
 using engine::Vector2;
 using engine::Vector3;
 
+namespace game {
+
 Vector3 VectorExtensions::WithX(Vector3 vec, float x) { return {x, vec.y, vec.z}; }
 Vector3 VectorExtensions::WithY(Vector3 vec, float y) { return {vec.x, y, vec.z}; }
 Vector3 VectorExtensions::WithZ(Vector3 vec, float z) { return {vec.x, vec.y, z}; }
@@ -64,3 +66,5 @@ Vector2 VectorExtensions::GetNearestPointToVector(Vector2 vec, Vector2 point) {
     float distance = 0;
     return GetNearestPointToVector(vec, point, distance);
 }
+
+}  // namespace game

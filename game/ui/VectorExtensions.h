@@ -4,6 +4,8 @@
 
 #include "engine/core/Math.h"
 
+namespace game {
+
 class VectorExtensions {
 public:
     static engine::Vector3 WithX(engine::Vector3 vec, float x);
@@ -31,3 +33,5 @@ public:
     static engine::Vector2 GetNearestPointToVector(engine::Vector2 vec, engine::Vector2 point, float& distance);
     static engine::Vector2 GetNearestPointToVector(engine::Vector2 vec, engine::Vector2 point);
 };
+
+}  // namespace game

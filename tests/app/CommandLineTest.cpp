@@ -5,6 +5,8 @@
 
 #include "CommandLine.h"
 
+using namespace app;
+
 namespace {
 struct Case {
     std::vector<const char*> args;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/Errors.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/GameObject.h"

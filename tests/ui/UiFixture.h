@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "game/gameplay/CameraController.h"
 
 TEST(CameraSmoothness, EveryDrawnFrameAdvancesByTheSameAmount) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/gameplay/CameraShake.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/Errors.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/progress/GameManager.h"

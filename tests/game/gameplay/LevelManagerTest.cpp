@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"

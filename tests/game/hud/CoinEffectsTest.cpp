@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Errors.h"
 #include "engine/render/Camera.h"

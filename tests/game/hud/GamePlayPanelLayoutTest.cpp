@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/Errors.h"
 #include "engine/ui/Canvas.h"
 #include "game/hud/GamePlayPanel.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/Errors.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

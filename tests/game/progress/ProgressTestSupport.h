@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
 

@@ -4,12 +4,13 @@
 
 #include <cstdlib>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/ShowcaseScene.h"
 
 using namespace engine;
+using namespace game;
 
 namespace {
 struct Rgb {

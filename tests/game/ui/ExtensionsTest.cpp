@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/ColorExtensions.h"
 #include "game/ui/Extensions.h"
 #include "game/ui/VectorExtensions.h"
 
 using namespace engine;
+using namespace game;
 
 namespace {
 

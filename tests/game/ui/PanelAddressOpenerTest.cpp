@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "game/ui/DesktopAddressOpener.h"
+#include "platform/desktop/DesktopAddressLauncher.h"
 #include "tests/game/ui/PanelTestSupport.h"
 
 namespace {
@@ -61,7 +61,14 @@ TEST(PanelAddressOpener, InstalledOpenerReplacesThePlatformsAndCanBeRemoved) {
     AddressOpener::Install(&fake);
     EXPECT_EQ(&AddressOpener::Current(), &fake);
     AddressOpener::Install(nullptr);
-    EXPECT_NE(dynamic_cast<game::DesktopAddressOpener*>(&AddressOpener::Current()), nullptr);
+    EXPECT_NE(&AddressOpener::Current(), &fake);
+
+    // Without a platform launcher the address goes nowhere, and says so.
+    engine::LogCapture log;
+    engine::Log::SetQuiet(true);
+    EXPECT_FALSE(AddressOpener::Current().OpenAddress("https://example.com"));
+    EXPECT_EQ(log.Count("not available"), 1);
+    engine::Log::SetQuiet(false);
 }
 
 #ifndef __EMSCRIPTEN__
@@ -83,8 +90,9 @@ TEST(PanelAddressOpener, DesktopOpenerPassesTheAddressAsOneArgumentWithoutAShell
     engine::Log::SetQuiet(true);
     // Shell syntax in an address must stay text: a shell would run the touch.
     const std::string url = "https://example.com/?q=a;touch%20x&b=$(touch${IFS}" + injected.string() + ")'`\"|";
-    game::DesktopAddressOpener recorder(script.string());
-    EXPECT_TRUE(recorder.OpenAddress(url));
+    platform::DesktopAddressLauncher recorder(script.string());
+    engine::AddressLauncher::Install(&recorder);
+    EXPECT_TRUE(AddressOpener::Current().OpenAddress(url));
 
     // The opener is detached, so wait for its record.
     for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i)
@@ -95,9 +103,11 @@ TEST(PanelAddressOpener, DesktopOpenerPassesTheAddressAsOneArgumentWithoutAShell
     EXPECT_EQ(args.str(), "[" + url + "]\n");
     EXPECT_FALSE(std::filesystem::exists(injected));
 
-    game::DesktopAddressOpener missing((dir / "no-such-opener").string());
-    EXPECT_FALSE(missing.OpenAddress("https://example.com"));
+    platform::DesktopAddressLauncher missing((dir / "no-such-opener").string());
+    engine::AddressLauncher::Install(&missing);
+    EXPECT_FALSE(AddressOpener::Current().OpenAddress("https://example.com"));
     EXPECT_TRUE(log.ContainsError("Could not start"));
+    engine::AddressLauncher::Install(nullptr);
     engine::Log::SetQuiet(false);
     std::filesystem::remove_all(dir);
 }

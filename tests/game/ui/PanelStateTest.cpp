@@ -17,6 +17,7 @@ namespace {
 using engine::GameObject;
 using game::ShowHidable;
 using game::ShowState;
+using game::SimpleCoroutine;
 
 // Writes every hook it sees into one shared journal, so the order of effects can be checked.
 struct Journal {

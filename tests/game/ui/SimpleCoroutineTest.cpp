@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "game/ui/SimpleCoroutine.h"
 
 using namespace engine;
+using namespace game;
 
 namespace {
 struct Host : Component {};

@@ -1,4 +1,4 @@
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,7 @@
-#include "game/ui/DesktopAddressOpener.h"
+#include "platform/desktop/DesktopAddressLauncher.h"
 
 #include "engine/core/Log.h"
 
-#ifndef __EMSCRIPTEN__
 #include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -10,19 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
-#endif
 
-namespace game {
-
-#ifdef __EMSCRIPTEN__
-
-bool DesktopAddressOpener::Launch(const std::string& url) {
-    engine::Log::Info("Opening addresses is not available in this build (no " + _program + "): " + url);
-    return false;
-}
-
-#else
-
+namespace platform {
 namespace {
 
 // Everything after fork() in the children sticks to calls that are safe there: the game may
@@ -46,7 +34,7 @@ namespace {
 
 }  // namespace
 
-bool DesktopAddressOpener::Launch(const std::string& url) {
+bool DesktopAddressLauncher::Launch(const std::string& url) {
     std::string program = _program;
     std::string address = url;
     char* const argv[] = {program.data(), address.data(), nullptr};
@@ -90,6 +78,4 @@ bool DesktopAddressOpener::Launch(const std::string& url) {
     return true;
 }
 
-#endif
-
-}  // namespace game
+}  // namespace platform

@@ -1,0 +1,2 @@
+// Must not compile: the engine knows nothing of its backends.
+#include "platform/headless/HeadlessBackend.h"
