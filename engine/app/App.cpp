@@ -23,9 +23,9 @@ int RunLoop(Engine& engine, Backend& backend, const LoopOptions& options) {
         const double delta = options.fixedFrameTime > 0 ? options.fixedFrameTime : now - last;
         last = now;
         // Unwatched frames skip drawing, except the one a final screenshot shows.
-        const bool last = options.frames >= 0 && frame + 1 == options.frames;
+        const bool finalFrame = options.frames >= 0 && frame + 1 == options.frames;
         engine.SetDrawEveryFrame(backend.ShowsEveryFrame() ||
-                                 (!options.screenshotPath.empty() && (last || options.frames < 0)));
+                                 (!options.screenshotPath.empty() && (finalFrame || options.frames < 0)));
         engine.Frame(delta, events);
         if (engine.DrawingThisFrame()) backend.Present(engine.LastDrawList());
         for (const std::string& path : engine.TakeScreenshotRequests()) {

@@ -52,8 +52,8 @@ GameRun PlayBotGame(bool watched, const std::string& screenshot, int frames) {
     {
         engine::Harness h;
         engine::Engine& e = h.GetEngine();
-        RegisterGameScenes(e);
-        e.LoadSceneNow(StartupSceneName());
+        game::RegisterGameScenes(e);
+        e.LoadSceneNow(game::StartupSceneName());
         platform::HeadlessBackend backend;
         backend.SetRenderEnabled(watched);
         game::AutoPlayer bot(game::AutoPlayer::Options{});
@@ -104,8 +104,8 @@ TEST(UnwatchedFrames, TheGameIsTheSameFrameForFrameAndOnlyTheScreenshotIsDrawn) 
 TEST(UnwatchedFrames, NothingIsPresentedWithoutAScreenshotAndARequestedOneIsDrawn) {
     engine::Harness h;
     engine::Engine& e = h.GetEngine();
-    RegisterGameScenes(e);
-    e.LoadSceneNow(StartupSceneName());
+    game::RegisterGameScenes(e);
+    e.LoadSceneNow(game::StartupSceneName());
     platform::HeadlessBackend backend;
     engine::LoopOptions loop;
     loop.frames = 30;
