@@ -26,6 +26,7 @@
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GamePlayPanelTemplate.h"
+#include "game/scenes/ResultPanelsTemplate.h"
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/TileTemplates.h"
 #include "game/ui/SoundButton.h"
@@ -198,7 +199,12 @@ void MainScene::Build(engine::Scene&) {
     // Under the panel, so the presented word's dimming covers it too.
     BuildSoundButton(e, *canvas);
     GamePlayPanel* panel = BuildGamePlayPanel(*canvas);
-    e.CreateGameObject("UIManager")->AddComponent<Game::UIManager>()->SetGamePlayPanel(panel);
+    const Game::ResultPanels results = Game::BuildResultPanels(*canvas);
+    auto* ui = e.CreateGameObject("UIManager")->AddComponent<Game::UIManager>();
+    ui->SetGamePlayPanel(panel);
+    ui->SetGameOverPanel(results.gameOver);
+    ui->SetLevelCompletePanel(results.levelComplete);
+    ui->SetDailyQuizCompletePanel(results.dailyQuizComplete);
 
     auto* level = e.CreateGameObject("LevelManager")->AddComponent<LevelManager>();
     level->SetTileGenerator(generator);

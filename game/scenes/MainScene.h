@@ -1,7 +1,7 @@
 // The game scene "Main": the level manager over the travelling camera, the tile field and the
 // gameplay panel, with the success and fail bursts, the shared panels and a sound button. Its
 // values come from the content asset "Main" (speeds, coins per word, the bursts) and "Field".
-// Until the result flow exists, a finished game only logs its result as one line.
+// Every finished game also logs its result as one line.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,96 @@
+#include "game/hud/GameOverPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
+#include "game/gameplay/LevelManager.h"
+#include "game/hud/BestScoreText.h"
+#include "game/hud/SceneChanges.h"
+#include "game/progress/GameManager.h"
+#include "game/ui/RatingPopUp.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace Game {
+
+void GameOverPanel::SetRestartBtn(engine::Button* button) {
+    if (engine::Button* old = _restartBtn.Get()) old->onClick.Remove(this, &GameOverPanel::OnClickRestart);
+    _restartBtn = button;
+    if (button) button->onClick.Add(this, &GameOverPanel::OnClickRestart);
+}
+
+void GameOverPanel::SetMainMenuBtn(engine::Button* button) {
+    if (engine::Button* old = _mainMenuBtn.Get()) old->onClick.Remove(this, &GameOverPanel::OnClickMainMenu);
+    _mainMenuBtn = button;
+    if (button) button->onClick.Add(this, &GameOverPanel::OnClickMainMenu);
+}
+
+int GameOverPanel::CompletedPercentage(int completed, int total) {
+    if (total <= 0 || completed <= 0) return 0;
+    // Whole numbers: a float share times 100 can land a hair under the true value (29 of 100
+    // would read 28).
+    return static_cast<int>(static_cast<long long>(completed) * 100 / total);
+}
+
+std::string GameOverPanel::CompletedText(int percentage) {
+    std::string text = COMPLETED_FORMAT;
+    text.replace(text.find("{0}"), 3, std::to_string(percentage));
+    return text;
+}
+
+void GameOverPanel::Show(bool animate, Callback completed) {
+    ShowRestart();
+    const game::LevelManager* level = game::LevelManager::Instance();
+    const bool daily = level && level->GameLevelType() == MyGame::GameLevelType::DailyChallenge;
+    if (engine::Text* t = _titleTxt.Get()) t->SetText(daily ? DAILY_QUIZ_FAILED : LEVEL_FAILED);
+    if (engine::Text* t = _correctWordTxt.Get()) {
+        const std::string* word = level ? level->TargetWord() : nullptr;
+        t->SetText(word ? *word : std::string());
+    }
+    if (engine::Text* t = _completedPercentageTxt.Get()) {
+        const int total = level ? static_cast<int>(level->LevelWords().size()) : 0;
+        t->SetText(CompletedText(CompletedPercentage(level ? level->WordCompleteCount() : 0, total)));
+    }
+    if (engine::Text* t = _bestScoreTxt.Get()) t->SetText(BestScoreText());
+    const bool offerRating = game::RatingPopUp::Available();
+    ShowHidable::Show(animate, std::move(completed));
+    _choiceMade = false;
+    // On the panel, so a restart or a trip to the menu within the second cancels it with the scene.
+    if (offerRating) StartCoroutine(ShowRatingEnumerator());
+}
+
+engine::Routine GameOverPanel::ShowRatingEnumerator() {
+    co_await engine::Seconds(RATING_DELAY);
+    ShowRating();
+}
+
+void GameOverPanel::ShowRestart() {
+    if (engine::Button* button = _restartBtn.Get()) button->GetGameObject().SetActive(true);
+}
+
+void GameOverPanel::ShowRating() {
+    game::RatingPopUp* popUp = game::SharedUIManager::RatingPopUp();
+    if (popUp && !popUp->Showing()) popUp->Show(true);
+}
+
+bool GameOverPanel::TakeChoice() {
+    if (_choiceMade || CurrentShowState() == game::ShowState::HideAnimation) return false;
+    _choiceMade = true;
+    return true;
+}
+
+void GameOverPanel::OnClickRestart() {
+    const game::LevelManager* level = game::LevelManager::Instance();
+    if (!level || !TakeChoice()) return;
+    MyGame::LoadGameData request;
+    request.GameContinueType = MyGame::GameContinueType::New;
+    request.GameLevelType = level->GameLevelType();
+    request.Score = 0;
+    request.id = level->Id();
+    LoadGame(request, false, 1.0f);
+}
+
+void GameOverPanel::OnClickMainMenu() {
+    if (!TakeChoice()) return;
+    LoadScene(MAIN_MENU_SCENE, true, 1.0f);
+}
+
+}  // namespace Game

@@ -1,0 +1,305 @@
+#include "game/scenes/ResultPanelsTemplate.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/FontSet.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/hud/DailyQuizCompletePanel.h"
+#include "game/hud/GameOverPanel.h"
+#include "game/hud/LevelCompletePanel.h"
+#include "game/progress/ContentReader.h"
+
+namespace Game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::HorizontalAlign;
+using engine::RectTransform;
+using engine::Vector2;
+using engine::VerticalAlign;
+using game::ShowHidable;
+
+constexpr const char* CONTENT_NAME = "ResultPanels";
+
+constexpr float CARD_WIDTH = 900.0f;
+constexpr float CARD_RADIUS = 64.0f;
+constexpr float CARD_INSET = 70.0f;
+constexpr float CARD_RAISE = 60.0f;  // a touch above centre, where the eye rests
+constexpr float BADGE_SIZE = 210.0f;
+constexpr float BUTTON_HEIGHT = 160.0f;  // above 48 dp on a 360-dp-wide phone
+constexpr float BUTTON_GAP = 40.0f;
+constexpr float SINGLE_BUTTON_WIDTH = 560.0f;
+constexpr float SHOW_SECONDS = 0.3f;
+constexpr float HIDE_SECONDS = 0.2f;
+
+// Every text here is at least 4.5:1 on what lies behind it.
+struct Palette {
+    static constexpr Color BACKDROP{0.02f, 0.03f, 0.09f, 0.72f};
+    static constexpr Color CARD{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Color TITLE{0.17f, 0.15f, 0.32f, 1.0f};        // #2B2652
+    static constexpr Color MESSAGE{0.38f, 0.36f, 0.50f, 1.0f};      // #615C80
+    static constexpr Color FAIL{0.784f, 0.212f, 0.290f, 1.0f};      // #C8364A
+    static constexpr Color SUCCESS{0.075f, 0.478f, 0.271f, 1.0f};   // #137A45
+    static constexpr Color FAIL_BADGE{0.933f, 0.420f, 0.431f, 1.0f};     // the game's fail colour
+    static constexpr Color SUCCESS_BADGE{0.184f, 0.788f, 0.478f, 1.0f};  // the game's success colour
+    static constexpr Color GOLD{1.0f, 0.741f, 0.161f, 1.0f};
+    static constexpr Color GOLD_SHINE{1.0f, 0.922f, 0.561f, 1.0f};
+    static constexpr Color WORD_PILL{0.204f, 0.251f, 0.478f, 1.0f};  // the game's word pill
+    static constexpr Color ON_DARK{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Color PRIMARY{1.0f, 0.773f, 0.239f, 1.0f};      // the tap-to-play yellow
+    static constexpr Color ON_PRIMARY{0.118f, 0.145f, 0.278f, 1.0f};
+    static constexpr Color SECONDARY{0.910f, 0.902f, 0.961f, 1.0f};
+    static constexpr Color ON_SECONDARY{0.302f, 0.282f, 0.451f, 1.0f};
+};
+
+// Material Design Icons.
+constexpr const char* ICON_CLOSE = "\uF156";
+constexpr const char* ICON_STAR = "\uF4CE";
+constexpr const char* ICON_CALENDAR_CHECK = "\uF0EF";
+
+GameObject& Node(GameObject& parent, const std::string& name) {
+    return *parent.GetEngine().CreateGameObject(name, &parent);
+}
+
+void StretchOver(GameObject& g) {
+    RectTransform& rt = RectTransform::Of(g);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    rt.SetAnchoredPosition({0, 0});
+}
+
+// A strip across the card, `fromTop` below its top edge, inset at the sides.
+GameObject& Strip(GameObject& card, const std::string& name, float fromTop, float height) {
+    GameObject& g = Node(card, name);
+    RectTransform& rt = RectTransform::Of(g);
+    rt.SetAnchors({0, 1}, {1, 1});
+    rt.SetPivot({0.5f, 1});
+    rt.SetSizeDelta({-2.0f * CARD_INSET, height});
+    rt.SetAnchoredPosition({0, -fromTop});
+    return g;
+}
+
+engine::UIImage& Fill(GameObject& g, Color color, engine::ShapeKind shape, float radius = 0.0f) {
+    auto* image = g.AddComponent<engine::UIImage>();
+    image->SetShape(shape, radius);
+    image->SetColor(color);
+    return *image;
+}
+
+engine::Text& Label(GameObject& g, const std::string& text, float size, Color color, int font = engine::FONT_GAME) {
+    auto* label = g.AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetFont(font);
+    label->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+    label->SetRaycastTarget(false);
+    return *label;
+}
+
+engine::Text& TextStrip(GameObject& card, const std::string& name, float fromTop, float height,
+                        const std::string& text, float size, Color color) {
+    return Label(Strip(card, name, fromTop, height), text, size, color);
+}
+
+// The panel's root: full screen, hidden, with the dim that keeps the game beneath from touches.
+template <class P>
+P& MakePanel(GameObject& canvas, const std::string& name) {
+    GameObject& g = Node(canvas, name);
+    StretchOver(g);
+    P* panel = g.AddComponent<P>();
+    GameObject& backdrop = Node(g, "Backdrop");
+    StretchOver(backdrop);
+    Fill(backdrop, Palette::BACKDROP, engine::ShapeKind::RoundedRect);
+    g.SetActive(false);
+    return *panel;
+}
+
+GameObject& Card(ShowHidable& panel, float height) {
+    GameObject& card = Node(panel.GetGameObject(), "Card");
+    RectTransform& rt = RectTransform::Of(card);
+    rt.SetSizeDelta({CARD_WIDTH, height});
+    rt.SetAnchoredPosition({0, CARD_RAISE});
+    Fill(card, Palette::CARD, engine::ShapeKind::RoundedRect, CARD_RADIUS);
+    return card;
+}
+
+// A round badge sitting on the card's top edge, with an icon.
+void Badge(GameObject& card, Color color, const char* icon, Color iconColor) {
+    GameObject& g = Node(card, "Badge");
+    RectTransform& rt = RectTransform::Of(g);
+    rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt.SetSizeDelta({BADGE_SIZE, BADGE_SIZE});
+    rt.SetAnchoredPosition({0, 0});
+    Fill(g, Palette::CARD, engine::ShapeKind::Circle).SetRaycastTarget(false);
+    GameObject& face = Node(g, "Face");
+    RectTransform& frt = RectTransform::Of(face);
+    frt.SetSizeDelta({BADGE_SIZE - 28.0f, BADGE_SIZE - 28.0f});
+    Fill(face, color, engine::ShapeKind::Circle).SetRaycastTarget(false);
+    GameObject& glyph = Node(face, "Icon");
+    StretchOver(glyph);
+    Label(glyph, icon, BADGE_SIZE * 0.5f, iconColor, engine::FONT_ICONS);
+}
+
+engine::Button& Pill(GameObject& row, const std::string& name, const std::string& text, bool primary, Vector2 at,
+                     float width) {
+    GameObject& g = Node(row, name);
+    RectTransform& rt = RectTransform::Of(g);
+    rt.SetSizeDelta({width, BUTTON_HEIGHT});
+    rt.SetAnchoredPosition(at);
+    Fill(g, primary ? Palette::PRIMARY : Palette::SECONDARY, engine::ShapeKind::RoundedRect, BUTTON_HEIGHT * 0.5f);
+    auto* button = g.AddComponent<engine::Button>();
+    GameObject& caption = Node(g, "Label");
+    StretchOver(caption);
+    Label(caption, text, 60.0f, primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
+    return *button;
+}
+
+GameObject& ButtonRow(GameObject& card) {
+    GameObject& g = Node(card, "Buttons");
+    RectTransform& rt = RectTransform::Of(g);
+    rt.SetAnchors({0, 0}, {1, 0});
+    rt.SetPivot({0.5f, 0});
+    rt.SetSizeDelta({-2.0f * CARD_INSET, BUTTON_HEIGHT});
+    rt.SetAnchoredPosition({0, CARD_INSET});
+    return g;
+}
+
+// A gold diamond with a lighter facet, as the coin counter shows it.
+void Diamond(GameObject& g, Vector2 size) {
+    Fill(g, Palette::GOLD, engine::ShapeKind::Diamond).SetRaycastTarget(false);
+    GameObject& shine = Node(g, "Shine");
+    RectTransform& rt = RectTransform::Of(shine);
+    rt.SetSizeDelta({size.x * 0.42f, size.y * 0.42f});
+    rt.SetAnchoredPosition({-size.x * 0.11f, size.y * 0.11f});
+    Fill(shine, Palette::GOLD_SHINE, engine::ShapeKind::Diamond).SetRaycastTarget(false);
+}
+
+// The whole panel fades (dim included) while the card pops in with a little overshoot.
+void AddAnimator(ShowHidable& panel) {
+    GameObject& g = panel.GetGameObject();
+    g.AddComponent<engine::CanvasGroup>();
+    auto* animator = g.AddComponent<engine::Animator>();
+    auto show = std::make_shared<engine::AnimationClip>("Show");
+    show->AddTrack("", engine::AnimatedProperty::GroupAlpha,
+                   engine::AnimationCurve::EaseInOut(0.0f, 0.0f, SHOW_SECONDS * 0.5f, 1.0f));
+    show->AddTrack("Card", engine::AnimatedProperty::Scale,
+                   engine::AnimationCurve({{0.0f, 0.8f, 0.0f, 1.6f},
+                                           {SHOW_SECONDS * 0.6f, 1.04f, 0.0f, 0.0f},
+                                           {SHOW_SECONDS, 1.0f, 0.0f, 0.0f}}));
+    show->SetLength(SHOW_SECONDS);
+    auto hide = std::make_shared<engine::AnimationClip>("Hide");
+    hide->AddTrack("", engine::AnimatedProperty::GroupAlpha, engine::AnimationCurve::EaseInOut(0.0f, 1.0f, HIDE_SECONDS, 0.0f));
+    hide->AddTrack("Card", engine::AnimatedProperty::Scale, engine::AnimationCurve::EaseInOut(0.0f, 1.0f, HIDE_SECONDS, 0.92f));
+    hide->SetLength(HIDE_SECONDS);
+    animator->AddState("Show", show);
+    animator->AddState("Hide", hide);
+    // Entry "Show": a panel shown without animation after an animated hide still comes into view.
+    animator->SetEntryState("Show");
+    panel.anim = animator;
+}
+
+GameOverPanel& BuildGameOver(GameObject& canvas) {
+    auto& panel = MakePanel<GameOverPanel>(canvas, "GameOverPanel");
+    GameObject& card = Card(panel, 1060.0f);
+    Badge(card, Palette::FAIL_BADGE, ICON_CLOSE, Palette::ON_DARK);
+    panel.SetTitleTxt(&TextStrip(card, "TitleTxt", 140.0f, 110.0f, GameOverPanel::LEVEL_FAILED, 84.0f, Palette::FAIL));
+    panel.SetCompletedPercentageTxt(&TextStrip(card, "CompletedPercentageTxt", 260.0f, 80.0f,
+                                               GameOverPanel::CompletedText(0), 60.0f, Palette::TITLE));
+    TextStrip(card, "CorrectWordCaption", 380.0f, 60.0f, "The word was", 44.0f, Palette::MESSAGE);
+    GameObject& pill = Strip(card, "CorrectWord", 455.0f, 150.0f);
+    Fill(pill, Palette::WORD_PILL, engine::ShapeKind::RoundedRect, 75.0f).SetRaycastTarget(false);
+    GameObject& word = Node(pill, "CorrectWordTxt");
+    StretchOver(word);
+    panel.SetCorrectWordTxt(&Label(word, "", 84.0f, Palette::ON_DARK));
+    panel.SetBestScoreTxt(&TextStrip(card, "BestScoreTxt", 635.0f, 60.0f, "", 44.0f, Palette::MESSAGE));
+    GameObject& row = ButtonRow(card);
+    const float width = (CARD_WIDTH - 2.0f * CARD_INSET - BUTTON_GAP) * 0.5f;
+    const float x = (width + BUTTON_GAP) * 0.5f;
+    panel.SetMainMenuBtn(&Pill(row, "MainMenuBtn", "Menu", false, {-x, 0}, width));
+    panel.SetRestartBtn(&Pill(row, "RestartBtn", "Restart", true, {x, 0}, width));
+    AddAnimator(panel);
+    return panel;
+}
+
+LevelCompletePanel& BuildLevelComplete(GameObject& canvas) {
+    auto& panel = MakePanel<LevelCompletePanel>(canvas, "LevelCompletePanel");
+    GameObject& card = Card(panel, 660.0f);
+    Badge(card, Palette::SUCCESS_BADGE, ICON_STAR, Palette::ON_DARK);
+    panel.SetLevelText(&TextStrip(card, "LevelText", 140.0f, 150.0f, LevelCompletePanel::LevelText(1), 120.0f,
+                                  Palette::TITLE));
+    TextStrip(card, "CompleteTxt", 300.0f, 100.0f, "Complete!", 76.0f, Palette::SUCCESS);
+    panel.SetBestScoreTxt(&TextStrip(card, "BestScoreTxt", 420.0f, 60.0f, "", 44.0f, Palette::MESSAGE));
+    TextStrip(card, "NextTxt", 500.0f, 60.0f, "Next level coming up...", 44.0f, Palette::MESSAGE);
+    AddAnimator(panel);
+    return panel;
+}
+
+DailyQuizCompletePanel& BuildDailyQuizComplete(GameObject& canvas, int reward) {
+    auto& panel = MakePanel<DailyQuizCompletePanel>(canvas, "DailyQuizCompletePanel");
+    GameObject& card = Card(panel, 1000.0f);
+    Badge(card, Palette::GOLD, ICON_CALENDAR_CHECK, Palette::ON_PRIMARY);
+    TextStrip(card, "TitleTxt", 140.0f, 110.0f, "Daily Quiz", 84.0f, Palette::TITLE);
+    TextStrip(card, "CompleteTxt", 250.0f, 100.0f, "Complete!", 76.0f, Palette::SUCCESS);
+    // The reward: a diamond beside the amount, centred together.
+    GameObject& rewardRow = Strip(card, "Reward", 390.0f, 150.0f);
+    const Vector2 diamondSize{96.0f, 128.0f};
+    GameObject& diamond = Node(rewardRow, "Diamond");
+    RectTransform& drt = RectTransform::Of(diamond);
+    drt.SetSizeDelta(diamondSize);
+    drt.SetAnchoredPosition({-110.0f, 0});
+    Diamond(diamond, diamondSize);
+    GameObject& amount = Node(rewardRow, "DailyQuizRewardTxt");
+    RectTransform& art = RectTransform::Of(amount);
+    art.SetSizeDelta({300.0f, 150.0f});
+    art.SetAnchoredPosition({80.0f, 0});
+    engine::Text& amountText = Label(amount, std::to_string(reward), 120.0f, Palette::TITLE);
+    panel.SetDailyQuizRewardTxt(&amountText);
+    panel.SetDailyQuizReward(reward);
+    TextStrip(card, "ComeBackTxt", 570.0f, 130.0f, "Come back tomorrow\nfor a new quiz!", 46.0f, Palette::MESSAGE);
+    GameObject& row = ButtonRow(card);
+    panel.SetMainMenuBtn(&Pill(row, "MainMenuBtn", "Main Menu", true, {0, 0}, SINGLE_BUTTON_WIDTH));
+    AddAnimator(panel);
+    return panel;
+}
+
+}  // namespace
+
+std::shared_ptr<const ResultPanels::Settings> ResultPanels::Settings::Default() {
+    return game::LoadAsset<Settings>(CONTENT_NAME);
+}
+
+ResultPanels::Settings ResultPanels::Settings::Read(const nlohmann::json& document, game::ContentReader& reader) {
+    Settings s;
+    s.dailyQuizReward = reader.Int(document, "_dailyQuizReward", "");
+    if (s.dailyQuizReward < 0) reader.Problem("_dailyQuizReward", "must be 0 or more");
+    return s;
+}
+
+ResultPanels BuildResultPanels(GameObject& canvas) {
+    const std::shared_ptr<const ResultPanels::Settings> settings = ResultPanels::Settings::Default();
+    engine::Engine& e = canvas.GetEngine();
+    e.BeginBatch();
+    struct BatchEnd {
+        engine::Engine& e;
+        ~BatchEnd() { e.EndBatch(); }
+    } batchEnd{e};
+    ResultPanels panels;
+    panels.gameOver = &BuildGameOver(canvas);
+    panels.levelComplete = &BuildLevelComplete(canvas);
+    panels.dailyQuizComplete = &BuildDailyQuizComplete(canvas, settings->dailyQuizReward);
+    return panels;
+}
+
+}  // namespace Game
