@@ -27,6 +27,7 @@ const char* UsageText() {
            "  --help                 show this text\n"
            "  --headless             run without a window (no display needed)\n"
            "  --frames N             stop after N frames\n"
+           "  --games N              stop once N games have finished (won or lost)\n"
            "  --seed S               seed the random source (same seed, same game)\n"
            "  --data-dir DIR         keep progress in DIR (default: $XDG_DATA_HOME/wordgame)\n"
            "  --scene NAME           start in scene NAME\n"
@@ -95,6 +96,13 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
                 return false;
             }
             out.frames = n;
+        } else if (arg == "--games") {
+            if (!value(v)) return false;
+            if (!ParseWhole(v, 1, std::numeric_limits<int>::max(), n)) {
+                error = "--games needs a whole number of 1 or more, not \"" + v + "\"";
+                return false;
+            }
+            out.games = n;
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             if (!ParseWhole(v, 0, std::numeric_limits<long long>::max(), n)) {

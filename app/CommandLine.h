@@ -25,6 +25,7 @@ struct CommandLine {
     std::string category;       // --category NAME
     bool daily = false;
     bool continueGame = false;
+    long long games = -1;       // --games N: end once N games have finished
 };
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);

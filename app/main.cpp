@@ -19,6 +19,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/storage/PrefStore.h"
 #include "game/gameplay/AutoPlayer.h"
+#include "game/gameplay/LevelManager.h"
 #include "game/progress/Categories.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/PrefsDump.h"
@@ -175,6 +176,15 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // After the last game the run lingers a little, so that game's last coins land and its
+    // result panel is up before the process ends.
+    constexpr double LAST_RESULT_LINGER = 2.0;
+    long long finishedGames = 0;
+    double quitAt = -1;
+    if (cl.games > 0)
+        game::LevelManager::GameResulted.Add([&finishedGames, &quitAt, &game, &cl](bool) {
+            if (++finishedGames == cl.games) quitAt = game.TimeInfo().unscaledTime + LAST_RESULT_LINGER;
+        });
     if (contentBad) {
         // The error screen is up; nothing else is built from the damaged files.
     } else if (cl.scene.empty() && AsksForGame(cl)) {
@@ -195,9 +205,15 @@ int main(int argc, char** argv) {
     } else {
         loop.sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
     }
+    if (cl.games > 0)
+        loop.beforeFrame = [advance = loop.beforeFrame, &quitAt, &game] {
+            if (advance) advance();
+            if (quitAt >= 0 && game.TimeInfo().unscaledTime >= quitAt) game.RequestQuit();
+        };
     game::AutoPlayer::Options botOptions;
     botOptions.seed = seed;
     botOptions.mistakeAfter = cl.mistakeAfter;
+    botOptions.playThroughResults = true;
     game::AutoPlayer bot(botOptions);
     AutoplayBackend botBackend(*backend, game, bot);
     const int status = engine::RunLoop(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *backend, loop);

@@ -11,7 +11,13 @@
 #include "game/gameplay/LetterTile.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/gameplay/TilesGenerator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
+#include "game/hud/DailyQuizCompletePanel.h"
+#include "game/hud/GameOverPanel.h"
 #include "game/hud/GamePlayPanel.h"
+#include "game/hud/UIManager.h"
+#include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 
 namespace game {
@@ -22,6 +28,24 @@ namespace {
 bool IsRight(const Tile& tile, char16_t targetLetter) {
     const auto* letter = dynamic_cast<const LetterTile*>(&tile);
     return letter && letter->Letter() == targetLetter;
+}
+
+// Fully shown: a player waits for a panel to come to rest before tapping it.
+bool Settled(const ShowHidable& panel) { return panel.Showing() && panel.CurrentShowState() == ShowState::Show; }
+
+// Whether a tap at the button's centre would reach it, with nothing drawn over it.
+bool Reachable(engine::Engine& engine, const engine::Button* button) {
+    if (!button || !button->IsActiveAndEnabled() || !button->GetGameObject().ActiveInHierarchy()) return false;
+    const engine::Graphic* hit = engine::UiSystem::For(engine).HitTest(engine::RectTransform::Of(button->GetGameObject()).Quad().center);
+    for (const engine::GameObject* g = hit ? &hit->GetGameObject() : nullptr; g; g = g->Parent())
+        if (g == &button->GetGameObject()) return true;
+    return false;
+}
+
+std::vector<engine::Button*> ButtonsOf(const engine::GameObject& root) {
+    std::vector<engine::Button*> buttons;
+    root.GetComponentsInChildren<engine::Button>(buttons);
+    return buttons;
 }
 
 bool FieldIsLive(const LevelManager& manager) {
@@ -41,7 +65,11 @@ void AutoPlayer::Feed(engine::Engine& engine, std::vector<engine::InputEvent>& o
     }
     if (_stopped) return;
     LevelManager* manager = LevelManager::Instance();
-    if (manager && manager->CurrentState() == LevelManager::State::Over) {
+    if (manager != _game.Get()) {
+        _game = manager;
+        _gameRightTaps = 0;
+    }
+    if (manager && manager->CurrentState() == LevelManager::State::Over && !_options.playThroughResults) {
         _stopped = true;
         return;
     }
@@ -51,7 +79,7 @@ void AutoPlayer::Feed(engine::Engine& engine, std::vector<engine::InputEvent>& o
     if (manager) {
         target = FindTarget(engine, *manager, aim);
     } else if ((target = FindMenuButton(engine))) {
-        aim = Aim::MenuButton;
+        aim = Aim::Button;
     }
     if (target != _candidate.Get() || aim != _candidateAim) {
         // Something new became tappable: a moment passes before the finger gets there.
@@ -65,7 +93,7 @@ void AutoPlayer::Feed(engine::Engine& engine, std::vector<engine::InputEvent>& o
     _fingerAt = ScreenPointOf(engine, *target, aim);
     out.push_back({engine::InputEvent::Type::TouchDown, _options.fingerId, _fingerAt, engine::Key::None});
     _fingerDown = true;
-    if (aim == Aim::Right) ++_rightTaps;
+    if (aim == Aim::Right) ++_rightTaps, ++_gameRightTaps;
     if (aim == Aim::Wrong) ++_wrongTaps;
     _candidate.Reset();
     _candidateAim = Aim::None;
@@ -81,21 +109,47 @@ engine::GameObject* AutoPlayer::FindMenuButton(const engine::Engine& engine) con
     return object;
 }
 
-engine::GameObject* AutoPlayer::FindTarget(const engine::Engine& engine, const LevelManager& manager, Aim& aim) const {
+engine::GameObject* AutoPlayer::FindTarget(engine::Engine& engine, const LevelManager& manager, Aim& aim) const {
     aim = Aim::None;
     if (manager.CurrentState() == LevelManager::State::None) {
         const GamePlayPanel* panel = manager.GamePlayPanel();
         engine::Button* button = panel ? panel->TapToPlayBtn() : nullptr;
-        if (!button || !button->IsActiveAndEnabled() || !button->GetGameObject().ActiveInHierarchy()) return nullptr;
-        aim = Aim::PlayButton;
+        if (!Reachable(engine, button)) return nullptr;
+        aim = Aim::Button;
         return &button->GetGameObject();
     }
+    if (manager.CurrentState() == LevelManager::State::Over) {
+        engine::GameObject* button = FindResultButton(engine);
+        if (button) aim = Aim::Button;
+        return button;
+    }
     if (!FieldIsLive(manager)) return nullptr;
-    const bool right = _options.mistakeAfter < 0 || _rightTaps < _options.mistakeAfter;
+    const bool right = _options.mistakeAfter < 0 || _gameRightTaps < _options.mistakeAfter;
     Tile* tile = FindTile(engine, manager, right);
     if (!tile) return nullptr;
     aim = right ? Aim::Right : Aim::Wrong;
     return &tile->GetGameObject();
+}
+
+engine::GameObject* AutoPlayer::FindResultButton(engine::Engine& engine) const {
+    // The rating pop-up lies over the failure panel: "Later" first.
+    if (const RatingPopUp* rating = SharedUIManager::RatingPopUp(); rating && rating->Showing()) {
+        for (engine::Button* button : ButtonsOf(rating->GetGameObject()))
+            if (button->GetGameObject().Name() == "Later" && Settled(*rating) && Reachable(engine, button))
+                return &button->GetGameObject();
+        return nullptr;
+    }
+    const Game::UIManager* ui = Game::UIManager::Instance();
+    if (!ui) return nullptr;
+    if (const Game::GameOverPanel* panel = ui->GameOverPanel(); panel && Settled(*panel)) {
+        engine::Button* restart = panel->RestartBtn();
+        return Reachable(engine, restart) ? &restart->GetGameObject() : nullptr;
+    }
+    if (const Game::DailyQuizCompletePanel* panel = ui->DailyQuizCompletePanel(); panel && Settled(*panel)) {
+        engine::Button* menu = panel->MainMenuBtn();
+        return Reachable(engine, menu) ? &menu->GetGameObject() : nullptr;
+    }
+    return nullptr;  // a won level moves on by itself
 }
 
 // The lowest fitting tile on screen: the one about to scroll away.
@@ -133,7 +187,7 @@ bool AutoPlayer::InPlayableArea(const engine::Engine& engine, const engine::Came
 }
 
 engine::Vector2 AutoPlayer::ScreenPointOf(const engine::Engine& engine, engine::GameObject& target, Aim aim) const {
-    if (aim == Aim::PlayButton || aim == Aim::MenuButton) return engine::RectTransform::Of(target).Quad().center;
+    if (aim == Aim::Button) return engine::RectTransform::Of(target).Quad().center;
     const engine::Camera* camera = engine::Camera::Main(engine);
     return camera ? camera->WorldToScreenPoint(target.GetTransform().Position()).XY() : engine::Vector2{};
 }

@@ -2,9 +2,12 @@
 // looks at the level manager and the field and hands back touch events. It taps the tile bearing
 // the current target letter once that tile lies wholly in the playable part of the screen, a
 // human-like moment later (a seeded delay); for a continued game it taps the play button first.
-// Optionally it taps a wrong tile (another letter or a blank) after a number of right ones. It
-// stops once the game is over. Outside a game it taps the menu's button of the given name once
-// it is on screen and nothing covers it. It never calls the game directly.
+// Optionally it taps a wrong tile (another letter or a blank) after a number of right ones, in
+// every game. Once a game is over it stops, or, when asked to play through the results, goes on
+// as a player would: "Later" on the rating pop-up, restart after a loss, play on the next level,
+// the menu after a daily quiz. Outside a game it taps the menu's button of the given name once
+// it is on screen and nothing covers it. It taps a result button only when the button is what a
+// finger there would hit (no loading screen or pop-up over it). It never calls the game directly.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +38,7 @@ public:
         float topInset = 0.16f;         // the share of the screen's top the interface holds
         int fingerId = 7;               // away from the ids real fingers and the mouse use
         const char* menuButton = "RandomGameButton";  // the object name of the menu's button to tap
+        bool playThroughResults = false;  // false: stop once the first game is over
     };
 
     explicit AutoPlayer(Options options);
@@ -42,22 +46,27 @@ public:
     // Appends this frame's touches to `out`, reading the state the last frame left.
     void Feed(engine::Engine& engine, std::vector<engine::InputEvent>& out);
 
+    // Over every game it played.
     int RightTaps() const { return _rightTaps; }
     int WrongTaps() const { return _wrongTaps; }
-    // The game it played is over; it taps no more.
+    // The game it played is over and it does not play through results; it taps no more.
     bool Stopped() const { return _stopped; }
 
 private:
-    enum class Aim { None, Right, Wrong, PlayButton, MenuButton };
+    enum class Aim { None, Right, Wrong, Button };
 
     engine::GameObject* FindMenuButton(const engine::Engine& engine) const;
-    engine::GameObject* FindTarget(const engine::Engine& engine, const LevelManager& manager, Aim& aim) const;
+    engine::GameObject* FindTarget(engine::Engine& engine, const LevelManager& manager, Aim& aim) const;
+    // The button a player would press on the result panels now, if any.
+    engine::GameObject* FindResultButton(engine::Engine& engine) const;
     Tile* FindTile(const engine::Engine& engine, const LevelManager& manager, bool right) const;
     bool InPlayableArea(const engine::Engine& engine, const engine::Camera& camera, const Tile& tile) const;
     engine::Vector2 ScreenPointOf(const engine::Engine& engine, engine::GameObject& target, Aim aim) const;
 
     Options _options;
     engine::RandomSource _random;
+    engine::Ref<LevelManager> _game;  // the game being played; a new one resets the mistake count
+    int _gameRightTaps = 0;
     engine::Ref<engine::GameObject> _candidate;
     Aim _candidateAim = Aim::None;
     double _tapAt = 0;
