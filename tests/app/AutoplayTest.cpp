@@ -58,7 +58,7 @@ int CoinsFor(const std::map<std::string, std::string>& prefs) {
 
 TEST(Autoplay, TheBotWinsTheFirstRandomLevelAndTheProgressIsStored) {
     const fs::path d = FreshDir("win");
-    const GameRun r = Wordgame("--headless --autoplay --seed 1 --frames 7200 --data-dir " + d.string());
+    const GameRun r = Wordgame("--headless --autoplay --seed 1 --games 1 --frames 7200 --data-dir " + d.string());
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("Game won: level 1, 4 of 4 words"), std::string::npos) << r.output;
     EXPECT_EQ(CompletedWords(r.output).size(), 4u) << r.output;
@@ -70,7 +70,7 @@ TEST(Autoplay, TheBotWinsTheFirstRandomLevelAndTheProgressIsStored) {
 
 TEST(Autoplay, AMistakeAfterThreeRightLettersLosesAndTheLevelStays) {
     const fs::path d = FreshDir("lose");
-    const GameRun r = Wordgame("--headless --autoplay=mistake-after:3 --seed 1 --frames 3600 --data-dir " + d.string());
+    const GameRun r = Wordgame("--headless --autoplay=mistake-after:3 --seed 1 --games 1 --frames 3600 --data-dir " + d.string());
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("Game lost: level 1"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("Game won"), std::string::npos);

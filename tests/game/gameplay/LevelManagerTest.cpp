@@ -379,14 +379,13 @@ TEST_F(MainGame, TheSoundButtonSwitchesSoundAndLeavesTheGameAlone) {
 
 TEST_F(MainGame, TheBotWinsAGameThroughTheTouchPathAndThenStops) {
     Load();
+    size_t letters = 0;
+    for (const std::string& w : manager->LevelWords()) letters += w.size();
     AutoPlayer bot({});
+    // Past the win the next level loads and waits for its play button, which the bot leaves.
     StepWithBot(bot, 60 * 90);
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_EQ(bot.RightTaps(), static_cast<int>([this] {
-                  size_t letters = 0;
-                  for (const std::string& w : manager->LevelWords()) letters += w.size();
-                  return letters;
-              }()));
+    EXPECT_EQ(bot.RightTaps(), static_cast<int>(letters));
     EXPECT_EQ(bot.WrongTaps(), 0);
     EXPECT_TRUE(bot.Stopped());
 }
