@@ -4,8 +4,9 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
-#include "game/hud/SceneChanges.h"
+#include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/progress/SceneNames.h"
 
 namespace Game {
 
@@ -26,7 +27,7 @@ void DailyQuizCompletePanel::Show(bool animate, Callback completed) {
 void DailyQuizCompletePanel::OnClickMainMenu() {
     if (_choiceMade || CurrentShowState() == game::ShowState::HideAnimation) return;
     _choiceMade = true;
-    LoadScene(MAIN_MENU_SCENE, true, 1.0f);
+    MyGame::GameManager::LoadScene(game::SceneNames::MAIN_MENU, true, 1.0f);
 }
 
 }  // namespace Game

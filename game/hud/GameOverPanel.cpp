@@ -4,8 +4,8 @@
 #include "engine/routines/Routine.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/hud/BestScoreText.h"
-#include "game/hud/SceneChanges.h"
 #include "game/progress/GameManager.h"
+#include "game/progress/SceneNames.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 
@@ -85,12 +85,12 @@ void GameOverPanel::OnClickRestart() {
     request.GameLevelType = level->GameLevelType();
     request.Score = 0;
     request.id = level->Id();
-    LoadGame(request, false, 1.0f);
+    MyGame::GameManager::LoadGame(request, false, 1.0f);
 }
 
 void GameOverPanel::OnClickMainMenu() {
     if (!TakeChoice()) return;
-    LoadScene(MAIN_MENU_SCENE, true, 1.0f);
+    MyGame::GameManager::LoadScene(game::SceneNames::MAIN_MENU, true, 1.0f);
 }
 
 }  // namespace Game

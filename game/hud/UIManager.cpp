@@ -7,7 +7,6 @@
 #include "game/hud/GameOverPanel.h"
 #include "game/hud/GamePlayPanel.h"
 #include "game/hud/LevelCompletePanel.h"
-#include "game/hud/SceneChanges.h"
 #include "game/progress/GameManager.h"
 
 namespace Game {
@@ -42,6 +41,8 @@ void UIManager::RecordFinishedGame() {
     MyGame::GameManager::SetBEST_SCORE(words);
 }
 
+void UIManager::AskForInterstitial() {}
+
 engine::Routine UIManager::OnLevelResultedEnumerator(bool success) {
     if (!success) {
         co_await engine::Seconds(LOST_AD_DELAY);
@@ -66,7 +67,7 @@ engine::Routine UIManager::OnLevelResultedEnumerator(bool success) {
     co_await engine::Seconds(WON_PANEL_DELAY);
     if (Game::LevelCompletePanel* panel = _levelCompletePanel.Get()) panel->Show(true);
     co_await engine::Seconds(NEXT_LEVEL_DELAY);
-    LoadGame(next, true, 1.0f);
+    MyGame::GameManager::LoadGame(next, true, 1.0f);
 }
 
 }  // namespace Game

@@ -53,6 +53,8 @@ public:
 private:
     // Every finished game counts, won or lost; the best score is the most words of one game.
     void RecordFinishedGame();
+    // Asks the ads manager, when there is one, for an interstitial after a finished game.
+    void AskForInterstitial();
 
     static inline engine::Ref<UIManager> _instance;
     engine::Ref<game::GamePlayPanel> _gamePlayPanel;

@@ -6,6 +6,7 @@
 #include "game/progress/GameSettings.h"
 #include "game/scenes/GamePlayPanelTemplate.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/ResultPanelsTemplate.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ const std::vector<ContentFile>& GameContentFiles() {
         ContentFileOf<FieldSettings>(FieldSettings::DEFAULT_NAME),
         GamePlayPanelContentFile(),
         ContentFileOf<MainScene::Settings>(MainScene::Settings::DEFAULT_NAME),
+        ContentFileOf<Game::ResultPanels::Settings>(Game::ResultPanels::Settings::DEFAULT_NAME),
     };
     return files;
 }

@@ -30,8 +30,6 @@ using engine::Vector2;
 using engine::VerticalAlign;
 using game::ShowHidable;
 
-constexpr const char* CONTENT_NAME = "ResultPanels";
-
 constexpr float CARD_WIDTH = 900.0f;
 constexpr float CARD_RADIUS = 64.0f;
 constexpr float CARD_INSET = 70.0f;
@@ -277,7 +275,7 @@ DailyQuizCompletePanel& BuildDailyQuizComplete(GameObject& canvas, int reward) {
 }  // namespace
 
 std::shared_ptr<const ResultPanels::Settings> ResultPanels::Settings::Default() {
-    return game::LoadAsset<Settings>(CONTENT_NAME);
+    return game::LoadAsset<Settings>(DEFAULT_NAME);
 }
 
 ResultPanels::Settings ResultPanels::Settings::Read(const nlohmann::json& document, game::ContentReader& reader) {

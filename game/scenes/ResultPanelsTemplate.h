@@ -31,6 +31,7 @@ struct ResultPanels {
 
     // The authored values of the asset "ResultPanels".
     struct Settings {
+        static constexpr const char* DEFAULT_NAME = "ResultPanels";
         int dailyQuizReward = 0;
 
         // Throws engine::FormatError naming the file and the place of every problem.

@@ -79,4 +79,33 @@ TEST(Autoplay, AMistakeAfterThreeRightLettersLosesAndTheLevelStays) {
     fs::remove_all(d);
 }
 
+// Level after level without a restart: each next level is loaded by the last one's result.
+TEST(Autoplay, ThreeGamesInARowPlayThreeLevelsAndTheRunEndsOnItsOwn) {
+    const fs::path d = FreshDir("games");
+    const GameRun r = Wordgame("--headless --autoplay --seed 1 --games 3 --frames 40000 --data-dir " + d.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* line : {"Game won: level 1,", "Game won: level 2,", "Game won: level 3,"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line;
+    EXPECT_EQ(r.output.find("Game won: level 4"), std::string::npos) << "it stopped after three";
+    const auto prefs = Prefs(d);
+    EXPECT_EQ(prefs.count("Level_") ? prefs.at("Level_") : "", "4");
+    EXPECT_EQ(prefs.count("TOTAL_GAME_COUNT") ? prefs.at("TOTAL_GAME_COUNT") : "", "3");
+    EXPECT_EQ(CoinsFor(prefs), static_cast<int>(CompletedWords(r.output).size()) * RewardPerWord())
+        << "the last word's coins landed before the end";
+    fs::remove_all(d);
+}
+
+TEST(Autoplay, AfterALossTheBotRestartsTheSameLevel) {
+    const fs::path d = FreshDir("restart");
+    const GameRun r = Wordgame("--headless --autoplay=mistake-after:3 --seed 1 --games 2 --frames 20000 --data-dir " +
+                               d.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    const auto first = r.output.find("Game lost: level 1,");
+    ASSERT_NE(first, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Game lost: level 1,", first + 1), std::string::npos) << r.output;
+    const auto prefs = Prefs(d);
+    EXPECT_EQ(prefs.count("TOTAL_GAME_COUNT") ? prefs.at("TOTAL_GAME_COUNT") : "", "2");
+    fs::remove_all(d);
+}
+
 }  // namespace

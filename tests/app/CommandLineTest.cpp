@@ -24,7 +24,7 @@ TEST(CommandLine, ValuesAreReadInEitherForm) {
     CommandLine cl;
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--frames", "7200", "--seed=1", "--data-dir", "/tmp/d", "--size", "720x1280",
-                       "--autoplay=mistake-after:3", "--category", "Animals", "--screenshot", "a.png"},
+                       "--autoplay=mistake-after:3", "--category", "Animals", "--screenshot", "a.png", "--games=3"},
                       cl, error))
         << error;
     EXPECT_TRUE(cl.headless);
@@ -38,6 +38,7 @@ TEST(CommandLine, ValuesAreReadInEitherForm) {
     EXPECT_EQ(cl.mistakeAfter, 3);
     EXPECT_EQ(cl.category, "Animals");
     EXPECT_EQ(cl.screenshot, "a.png");
+    EXPECT_EQ(cl.games, 3);
 }
 
 TEST(CommandLine, BadInputGetsOneClearError) {
@@ -47,6 +48,7 @@ TEST(CommandLine, BadInputGetsOneClearError) {
         {{"--frames", "-3"}, false, "--frames"},
         {{"--frames", "12abc"}, false, "--frames"},
         {{"--seed", "x"}, false, "--seed"},
+        {{"--games", "0"}, false, "--games needs a whole number of 1 or more"},
         {{"--size", "100"}, false, "WIDTHxHEIGHT"},
         {{"--size", "0x100"}, false, "WIDTHxHEIGHT"},
         {{"--autoplay=always"}, false, "mistake-after"},

@@ -32,6 +32,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainScene.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/LoadingPanel.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 
@@ -138,6 +139,17 @@ protected:
         h->Tap(engine::RectTransform::Of(button->GetGameObject()).Quad().center);
     }
     UIManager& Ui() { return *UIManager::Instance(); }
+
+    // A tap on the button covers the game with the loading screen and the menu comes in behind.
+    void ExpectMenuBehindTheLoadingScreen(const engine::Button* button) {
+        TapButton(button);
+        const game::LoadingPanel* loading = game::SharedUIManager::LoadingPanel();
+        EXPECT_TRUE(loading->Showing());
+        ASSERT_TRUE(h->StepUntil([this] { return h->GetEngine().ActiveScene().Name() == "MainMenu"; }, 60 * 2));
+        EXPECT_TRUE(loading->Showing());
+        EXPECT_TRUE(h->StepUntil([loading] { return !loading->Showing(); }, 60 * 2));
+        EXPECT_FALSE(h->LogLines().ContainsError(""));
+    }
 
     std::unique_ptr<Harness> h;
     std::vector<bool> results;
@@ -285,14 +297,21 @@ TEST_F(ResultFlow, AWonLevelNamesTheLevelJustWonAndTheNextLoadsTwoSecondsLaterWa
     EXPECT_EQ(TextAt(*panel, "Card/LevelText"), "LEVEL 2");
     EXPECT_EQ(TextAt(*panel, "Card/BestScoreTxt"), "New best: 4 words!");
 
-    ASSERT_TRUE(h->StepUntil([won] { return LevelManager::Instance() != won; }, 60 * 4));
-    EXPECT_NEAR(SinceResult(), 3.5, 2.5 * FRAME);
+    const game::LoadingPanel* loading = game::SharedUIManager::LoadingPanel();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_NEAR(AwaitShown(loading), 3.5, 1.5 * FRAME) << "2 s after the panel the loading screen covers the game";
+    ASSERT_TRUE(h->StepUntil([won] { return LevelManager::Instance() != won; }, 60 * 2));
+    EXPECT_TRUE(loading->Showing()) << "the next level is loaded behind it";
     const LevelManager* next = LevelManager::Instance();
     EXPECT_EQ(next->Level(), 3);
     EXPECT_EQ(next->GameContinueType(), GameContinueType::Continue);
+    ASSERT_TRUE(h->StepUntil([loading] { return !loading->Showing(); }, 60 * 2));
     h->Step(60);
     EXPECT_EQ(next->CurrentState(), LevelManager::State::None) << "it waits for the tap-to-play button";
-    EXPECT_TRUE(next->GamePlayPanel()->TapToPlayBtn()->GetGameObject().ActiveInHierarchy());
+    const engine::Button* play = next->GamePlayPanel()->TapToPlayBtn();
+    EXPECT_TRUE(play->GetGameObject().ActiveInHierarchy());
+    TapButton(play);
+    EXPECT_EQ(next->CurrentState(), LevelManager::State::Playing);
     EXPECT_EQ(MyGame::GameManager::TOTAL_GAME_COUNT(), 1);
     EXPECT_EQ(MyGame::GameManager::BEST_SCORE(), 4);
 }
@@ -321,6 +340,17 @@ TEST_F(ResultFlow, AWonDailyQuizPaysItsRewardOnceAsItsPanelAppears) {
     EXPECT_EQ(game::ResourceManager::Coins(), beforePanel + reward) << "paid once, and refused before paying";
     EXPECT_FALSE(Ui().LevelCompletePanel()->Showing());
     EXPECT_FALSE(Ui().GameOverPanel()->Showing());
+    ExpectMenuBehindTheLoadingScreen(panel->MainMenuBtn());
+}
+
+TEST_F(ResultFlow, TheFailurePanelsMenuButtonReturnsToTheMenuBehindTheLoadingScreen) {
+    Open();
+    Load();
+    ASSERT_TRUE(PlayToTheResult(1));
+    GameOverPanel* panel = Ui().GameOverPanel();
+    ASSERT_GT(AwaitShown(panel), 0);
+    h->Step(30);
+    ExpectMenuBehindTheLoadingScreen(panel->MainMenuBtn());
 }
 
 // ---------------------------------------------------------------- the listener
