@@ -372,7 +372,7 @@ void Engine::Frame(double realDelta, const std::vector<InputEvent>& events) {
     _routines.StepEndOfFrame();
     FlushDestroyed();
     ApplySceneLoad();
-    if (_prefs->Dirty()) _prefs->Save();
+    _prefs->SaveChanges();
     g_current = outer ? outer : this;
 }
 

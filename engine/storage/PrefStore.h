@@ -28,6 +28,14 @@ public:
         _dirty = false;
         return true;
     }
+    // The engine's save at the end of a frame with changes; a store may space out its retries.
+    virtual void SaveChanges() {
+        if (_dirty) Save();
+    }
+    // Why changes are not being kept, for the log and tests; empty while saving works.
+    virtual std::string SaveProblem() const { return {}; }
+    // The same as a flag, cheap enough to ask every frame.
+    virtual bool SavesFail() const { return false; }
 
 protected:
     struct Value {
@@ -42,30 +50,66 @@ protected:
 
 class MemoryPrefStore final : public PrefStore {};
 
-// Keeps the values in `<dir>/prefs.json`. A damaged file is moved aside (prefs.json.damaged-N),
-// reported in the log and never overwritten; the game then starts from defaults.
-// Opened ReadOnly, it touches no file and logs nothing: the caller reports Damage() itself.
+// Keeps the values in `<dir>/prefs.json`, replaced by a rename of a synced temporary file of
+// its own (unique to the process) and a sync of the folder, so a crash or a power cut leaves the
+// old file or the new one. Never writes over a file it could not keep:
+// - a damaged file is moved aside (prefs.json.damaged-N), reported, and the game starts from
+//   defaults; when it cannot be moved, nothing is saved this run;
+// - a file that cannot be read is reported and left alone, and nothing is saved this run;
+// - a second copy of the game on the same folder (a lock held while running) saves nothing.
+// A failing save is logged once and retried at a falling rate until it works again.
+// Opened ReadOnly, it touches no file and logs nothing: the caller reports Damage() and
+// Unreadable() itself.
 class FilePrefStore final : public PrefStore {
 public:
     enum class Access { ReadWrite, ReadOnly };
     explicit FilePrefStore(std::string directory, Access access = Access::ReadWrite);
+    ~FilePrefStore() override;
+    FilePrefStore(const FilePrefStore&) = delete;
+    FilePrefStore& operator=(const FilePrefStore&) = delete;
+
     bool Save() override;
+    void SaveChanges() override;
+    std::string SaveProblem() const override { return _keepOut.empty() ? _failure : _keepOut; }
+    bool SavesFail() const override { return !_keepOut.empty() || !_failure.empty(); }
     const std::string& Path() const { return _path; }
     // What was wrong with the file, empty when it was sound or absent.
     const std::string& Damage() const { return _damage; }
+    // Why the file could not be read at all, empty when it could (or was absent).
+    const std::string& Unreadable() const { return _unreadable; }
     // Where a damaged file was moved, empty when none was found (or the store is read-only).
     const std::string& DamagedCopy() const { return _damagedCopy; }
-    // Test hook: the next Save stops after writing the temporary file, as a crash there would.
+    // Whether another copy of the game holds this folder.
+    bool AnotherCopyRunning() const { return _anotherCopy; }
+    // Saves attempted, and folder syncs after a replace, for the tests.
+    int SaveAttempts() const { return _attempts; }
+    int FolderSyncs() const { return _folderSyncs; }
+    // Test hooks: the next Save stops after writing the temporary file, as a crash there would;
+    // the next store constructed cannot move a damaged file aside.
     void FailBeforeReplaceForTest() { _failBeforeReplace = true; }
+    static void FailNextMoveAsideForTest();
 
 private:
     void Load();
+    void Parse(const std::string& text);
+    bool TakeLock();
     std::string _directory;
     std::string _path;
     Access _access;
     std::string _damage;
+    std::string _unreadable;
     std::string _damagedCopy;
+    std::string _keepOut;  // why this run must not write the file at all
+    std::string _failure;  // the last save's error while saves fail
+    int _lockFd = -1;
+    bool _anotherCopy = false;
     bool _failBeforeReplace = false;
+    bool Fail(const std::string& error);
+    int _attempts = 0;
+    int _folderSyncs = 0;
+    int _failuresInARow = 0;
+    int _framesToWait = 0;
+    unsigned _tmpCount = 0;
 };
 
 // The current engine's store, as game code reads it.

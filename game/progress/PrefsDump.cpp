@@ -6,13 +6,49 @@
 
 namespace game {
 namespace {
-std::string Escaped(const std::string& text) {
+// The length of the well-formed UTF-8 sequence at `i`, 0 when the bytes there are not one.
+size_t Utf8Length(const std::string& text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    size_t n = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) n = 2, code = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF) n = 3, code = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4) n = 4, code = lead & 0x07;
+    else return 0;
+    if (i + n > text.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[n] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    if (code < 0xA0) return 0;  // the C1 controls are no more visible than the C0 ones
+    return n;
+}
+
+// Every byte visible and every line one entry: controls, stray bytes and, in keys, the '='
+// that separates key from value become escapes; readable text, UTF-8 included, stays as it is.
+std::string Escaped(const std::string& text, bool isKey) {
+    static const char HEX[] = "0123456789ABCDEF";
     std::string out;
-    for (const char c : text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (c == '\\') out += "\\\\";
         else if (c == '\n') out += "\\n";
         else if (c == '\r') out += "\\r";
-        else out += c;
+        else if (c == '\t') out += "\\t";
+        else if (c >= 0x20 && c < 0x7F && !(isKey && c == '=')) out += static_cast<char>(c);
+        else if (const size_t n = c >= 0x80 ? Utf8Length(text, i) : 0; n > 0) {
+            out.append(text, i, n);
+            i += n;
+            continue;
+        } else {
+            out += "\\x";
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        }
+        ++i;
     }
     return out;
 }
@@ -20,7 +56,7 @@ std::string Escaped(const std::string& text) {
 
 std::string DumpPrefs(const engine::PrefStore& store) {
     std::string out;
-    for (const auto& [key, value] : store.Dump()) out += Escaped(key) + "=" + Escaped(value) + "\n";
+    for (const auto& [key, value] : store.Dump()) out += Escaped(key, true) + "=" + Escaped(value, false) + "\n";
     return out;
 }
 
@@ -28,7 +64,11 @@ StoredPrefsReport ReportStoredPrefs(const std::string& dataDir) {
     namespace fs = std::filesystem;
     StoredPrefsReport report;
     const engine::FilePrefStore store(dataDir, engine::FilePrefStore::Access::ReadOnly);
-    if (store.Damage().empty()) {
+    if (!store.Unreadable().empty()) {
+        report.err = "wordgame: preferences file " + store.Path() + " cannot be read (" + store.Unreadable() +
+                     "); it is left as it is\n";
+        report.status = 1;
+    } else if (store.Damage().empty()) {
         report.out = DumpPrefs(store);
     } else {
         report.err = "wordgame: preferences file " + store.Path() + " is damaged (" + store.Damage() +

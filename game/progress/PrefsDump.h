@@ -1,5 +1,7 @@
 // The stored progress as "key=value" lines, sorted by key, for people looking at a device's
-// data. A line feed or backslash inside a value is written as \n or \\ so each key stays on one line.
+// data. Every byte shows: a line feed, tab or backslash is written \n, \t or \\, other
+// controls and bytes that are not UTF-8 text as \xHH, and an '=' inside a key as \x3D, so each
+// line holds exactly one key and its value.
 #pragma once
 
 #include <string>

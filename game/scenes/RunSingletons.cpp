@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/scenes/SaveProblemNoticeBuilder.h"
 #include "game/scenes/SharedPanels.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/ScreenShotManager.h"
@@ -15,6 +16,7 @@ void BuildRunSingletons(engine::Engine& e, int coinRewardForWord) {
     e.CreateGameObject("AudioManager")->AddComponent<AudioManager>();
     e.CreateGameObject("ScreenShotManager")->AddComponent<ScreenShotManager>();
     BuildSharedPanels(e);
+    BuildSaveProblemNotice(e);
 }
 
 }  // namespace game

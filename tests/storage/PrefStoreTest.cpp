@@ -2,6 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
 
 #include "testsupport/Harness.h"
 #include "engine/core/Log.h"
@@ -89,12 +93,143 @@ TEST_F(FilePrefs, ADamagedFileIsKeptAsideReportedAndNotOverwritten) {
     EXPECT_TRUE(fs::exists(s.DamagedCopy())) << "the damaged copy is still there";
 }
 
-TEST_F(FilePrefs, WrongKindsInsideTheFileCountAsDamage) {
-    Write(File(), R"({"int": {"Coins": "lots"}})");
+// Every value the store could not hold as written is damage: the file is kept aside whole and
+// the game starts from defaults, never from a value read wrong.
+TEST_F(FilePrefs, ValuesTheStoreCannotHoldCountAsDamage) {
+    const char* cases[] = {
+        R"({"int": {"Coins": "lots"}})",
+        R"({"int": {"Coins": 18446744073709551615}})",  // would read as -1 through a 64-bit cast
+        R"({"int": {"Coins": 18446744071562067968}})",  // 2^64 - 2^31: as INT_MIN
+        R"({"int": {"Coins": 2147483648}})",
+        R"({"int": {"Coins": -2147483649}})",
+        R"({"int": {"Coins": 1.5}})",
+        R"({"int": {"Coins": 1e400}})",
+        R"({"text": {"Coins": 5}})",
+        R"([1])",
+    };
+    for (const char* text : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Write(File(), text);
+        LogCapture log;
+        FilePrefStore s(dir.string());
+        EXPECT_TRUE(log.ContainsError("damaged")) << text;
+        EXPECT_EQ(s.GetInt("Coins", 5), 5) << text;
+        EXPECT_FALSE(s.DamagedCopy().empty()) << text;
+    }
+    Write(File(), R"({"int": {"Coins": 2147483647, "Low": -2147483648}})");
+    FilePrefStore edges(dir.string());
+    EXPECT_EQ(edges.GetInt("Coins"), 2147483647);
+    EXPECT_EQ(edges.GetInt("Low"), -2147483648);
+}
+
+TEST_F(FilePrefs, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    Write(File(), "{\"int\": {\"Coins\": 12");
+    FilePrefStore::FailNextMoveAsideForTest();
     LogCapture log;
     FilePrefStore s(dir.string());
-    EXPECT_TRUE(log.ContainsError("Coins"));
-    EXPECT_EQ(s.GetInt("Coins", 5), 5);
+    EXPECT_TRUE(log.ContainsError("could not be moved aside"));
+    EXPECT_TRUE(s.DamagedCopy().empty());
+    EXPECT_NE(s.SaveProblem(), "");
+    s.SetInt("Coins", 1);
+    EXPECT_FALSE(s.Save());
+    s.SaveChanges();
+    std::ifstream in(File());
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "{\"int\": {\"Coins\": 12") << "the file is as it was";
+}
+
+// A file the game may not read is not damaged: it stays where it is, untouched, and is reported.
+TEST_F(FilePrefs, AFileThatCannotBeReadIsLeftWhereItIsAndNotOverwritten) {
+    fs::create_directories(File());  // reading a folder fails as reading a forbidden file does
+    LogCapture log;
+    FilePrefStore s(dir.string());
+    EXPECT_TRUE(log.ContainsError("cannot be read"));
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_TRUE(s.DamagedCopy().empty());
+    EXPECT_TRUE(fs::is_directory(File())) << "left where it is";
+    EXPECT_NE(s.SaveProblem(), "");
+    s.SetInt("Coins", 1);
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(s.SaveAttempts(), 0) << "nothing is written beside it either";
+    if (::geteuid() != 0) {  // as root every file is readable
+        fs::remove_all(File());
+        Write(File(), R"({"int": {"Coins": 3}})");
+        fs::permissions(File(), fs::perms::none);
+        LogCapture forbidden;
+        FilePrefStore f(dir.string());
+        EXPECT_TRUE(forbidden.ContainsError("cannot be read"));
+        fs::permissions(File(), fs::perms::owner_all);
+        std::ifstream in(File());
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), R"({"int": {"Coins": 3}})");
+    }
+}
+
+// With the data folder unwritable, frames go on changing values: one error line, attempts that
+// thin out, the problem told to the game, and saving resumes by itself once the folder works.
+TEST_F(FilePrefs, AFailingSaveIsLoggedOnceRetriedLessOftenAndResumes) {
+    struct Counter : Component {
+        void Update() override { PlayerPrefs::SetInt("Frames", PlayerPrefs::GetInt("Frames") + 1); }
+    };
+    const fs::path blocked = dir / "blocked";
+    Write(blocked.string(), "a file where the data folder should be");
+    HarnessOptions o;
+    auto store = std::make_unique<FilePrefStore>((blocked / "data").string());
+    FilePrefStore* prefs = store.get();
+    o.prefs = std::move(store);
+    Harness h(std::move(o));
+    h.GetEngine().CreateGameObject("C")->AddComponent<Counter>();
+    h.Step(600);
+    EXPECT_EQ(h.LogLines().Count("not being saved"), 1);
+    EXPECT_LE(prefs->SaveAttempts(), 12) << "retries thin out";
+    EXPECT_GE(prefs->SaveAttempts(), 5) << "but keep coming";
+    EXPECT_NE(prefs->SaveProblem(), "");
+
+    fs::remove(blocked);
+    EXPECT_TRUE(h.StepUntil([&] { return prefs->SaveProblem().empty(); }, 1100));
+    EXPECT_TRUE(h.LogLines().Contains("saved again"));
+    FilePrefStore reread((blocked / "data").string());
+    EXPECT_GT(reread.GetInt("Frames"), 600);
+}
+
+// A second copy of the game on the same folder is told, saves nothing, and leaves the first
+// copy's files alone; once the first is gone the folder is free again.
+TEST_F(FilePrefs, ASecondCopyOnTheSameFolderKnowsAndSavesNothing) {
+    auto first = std::make_unique<FilePrefStore>(dir.string());
+    first->SetInt("Coins", 10);
+    ASSERT_TRUE(first->Save());
+    first->SetInt("Coins", 11);
+    first->FailBeforeReplaceForTest();  // leaves its temporary file, as a save under way does
+    first->Save();
+    std::vector<fs::path> temporaries;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find(".tmp") != std::string::npos) temporaries.push_back(e.path());
+    ASSERT_EQ(temporaries.size(), 1u);
+
+    LogCapture log;
+    FilePrefStore second(dir.string());
+    EXPECT_TRUE(second.AnotherCopyRunning());
+    EXPECT_TRUE(log.ContainsError("another copy"));
+    EXPECT_EQ(second.GetInt("Coins"), 10) << "it reads the progress";
+    EXPECT_TRUE(fs::exists(temporaries[0])) << "the first copy's save under way is not removed";
+    second.SetInt("Coins", 500);
+    EXPECT_FALSE(second.Save());
+    EXPECT_TRUE(first->Save());
+    first.reset();
+
+    FilePrefStore third(dir.string());
+    EXPECT_FALSE(third.AnotherCopyRunning());
+    EXPECT_EQ(third.GetInt("Coins"), 11) << "the first copy's value, not the second's";
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(FilePrefs, EverySaveSyncsTheFolderAfterTheReplace) {
+    FilePrefStore s(dir.string());
+    s.SetInt("Coins", 1);
+    ASSERT_TRUE(s.Save());
+    s.SetInt("Coins", 2);
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(s.FolderSyncs(), 2);
 }
 
 TEST(PrefStore, TheEngineSavesAtTheEndOfAFrameWithChanges) {

@@ -86,3 +86,24 @@ TEST_F(PrefManagerEncodings, ClearErasesEveryKeyAndTheDumpListsThemSorted) {
     EXPECT_FALSE(PrefManager::HasKey("Coins"));
     EXPECT_EQ(DumpPrefs(h.Prefs()), "");
 }
+
+// A key with a NUL once ended the listing there; every byte must show, and no key may pass for
+// another (an '=' inside a key, a line feed inside a value).
+TEST_F(PrefManagerEncodings, TheDumpShowsEveryByteOfKeysAndValues) {
+    engine::Harness& h = Start();
+    const struct {
+        std::string key, value, line;
+    } cases[] = {
+        {std::string("Level_\0Zoo", 10), "2", "Level_\\x00Zoo=2"},
+        {"a=b", "c", "a\\x3Db=c"},
+        {"Tab\tBell\x07", "x\x7F", "Tab\\tBell\\x07=x\\x7F"},
+        {"Level_Caf\xC3\xA9", "\xE2\x82\xAC", "Level_Caf\xC3\xA9=\xE2\x82\xAC"},  // UTF-8 stays readable
+        {"Bad\xC3", "\xC0\xAF\xED\xA0\x80", "Bad\\xC3=\\xC0\\xAF\\xED\\xA0\\x80"},  // stray, overlong, surrogate
+        {"C1\xC2\x85", "back\\slash", "C1\\xC2\\x85=back\\\\slash"},
+    };
+    for (const auto& c : cases) {
+        PrefManager::Clear();
+        PrefManager::SetString(c.key, c.value);
+        EXPECT_EQ(DumpPrefs(h.Prefs()), c.line + "\n") << c.line;
+    }
+}

@@ -1,0 +1,65 @@
+// The player is told, on every screen, while progress cannot be saved, and the notice goes once
+// saving works again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/ui/Text.h"
+#include "game/progress/SceneNames.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/SaveProblemNotice.h"
+#include "../progress/ProgressTestSupport.h"
+
+using namespace game;
+namespace fs = std::filesystem;
+
+namespace {
+bool NoticeOnScreen() {
+    SaveProblemNotice* notice = SaveProblemNotice::Instance();
+    if (!notice || !notice->Showing()) return false;
+    engine::GameObject* pill = notice->GetGameObject().Find("Notice");
+    if (!pill || !pill->ActiveInHierarchy()) return false;
+    const auto* text = pill->GetComponentInChildren<engine::Text>();
+    return text && text->GetText() == SaveProblemNotice::TEXT;
+}
+}  // namespace
+
+class SaveNotice : public progress_tests::ProgressTest {};
+
+TEST_F(SaveNotice, ShowsOverEveryScreenWhileSavesFailAndGoesWhenTheyWork) {
+    const fs::path dir = fs::temp_directory_path() / ("wg-notice-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "blocked") << "a file where the data folder should be";
+    engine::HarnessOptions o;
+    auto store = std::make_unique<engine::FilePrefStore>((dir / "blocked" / "data").string());
+    o.prefs = std::move(store);
+    engine::Harness& h = Start(std::move(o));
+    RegisterGameScenes(h.GetEngine());
+    h.GetEngine().LoadSceneNow(SceneNames::MAIN_MENU);
+    engine::PlayerPrefs::SetInt("Coins", 7);
+    h.Step(2);
+    EXPECT_TRUE(NoticeOnScreen());
+    h.GetEngine().LoadSceneNow(SceneNames::STARTUP);
+    h.Step(3);
+    EXPECT_TRUE(NoticeOnScreen()) << "it stays across scenes";
+
+    fs::remove(dir / "blocked");
+    EXPECT_TRUE(h.StepUntil([] { return !NoticeOnScreen(); }, 1100)) << "saving works again";
+
+    // A folder that works never shows it.
+    engine::HarnessOptions fine;
+    fine.prefs = std::make_unique<engine::FilePrefStore>((dir / "fine").string());
+    engine::Harness& g = Start(std::move(fine));
+    RegisterGameScenes(g.GetEngine());
+    g.GetEngine().LoadSceneNow(SceneNames::MAIN_MENU);
+    engine::PlayerPrefs::SetInt("Coins", 7);
+    g.Step(5);
+    ASSERT_NE(SaveProblemNotice::Instance(), nullptr);
+    EXPECT_FALSE(NoticeOnScreen());
+    fs::remove_all(dir);
+}
