@@ -213,6 +213,8 @@ int main(int argc, char** argv) {
     game::AutoPlayer::Options botOptions;
     botOptions.seed = seed;
     botOptions.mistakeAfter = cl.mistakeAfter;
+    botOptions.menu.category = cl.category;
+    botOptions.menu.daily = cl.daily;
     botOptions.playThroughResults = true;
     game::AutoPlayer bot(botOptions);
     AutoplayBackend botBackend(*backend, game, bot);

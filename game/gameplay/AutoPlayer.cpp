@@ -16,6 +16,7 @@
 #include "game/hud/DailyQuizCompletePanel.h"
 #include "game/hud/GameOverPanel.h"
 #include "game/hud/GamePlayPanel.h"
+#include "game/menus/MenuNames.h"
 #include "game/hud/UIManager.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
@@ -58,6 +59,10 @@ bool FieldIsLive(const LevelManager& manager) {
 AutoPlayer::AutoPlayer(Options options) : _options(options), _random(options.seed) {}
 
 void AutoPlayer::Feed(engine::Engine& engine, std::vector<engine::InputEvent>& out) {
+    if (_dragStep >= 0) {
+        FeedDrag(out);
+        return;
+    }
     if (_fingerDown) {
         out.push_back({engine::InputEvent::Type::TouchUp, _options.fingerId, _fingerAt, engine::Key::None});
         _fingerDown = false;
@@ -76,9 +81,10 @@ void AutoPlayer::Feed(engine::Engine& engine, std::vector<engine::InputEvent>& o
 
     Aim aim = Aim::None;
     engine::GameObject* target = nullptr;
+    MainMenu::MenuBot::Move move;
     if (manager) {
         target = FindTarget(engine, *manager, aim);
-    } else if ((target = FindMenuButton(engine))) {
+    } else if ((target = FindMenuTarget(engine, move))) {
         aim = Aim::Button;
     }
     if (target != _candidate.Get() || aim != _candidateAim) {
@@ -90,6 +96,16 @@ void AutoPlayer::Feed(engine::Engine& engine, std::vector<engine::InputEvent>& o
     }
     if (!target || engine.TimeInfo().time < _tapAt) return;
 
+    if (move.drag) {
+        _dragFrom = move.from;
+        _dragTo = move.to;
+        _dragStep = 0;
+        _fingerAt = move.from;
+        out.push_back({engine::InputEvent::Type::TouchDown, _options.fingerId, _fingerAt, engine::Key::None});
+        _candidate.Reset();
+        _candidateAim = Aim::None;
+        return;
+    }
     _fingerAt = ScreenPointOf(engine, *target, aim);
     out.push_back({engine::InputEvent::Type::TouchDown, _options.fingerId, _fingerAt, engine::Key::None});
     _fingerDown = true;
@@ -99,14 +115,25 @@ void AutoPlayer::Feed(engine::Engine& engine, std::vector<engine::InputEvent>& o
     _candidateAim = Aim::None;
 }
 
-// The menu's button, once it can take a tap: shown, interactable and not under the loading screen.
-engine::GameObject* AutoPlayer::FindMenuButton(const engine::Engine& engine) const {
-    engine::GameObject* object = engine.Find(_options.menuButton);
-    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button || !object->ActiveInHierarchy() || !button->IsInteractable()) return nullptr;
-    const LoadingPanel* loading = SharedUIManager::LoadingPanel();
-    if (loading && loading->Showing()) return nullptr;
-    return object;
+// What the menu wants next: a tap's target, or for a drag the list it drags (the move says where).
+engine::GameObject* AutoPlayer::FindMenuTarget(const engine::Engine& engine, MainMenu::MenuBot::Move& move) const {
+    move = MainMenu::MenuBot::Next(engine, _options.menu);
+    if (move.drag) return engine.Find(MainMenu::MenuNames::CATEGORY_LIST);
+    return move.tap;
+}
+
+// Twelve frames of movement, then a few holding still so the list hardly glides on, then up.
+void AutoPlayer::FeedDrag(std::vector<engine::InputEvent>& out) {
+    constexpr int STEPS = 12;
+    ++_dragStep;
+    if (_dragStep <= STEPS) {
+        _fingerAt = _dragFrom + (_dragTo - _dragFrom) * (static_cast<float>(_dragStep) / STEPS);
+        out.push_back({engine::InputEvent::Type::TouchMove, _options.fingerId, _fingerAt, engine::Key::None});
+        return;
+    }
+    if (_dragStep < STEPS + 8) return;
+    out.push_back({engine::InputEvent::Type::TouchUp, _options.fingerId, _fingerAt, engine::Key::None});
+    _dragStep = -1;
 }
 
 engine::GameObject* AutoPlayer::FindTarget(engine::Engine& engine, const LevelManager& manager, Aim& aim) const {

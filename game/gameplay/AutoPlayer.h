@@ -5,8 +5,8 @@
 // Optionally it taps a wrong tile (another letter or a blank) after a number of right ones, in
 // every game. Once a game is over it stops, or, when asked to play through the results, goes on
 // as a player would: "Later" on the rating pop-up, restart after a loss, play on the next level,
-// the menu after a daily quiz. Outside a game it taps the menu's button of the given name once
-// it is on screen and nothing covers it. It taps a result button only when the button is what a
+// the menu after a daily quiz. In the menu it collects a waiting daily reward and then starts the
+// wished game (see MainMenu::MenuBot), dragging the category list when it must. It taps a result button only when the button is what a
 // finger there would hit (no loading screen or pop-up over it). It never calls the game directly.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
+#include "game/menus/MenuBot.h"
 
 namespace engine {
 class Camera;
@@ -37,7 +38,7 @@ public:
         engine::Vector2 delay{0.25f, 0.45f};  // seconds from tappable to tap
         float topInset = 0.16f;         // the share of the screen's top the interface holds
         int fingerId = 7;               // away from the ids real fingers and the mouse use
-        const char* menuButton = "RandomGameButton";  // the object name of the menu's button to tap
+        MainMenu::MenuBot::Wish menu;   // what to start from the menu; default: the random game
         bool playThroughResults = false;  // false: stop once the first game is over
     };
 
@@ -55,7 +56,8 @@ public:
 private:
     enum class Aim { None, Right, Wrong, Button };
 
-    engine::GameObject* FindMenuButton(const engine::Engine& engine) const;
+    engine::GameObject* FindMenuTarget(const engine::Engine& engine, MainMenu::MenuBot::Move& move) const;
+    void FeedDrag(std::vector<engine::InputEvent>& out);
     engine::GameObject* FindTarget(engine::Engine& engine, const LevelManager& manager, Aim& aim) const;
     // The button a player would press on the result panels now, if any.
     engine::GameObject* FindResultButton(engine::Engine& engine) const;
@@ -72,6 +74,9 @@ private:
     double _tapAt = 0;
     bool _fingerDown = false;
     engine::Vector2 _fingerAt;
+    // A drag under way: the finger moves a step a frame from where it went down to _dragTo.
+    int _dragStep = -1;
+    engine::Vector2 _dragFrom, _dragTo;
     int _rightTaps = 0;
     int _wrongTaps = 0;
     bool _stopped = false;

@@ -6,7 +6,7 @@
 #include "game/scenes/FieldScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/ShowcaseScene.h"
-#include "game/scenes/StandInMenu.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/StartupScene.h"
 #include "game/progress/SceneNames.h"
@@ -20,7 +20,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(game::FieldScene::NAME, game::FieldScene::Build);
     engine.RegisterScene(game::EffectsScene::NAME, game::EffectsScene::Build);
     engine.RegisterScene(game::SceneNames::STARTUP, game::StartupScene::Build);
-    engine.RegisterScene(game::SceneNames::MAIN_MENU, game::StandInMenu::Build);
+    engine.RegisterScene(game::SceneNames::MAIN_MENU, game::MainMenuScene::Build);
     engine.RegisterScene(game::SceneNames::MAIN, game::MainScene::Build);
     engine.RegisterScene(game::ContentErrorScene::NAME, game::ContentErrorScene::Build);
 }

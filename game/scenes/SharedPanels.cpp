@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/menus/DailyRewardPanel.h"
+#include "game/menus/MenuNames.h"
 #include "game/ui/ConsentPanel.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/PopUpPanel.h"
@@ -56,6 +58,8 @@ struct Palette {
     static constexpr Color LINK{0.33f, 0.40f, 0.85f, 1.0f};
     static constexpr Color STAR{1.0f, 0.76f, 0.18f, 1.0f};
     static constexpr Color LOADING_BACK{0.36f, 0.27f, 0.80f, 1.0f};
+    static constexpr Color GIFT_HALO{1.0f, 0.93f, 0.80f, 1.0f};
+    static constexpr Color DIAMOND{1.0f, 0.74f, 0.16f, 1.0f};
 };
 
 // Lays the row's active children side by side with equal widths, centred; a lone button gets a
@@ -274,6 +278,42 @@ ConsentPanel& BuildConsentPanel(GameObject& root) {
     return panel;
 }
 
+// A gift, the amount in diamonds, and "Collect" beside "Watch x2" (which only a ready video shows).
+DailyRewardPanel& BuildDailyRewardPanel(GameObject& root) {
+    auto& panel = MakePanel<DailyRewardPanel>(root, "DailyRewardPanel");
+    GameObject& card = Card(panel.GetGameObject(), 1040.0f);
+    GameObject& halo = Node(card, "Halo");
+    RectTransform& hrt = RectTransform::Of(halo);
+    hrt.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    hrt.SetSizeDelta({240.0f, 240.0f});
+    hrt.SetAnchoredPosition({0.0f, -190.0f});
+    Fill(halo, Palette::GIFT_HALO).SetShape(engine::ShapeKind::Circle);
+    GameObject& gift = Node(halo, "Gift");
+    Stretch(gift);
+    Label(gift, "\uF2A1", 150.0f, Palette::PRIMARY, engine::FONT_ICONS);
+    Title(card, "Daily Reward", 340.0f);
+    GameObject& amount = Node(card, "Amount");
+    Strip(amount, true, CARD_INSET, 150.0f, 460.0f);
+    GameObject& diamond = Node(amount, "Diamond");
+    RectTransform& drt = RectTransform::Of(diamond);
+    drt.SetSizeDelta({84.0f, 112.0f});
+    drt.SetAnchoredPosition({-110.0f, 0.0f});
+    Fill(diamond, Palette::DIAMOND).SetShape(engine::ShapeKind::Diamond);
+    GameObject& number = Node(amount, "Coins");
+    RectTransform& nrt = RectTransform::Of(number);
+    nrt.SetSizeDelta({260.0f, 150.0f});
+    nrt.SetAnchoredPosition({60.0f, 0.0f});
+    engine::Text& coins = Label(number, "0", 120.0f, Palette::TITLE);
+    coins.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    panel.SetCoinsText(&coins);
+    Message(card, "Come back every day for more.", 620.0f, 300.0f);
+    GameObject& row = Row(card, CARD_INSET);
+    panel.SetCollectButton(&MakeButton(row, MainMenu::MenuNames::COLLECT_BUTTON, "Collect", false));
+    panel.SetDoubleButton(&MakeButton(row, MainMenu::MenuNames::DOUBLE_BUTTON, "Watch x2", true));
+    AddAnimator(panel, "Card");
+    return panel;
+}
+
 LoadingPanel& BuildLoadingPanel(GameObject& root) {
     auto& panel = MakePanel<LoadingPanel>(root, "LoadingPanel");
     GameObject& g = panel.GetGameObject();
@@ -315,6 +355,7 @@ SharedUIManager& BuildSharedPanels(engine::Engine& engine) {
     auto* manager = root.AddComponent<SharedUIManager>();
     manager->SetConsentPanel(&BuildConsentPanel(root));
     manager->SetRatingPopUp(&BuildRatingPopUp(root));
+    manager->SetDailyRewardPanel(&BuildDailyRewardPanel(root));
     manager->SetPopUpPanel(&BuildPopUp(root));
     manager->SetLoadingPanel(&BuildLoadingPanel(root));
     engine.EndBatch();

@@ -51,6 +51,15 @@ int RewardPerWord() {
     return nlohmann::json::parse(in).at("_coinRewardForWord").get<int>();
 }
 
+// The authored daily reward amounts, as ",10,15,...," for a search by ",N,".
+std::string DailyRewards() {
+    std::ifstream in(std::string(WG_SOURCE_DIR) + "/content/GameSettings.json");
+    const nlohmann::json settings = nlohmann::json::parse(in);
+    std::string list = ",";
+    for (int v : settings.at("_dailyRewardSetting").at("rewards")) list += std::to_string(v) + ",";
+    return list;
+}
+
 int CoinsFor(const std::map<std::string, std::string>& prefs) {
     const auto it = prefs.find("Coins");
     return it == prefs.end() ? 0 : std::stoi(it->second);
@@ -64,7 +73,10 @@ TEST(Autoplay, TheBotWinsTheFirstRandomLevelAndTheProgressIsStored) {
     EXPECT_EQ(CompletedWords(r.output).size(), 4u) << r.output;
     const auto prefs = Prefs(d);
     EXPECT_EQ(prefs.count("Level_") ? prefs.at("Level_") : "", "2");
-    EXPECT_EQ(CoinsFor(prefs), 4 * RewardPerWord()) << "paid for each of the four words";
+    // The first run's daily reward, collected in the menu first, and the four words.
+    EXPECT_EQ(prefs.count("PendingRewardValue") ? prefs.at("PendingRewardValue") : "", "-1") << "collected";
+    const int daily = CoinsFor(prefs) - 4 * RewardPerWord();
+    EXPECT_NE(DailyRewards().find("," + std::to_string(daily) + ","), std::string::npos) << daily << " is not an authored daily reward";
     fs::remove_all(d);
 }
 

@@ -165,9 +165,8 @@ TEST_F(PopUp, SharedPanelsAreBuiltOnceAndSurviveSceneLoads) {
     EXPECT_TRUE(p.Showing());
     for (game::ShowHidable* panel :
          std::initializer_list<game::ShowHidable*>{SharedUIManager::LoadingPanel(), SharedUIManager::RatingPopUp(),
-                                                   SharedUIManager::ConsentPanel()})
+                                                   SharedUIManager::ConsentPanel(), SharedUIManager::DailyRewardPanel()})
         EXPECT_NE(panel, nullptr);
-    EXPECT_EQ(SharedUIManager::DailyRewardPanel(), nullptr) << "the menus add their own";
 }
 
 TEST_F(PopUp, EveryButtonOfTheSharedPanelsIsThumbSized) {

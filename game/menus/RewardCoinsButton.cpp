@@ -1,0 +1,40 @@
+#include "game/menus/RewardCoinsButton.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/menus/RewardedVideo.h"
+#include "game/progress/ResourceManager.h"
+
+namespace game {
+int RewardCoinsButton::Amount() const {
+    return RewardedVideo::Coins(_rewardCoins);
+}
+
+void RewardCoinsButton::Awake() {
+    if (engine::Text* text = _coinsTxt.Get()) text->SetText("+" + std::to_string(Amount()));
+    _button = GetComponent<engine::Button>();
+    if (engine::Button* button = _button.Get()) button->onClick.Add(this, &RewardCoinsButton::OnClickButton);
+}
+
+void RewardCoinsButton::Update() {
+    if (engine::Button* button = _button.Get()) button->SetInteractable(RewardedVideo::Ready());
+}
+
+void RewardCoinsButton::OnDestroy() { RewardedVideo::Result().Remove(this, &RewardCoinsButton::AdsManager_AdResult); }
+
+void RewardCoinsButton::OnClickButton() {
+    if (!RewardedVideo::Ready()) return;
+    // One handler however often it is tapped, so one video pays once.
+    RewardedVideo::Result().Remove(this, &RewardCoinsButton::AdsManager_AdResult);
+    RewardedVideo::Result().Add(this, &RewardCoinsButton::AdsManager_AdResult);
+    RewardedVideo::Show();
+}
+
+void RewardCoinsButton::AdsManager_AdResult(bool isSuccess, int) {
+    RewardedVideo::Result().Remove(this, &RewardCoinsButton::AdsManager_AdResult);
+    if (isSuccess) ResourceManager::AddCoins(Amount());
+}
+
+}  // namespace game

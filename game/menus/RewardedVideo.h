@@ -1,0 +1,30 @@
+// The menus' one door to rewarded videos, so the reward panels read the same way whichever ad
+// service stands behind it: whether a video is ready, showing one, the event that reports how it
+// ended (isSuccess, rewarded), and the coins a video pays. Tests install a scripted source.
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace game::RewardedVideo {
+
+using ResultEvent = engine::Event<bool, int>;
+
+class Source {
+public:
+    virtual ~Source() = default;
+    virtual bool Ready() = 0;
+    virtual void Show() = 0;
+    // The coins a video pays; `fallback` when the source has no amount of its own.
+    virtual int Coins(int fallback) = 0;
+};
+
+// Not owned; nullptr goes back to the game's own source.
+void Install(Source* source);
+
+bool Ready();
+// Shows a video; its end is reported once through Result().
+void Show();
+ResultEvent& Result();
+int Coins(int fallback);
+
+}  // namespace game::RewardedVideo

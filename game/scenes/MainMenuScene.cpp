@@ -1,0 +1,547 @@
+#include "game/scenes/MainMenuScene.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontSet.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/gameplay/FieldSettings.h"
+#include "game/hud/CoinBlastEffect.h"
+#include "game/hud/CoinEffectTileUI.h"
+#include "game/menus/CategoriesPanel.h"
+#include "game/menus/CategoryTileUI.h"
+#include "game/menus/CoinsText.h"
+#include "game/menus/MainMenuPanel.h"
+#include "game/menus/RewardCoinsButton.h"
+#include "game/menus/UIManager.h"
+#include "game/progress/GameSettings.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/RunSingletons.h"
+#include "game/ui/AddressOpener.h"
+#include "game/ui/RatingButton.h"
+#include "game/ui/SoundButton.h"
+
+namespace game::MainMenuScene {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::HorizontalAlign;
+using engine::RectTransform;
+using engine::Vector2;
+using engine::VerticalAlign;
+
+struct Palette {
+    static constexpr Color BACKGROUND{0.165f, 0.133f, 0.447f, 1.0f};  // deep indigo
+    static constexpr Color GLOW{1.0f, 1.0f, 1.0f, 0.05f};
+    static constexpr Color CHIP{0.047f, 0.067f, 0.188f, 0.85f};
+    static constexpr Color ON_CHIP{0.91f, 0.93f, 1.0f, 1.0f};
+    static constexpr Color INK{0.118f, 0.145f, 0.278f, 1.0f};  // dark navy: text on the light faces
+    static constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Color GOLD{1.0f, 0.773f, 0.239f, 1.0f};
+    static constexpr Color GOLD_SHINE{1.0f, 0.92f, 0.56f, 1.0f};
+    static constexpr Color MINT{0.361f, 0.859f, 0.722f, 1.0f};
+    static constexpr Color CORAL{1.0f, 0.541f, 0.502f, 1.0f};
+    static constexpr Color VIDEO{0.31f, 0.80f, 0.45f, 1.0f};
+    static constexpr Color LINK{0.80f, 0.78f, 0.97f, 1.0f};
+    static constexpr Color TILE{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Color LEVEL_PILL{0.93f, 0.92f, 1.0f, 1.0f};
+    static constexpr Color LEVEL_TEXT{0.23f, 0.17f, 0.56f, 1.0f};
+    static constexpr Color VEIL{1.0f, 1.0f, 1.0f, 0.6f};
+    static constexpr Color SHADOW{0.0f, 0.0f, 0.0f, 0.22f};
+    // The icon discs of the category tiles, in turn.
+    static constexpr Color DISCS[] = {{1.0f, 0.54f, 0.40f, 1.0f}, {0.31f, 0.76f, 0.97f, 1.0f},
+                                      {0.51f, 0.78f, 0.52f, 1.0f}, {0.73f, 0.41f, 0.78f, 1.0f},
+                                      {1.0f, 0.72f, 0.30f, 1.0f},  {0.94f, 0.38f, 0.57f, 1.0f},
+                                      {0.30f, 0.71f, 0.67f, 1.0f}, {0.47f, 0.53f, 0.80f, 1.0f}};
+};
+
+// Material Design Icons.
+constexpr const char* ICON_STAR = "\uF4CE";
+constexpr const char* ICON_GRID = "\uF570";
+constexpr const char* ICON_SHUFFLE = "\uF49F";
+constexpr const char* ICON_CALENDAR = "\uF0EF";
+constexpr const char* ICON_CHECK = "\uF5E0";
+constexpr const char* ICON_BACK = "\uF141";
+constexpr const char* ICON_VIDEO = "\uF567";
+constexpr uint32_t ICON_LOCK = 0xF33E;
+constexpr uint32_t ICON_VOLUME_HIGH = 0xF57E;
+constexpr uint32_t ICON_VOLUME_OFF = 0xF581;
+
+constexpr float TOP_BUTTON = 150.0f;  // 48 dp on a 360 dp-wide phone is 144 reference units
+constexpr float TOP_ROW_Y = -130.0f;
+constexpr float HEADER_HEIGHT = 300.0f;
+constexpr float MENU_BUTTON_WIDTH = 800.0f;
+constexpr Vector2 TILE_SIZE{460.0f, 440.0f};
+constexpr Vector2 TILE_GAP{40.0f, 40.0f};
+constexpr float GRID_TOP = 40.0f, GRID_BOTTOM = 120.0f;
+constexpr int GRID_COLUMNS = 2;
+
+// ---- small builders
+
+GameObject& Node(GameObject& parent, const std::string& name) {
+    return *parent.GetEngine().CreateGameObject(name, &parent);
+}
+
+RectTransform& Place(GameObject& g, Vector2 anchor, Vector2 position, Vector2 size) {
+    RectTransform& rt = RectTransform::Of(g);
+    rt.SetAnchors(anchor, anchor);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform& Stretch(GameObject& g, float left = 0, float right = 0, float bottom = 0, float top = 0) {
+    RectTransform& rt = RectTransform::Of(g);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({-(left + right), -(bottom + top)});
+    rt.SetAnchoredPosition({(left - right) * 0.5f, (bottom - top) * 0.5f});
+    return rt;
+}
+
+engine::UIImage& Fill(GameObject& g, Color color, engine::ShapeKind shape = engine::ShapeKind::RoundedRect,
+                      float radius = 0.0f, bool takesTouches = false) {
+    auto* image = g.AddComponent<engine::UIImage>();
+    image->SetShape(shape, radius);
+    image->SetColor(color);
+    image->SetRaycastTarget(takesTouches);
+    return *image;
+}
+
+engine::Text& Label(GameObject& g, const std::string& text, float size, Color color, int font = engine::FONT_GAME,
+                    HorizontalAlign align = HorizontalAlign::Center) {
+    auto* label = g.AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetFont(font);
+    label->SetAlignment(align, VerticalAlign::Middle);
+    label->SetRaycastTarget(false);
+    return *label;
+}
+
+engine::UIImage& Icon(GameObject& parent, const std::string& name, uint32_t codepoint, Vector2 position, float size,
+                      Color color) {
+    GameObject& g = Node(parent, name);
+    Place(g, {0.5f, 0.5f}, position, {size, size});
+    engine::UIImage& image = Fill(g, color);
+    image.SetSprite(engine::Sprite::Glyph(engine::FONT_ICONS, codepoint, size));
+    return image;
+}
+
+// A diamond with a lighter facet, the game's coin.
+void Diamond(GameObject& g, Vector2 size) {
+    Fill(g, Palette::GOLD, engine::ShapeKind::Diamond);
+    GameObject& shine = Node(g, "Shine");
+    Place(shine, {0.5f, 0.5f}, {-size.x * 0.11f, size.y * 0.11f}, size * 0.42f);
+    Fill(shine, Palette::GOLD_SHINE, engine::ShapeKind::Diamond);
+}
+
+// `Clicked`: a pointer-click component that takes the click; the button then only shows the press.
+template <class Clicked = void>
+engine::Button& RoundButton(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position) {
+    GameObject& g = Node(parent, name);
+    Place(g, anchor, position, {TOP_BUTTON, TOP_BUTTON});
+    Fill(g, Palette::CHIP, engine::ShapeKind::Circle, 0.0f, true);
+    if constexpr (!std::is_void_v<Clicked>) g.AddComponent<Clicked>();
+    return *g.AddComponent<engine::Button>();
+}
+
+// A big rounded button with an icon on the left, a caption and an optional second line.
+struct MenuButton {
+    engine::Button* button;
+    engine::Text* caption;
+    engine::Text* detail;
+};
+
+MenuButton BigButton(GameObject& parent, const std::string& name, float y, float height, Color face,
+                     const char* icon, const std::string& caption, const std::string& detail) {
+    GameObject& g = Node(parent, name);
+    Place(g, {0.5f, 0.5f}, {0.0f, y}, {MENU_BUTTON_WIDTH, height});
+    Fill(g, face, engine::ShapeKind::RoundedRect, height * 0.5f, true);
+    MenuButton made{g.AddComponent<engine::Button>(), nullptr, nullptr};
+    GameObject& glyph = Node(g, "Icon");
+    Place(glyph, {0.0f, 0.5f}, {height * 0.62f, 0.0f}, {height * 0.7f, height * 0.7f});
+    Label(glyph, icon, height * 0.5f, Palette::INK, engine::FONT_ICONS);
+    const float left = height * 1.1f;
+    GameObject& text = Node(g, "Caption");
+    Stretch(text, left, 40.0f, detail.empty() ? 0.0f : height * 0.36f, detail.empty() ? 0.0f : height * 0.08f);
+    made.caption = &Label(text, caption, height * (detail.empty() ? 0.36f : 0.32f), Palette::INK, engine::FONT_GAME,
+                          HorizontalAlign::Left);
+    if (!detail.empty()) {
+        GameObject& second = Node(g, "Detail");
+        Stretch(second, left, 40.0f, height * 0.14f, height * 0.56f);
+        made.detail = &Label(second, detail, height * 0.19f, Palette::INK, engine::FONT_GAME, HorizontalAlign::Left);
+    }
+    return made;
+}
+
+// The diamond chip with a counting balance; the diamond is where collected coins fly to.
+GameObject& CoinChip(GameObject& parent, Vector2 position) {
+    const Vector2 size{330.0f, 120.0f};
+    GameObject& chip = Node(parent, "CoinChip");
+    Place(chip, {1.0f, 1.0f}, position, size);
+    Fill(chip, Palette::CHIP, engine::ShapeKind::RoundedRect, size.y * 0.5f);
+    GameObject& target = Node(chip, "CoinTarget");
+    Place(target, {0.0f, 0.5f}, {66.0f, 0.0f}, {58.0f, 78.0f});
+    Diamond(target, {58.0f, 78.0f});
+    GameObject& amount = Node(chip, "Coins");
+    Stretch(amount, 120.0f, 30.0f);
+    Label(amount, "0", 60.0f, Palette::ON_CHIP, engine::FONT_GAME, HorizontalAlign::Left);
+    amount.AddComponent<CoinsText>();
+    return chip;
+}
+
+// ---- helpers that behave
+
+// Lays the active children out as a grid of equal cells from the top and makes the content as
+// tall as the grid, so the scroll view knows how far there is to go. Stands in for a grid
+// layout group; it only works when the number of children changes.
+class TileGrid final : public engine::Component {
+public:
+    void LateUpdate() override {
+        const size_t count = GetGameObject().Children().size();
+        if (count != _arranged) Arrange();
+    }
+
+private:
+    void Arrange() {
+        int i = 0;
+        for (const auto& child : GetGameObject().Children()) {
+            if (!child->ActiveSelf()) continue;
+            const int column = i % GRID_COLUMNS, row = i / GRID_COLUMNS;
+            RectTransform& rt = RectTransform::Of(*child);
+            rt.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+            rt.SetPivot({0.5f, 1.0f});
+            rt.SetSizeDelta(TILE_SIZE);
+            const float x = (static_cast<float>(column) - (GRID_COLUMNS - 1) * 0.5f) * (TILE_SIZE.x + TILE_GAP.x);
+            rt.SetAnchoredPosition({x, -(GRID_TOP + static_cast<float>(row) * (TILE_SIZE.y + TILE_GAP.y))});
+            ++i;
+        }
+        const int rows = (i + GRID_COLUMNS - 1) / GRID_COLUMNS;
+        RectTransform& content = RectTransform::Of(GetGameObject());
+        const float height = GRID_TOP + static_cast<float>(rows) * (TILE_SIZE.y + TILE_GAP.y) - TILE_GAP.y + GRID_BOTTOM;
+        content.SetSizeDelta({content.SizeDelta().x, height});
+        _arranged = GetGameObject().Children().size();
+    }
+    size_t _arranged = static_cast<size_t>(-1);
+};
+
+// The daily quiz button tells a spent quiz apart at a glance: the face dims (the button's own
+// look when it cannot be used) and the lines say when the next one comes.
+class DailyQuizLook final : public engine::Component {
+public:
+    void Set(MenuButton b) { _b = b; }
+    void LateUpdate() override {
+        const bool open = _b.button->Interactable();
+        if (open == _open) return;
+        _open = open;
+        _b.caption->SetText(open ? "Daily Quiz" : "Daily Quiz done");
+        _b.detail->SetText(open ? "10 words, once a day" : "A new quiz tomorrow");
+        const Color ink = open ? Palette::INK : Palette::WHITE;
+        _b.caption->SetColor(ink);
+        _b.detail->SetColor(ink);
+        if (auto* icon = _b.button->GetGameObject().Find("Icon")) {
+            auto* glyph = icon->GetComponent<engine::Text>();
+            glyph->SetText(open ? ICON_CALENDAR : ICON_CHECK);
+            glyph->SetColor(ink);
+        }
+    }
+
+private:
+    MenuButton _b{};
+    int _open = -1;
+};
+
+// Opens the privacy policy named in "GameSettings" through the safe address opener.
+class PrivacyLink final : public engine::Component {
+public:
+    void OnClick() { AddressOpener::Current().OpenAddress(GameSettings::Default()->PrivatePolicySetting().url); }
+};
+
+// Fades in with the content rising a little; fades out quicker.
+void AddPanelAnimator(ShowHidable& panel) {
+    GameObject& g = panel.GetGameObject();
+    g.AddComponent<engine::CanvasGroup>();
+    auto* animator = g.AddComponent<engine::Animator>();
+    auto show = std::make_shared<engine::AnimationClip>("Show");
+    show->AddTrack("", engine::AnimatedProperty::GroupAlpha, engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.2f, 1.0f));
+    show->SetLength(0.22f);
+    auto hide = std::make_shared<engine::AnimationClip>("Hide");
+    hide->AddTrack("", engine::AnimatedProperty::GroupAlpha, engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.15f, 0.0f));
+    hide->SetLength(0.15f);
+    animator->AddState("Show", show);
+    animator->AddState("Hide", hide);
+    animator->SetEntryState("Show");
+    panel.anim = animator;
+}
+
+// ---- templates
+
+engine::TemplateRef CoinPicture() {
+    return engine::MakeTemplate("Coin", [](GameObject* parent) {
+        GameObject* g = engine::Engine::Current().CreateGameObject("Coin", parent);
+        const Vector2 size{72.0f, 96.0f};
+        RectTransform::Of(*g).SetSizeDelta(size);
+        Diamond(*g, size);
+        g->AddComponent<CoinEffectTileUI>();
+        return g;
+    });
+}
+
+engine::TemplateRef CategoryTile() {
+    auto made = std::make_shared<int>(0);
+    return engine::MakeTemplate("CategoryTileUI", [made](GameObject* parent) {
+        engine::Engine& e = engine::Engine::Current();
+        GameObject& tile = *e.CreateGameObject("CategoryTile", parent);
+        Place(tile, {0.5f, 1.0f}, {}, TILE_SIZE);
+        Fill(tile, Palette::TILE, engine::ShapeKind::RoundedRect, 48.0f, true);
+        // Before the button, so the tile hears the click and the button only shows the press.
+        auto* ui = tile.AddComponent<MainMenu::CategoryTileUI>();
+        tile.AddComponent<engine::Button>();
+
+        const Color disc = Palette::DISCS[static_cast<size_t>((*made)++) % std::size(Palette::DISCS)];
+        GameObject& circle = Node(tile, "IconDisc");
+        Place(circle, {0.5f, 1.0f}, {0.0f, -140.0f}, {190.0f, 190.0f});
+        Fill(circle, disc, engine::ShapeKind::Circle);
+        GameObject& icon = Node(circle, "Icon");
+        Stretch(icon, 36.0f, 36.0f, 36.0f, 36.0f);
+        ui->SetImage(&Fill(icon, Palette::WHITE));
+
+        GameObject& name = Node(tile, "Name");
+        Place(name, {0.5f, 0.0f}, {0.0f, 160.0f}, {420.0f, 80.0f});
+        ui->SetNameText(&Label(name, "", 52.0f, Palette::INK));
+
+        GameObject& level = Node(tile, "Level");
+        Place(level, {0.5f, 0.0f}, {0.0f, 70.0f}, {230.0f, 76.0f});
+        Fill(level, Palette::LEVEL_PILL, engine::ShapeKind::RoundedRect, 38.0f);
+        ui->SetLevelText(&Label(level, "", 40.0f, Palette::LEVEL_TEXT));
+
+        // The lock: a veil over the icon with a padlock, and the price in a gold pill. The price
+        // is the badge's first label.
+        GameObject& badge = Node(tile, "LockBadge");
+        Stretch(badge);
+        GameObject& veil = Node(badge, "Veil");
+        Place(veil, {0.5f, 1.0f}, {0.0f, -140.0f}, {190.0f, 190.0f});
+        Fill(veil, Palette::VEIL, engine::ShapeKind::Circle);
+        Icon(veil, "Lock", ICON_LOCK, {0.0f, 0.0f}, 110.0f, Palette::INK);
+        GameObject& pill = Node(badge, "PricePill");
+        Place(pill, {0.5f, 0.0f}, {0.0f, 70.0f}, {230.0f, 76.0f});
+        Fill(pill, Palette::GOLD, engine::ShapeKind::RoundedRect, 38.0f);
+        GameObject& price = Node(pill, "Price");
+        Stretch(price, 84.0f, 20.0f);
+        Label(price, "", 42.0f, Palette::INK, engine::FONT_GAME, HorizontalAlign::Left);
+        GameObject& diamond = Node(pill, "Diamond");
+        Place(diamond, {0.0f, 0.5f}, {52.0f, 0.0f}, {36.0f, 48.0f});
+        Fill(diamond, Palette::INK, engine::ShapeKind::Diamond);
+        ui->SetLockGroup(&RectTransform::Of(badge));
+        return &tile;
+    });
+}
+
+// ---- the two panels
+
+void Backdrop(GameObject& panel) {
+    Fill(panel, Palette::BACKGROUND, engine::ShapeKind::RoundedRect, 0.0f, true);
+    struct Glow {
+        Vector2 anchor, position;
+        float size;
+    } const glows[] = {{{0, 1}, {60, -700}, 620}, {{1, 0.5f}, {-40, 120}, 520}, {{0, 0}, {180, 260}, 460}};
+    for (const Glow& g : glows) {
+        GameObject& o = Node(panel, "Glow");
+        Place(o, g.anchor, g.position, {g.size, g.size});
+        Fill(o, Palette::GLOW, engine::ShapeKind::Circle);
+    }
+}
+
+void Title(GameObject& panel) {
+    const char* letters = "WORD";
+    const float tilt[] = {-7.0f, 4.0f, -3.0f, 6.0f};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& tile = Node(panel, std::string("TitleTile") + letters[i]);
+        Place(tile, {0.5f, 1.0f}, {(static_cast<float>(i) - 1.5f) * 215.0f, -520.0f}, {190.0f, 190.0f});
+        Fill(tile, Palette::WHITE, engine::ShapeKind::RoundedRect, 36.0f);
+        tile.GetTransform().SetLocalAngle(tilt[i]);
+        GameObject& letter = Node(tile, "Letter");
+        Stretch(letter);
+        Label(letter, std::string(1, letters[i]), 130.0f, Palette::BACKGROUND);
+    }
+    GameObject& rush = Node(panel, "TitleRush");
+    Place(rush, {0.5f, 1.0f}, {0.0f, -770.0f}, {900.0f, 200.0f});
+    Label(rush, "RUSH", 180.0f, Palette::GOLD);
+}
+
+void TopBar(GameObject& panel, bool withRewardButton) {
+    engine::Button& sound = RoundButton(panel, "SoundButton", {0, 1}, {40.0f + TOP_BUTTON * 0.5f, TOP_ROW_Y});
+    GameObject& glyph = Node(sound.GetGameObject(), "Icon");
+    Stretch(glyph);
+    Label(glyph, "", TOP_BUTTON * 0.55f, Palette::WHITE, engine::FONT_ICONS);
+    sound.GetGameObject().AddComponent<SoundButton>()->SetSoundEnableAndDisableSprites(
+        {engine::Sprite::Glyph(engine::FONT_ICONS, ICON_VOLUME_HIGH, 0.6f),
+         engine::Sprite::Glyph(engine::FONT_ICONS, ICON_VOLUME_OFF, 0.6f)});
+
+    engine::Button& rate =
+        RoundButton<RatingButton>(panel, "RatingButton", {0, 1}, {70.0f + TOP_BUTTON * 1.5f, TOP_ROW_Y});
+    GameObject& star = Node(rate.GetGameObject(), "Icon");
+    Stretch(star);
+    Label(star, ICON_STAR, TOP_BUTTON * 0.55f, Palette::GOLD, engine::FONT_ICONS);
+
+    CoinChip(panel, {-205.0f, TOP_ROW_Y});
+    if (!withRewardButton) return;
+    GameObject& reward = Node(panel, REWARD_BUTTON);
+    Place(reward, {1.0f, 1.0f}, {-205.0f, TOP_ROW_Y - 165.0f}, {280.0f, TOP_BUTTON});
+    Fill(reward, Palette::VIDEO, engine::ShapeKind::RoundedRect, TOP_BUTTON * 0.5f, true);
+    reward.AddComponent<engine::Button>();
+    GameObject& video = Node(reward, "Icon");
+    Place(video, {0.0f, 0.5f}, {72.0f, 0.0f}, {90.0f, 90.0f});
+    Label(video, ICON_VIDEO, 76.0f, Palette::INK, engine::FONT_ICONS);
+    GameObject& amount = Node(reward, "Amount");
+    Stretch(amount, 124.0f, 24.0f);
+    auto* button = reward.AddComponent<RewardCoinsButton>();
+    button->SetRewardCoins(5);
+    button->SetCoinsText(&Label(amount, "", 56.0f, Palette::INK, engine::FONT_GAME, HorizontalAlign::Left));
+}
+
+MainMenu::MainMenuPanel& BuildMainMenuPanel(GameObject& canvas) {
+    GameObject& g = Node(canvas, "MainMenuPanel");
+    Stretch(g);
+    Backdrop(g);
+    auto* panel = g.AddComponent<MainMenu::MainMenuPanel>();
+    TopBar(g, true);
+    Title(g);
+
+    BigButton(g, RANDOM_BUTTON, -40.0f, 230.0f, Palette::GOLD, ICON_SHUFFLE, "Play", "Random words")
+        .button->onClick.Add(panel, &MainMenu::MainMenuPanel::OnClickRandom);
+    BigButton(g, CATEGORIES_BUTTON, -310.0f, 190.0f, Palette::MINT, ICON_GRID, "Categories", "")
+        .button->onClick.Add(panel, &MainMenu::MainMenuPanel::OnClickCategories);
+    const MenuButton quiz =
+        BigButton(g, DAILY_BUTTON, -540.0f, 190.0f, Palette::CORAL, ICON_CALENDAR, "Daily Quiz", "10 words, once a day");
+    quiz.button->onClick.Add(panel, &MainMenu::MainMenuPanel::OnClickDailyQuiz);
+    quiz.button->GetGameObject().AddComponent<DailyQuizLook>()->Set(quiz);
+    panel->SetDailyQuizButton(quiz.button);
+
+    if (GameSettings::Default()->PrivatePolicySetting().enable) {
+        GameObject& privacy = Node(g, PRIVACY_BUTTON);
+        Place(privacy, {0.5f, 0.0f}, {0.0f, 110.0f}, {560.0f, TOP_BUTTON});
+        engine::Text& link = Label(privacy, "Privacy Policy", 46.0f, Palette::LINK);
+        link.SetRaycastTarget(true);  // the whole line takes the tap
+        auto* opener = privacy.AddComponent<PrivacyLink>();
+        privacy.AddComponent<engine::Button>()->onClick.Add(opener, &PrivacyLink::OnClick);
+    }
+
+    // The daily reward's coins burst from wherever the reward panel stands.
+    GameObject& emitter = Node(g, "CoinBlastEffect");
+    Place(emitter, {0.0f, 0.0f}, {}, {10.0f, 10.0f});
+    auto* effect = emitter.AddComponent<CoinBlastEffect>();
+    effect->SetCoinEffectTileUI(CoinPicture());
+    effect->SetStartVelocityXRange({-7.0f, 7.0f});
+    effect->SetStartVelocityYRange({6.0f, 12.0f});
+    effect->SetScaleRange({0.6f, 1.0f});
+    effect->SetAngularVelocityRange({-360.0f, 360.0f});
+    panel->SetCoinBlastEffect(effect);
+    panel->SetCoinTarget(g.Find("CoinChip/CoinTarget"));
+    engine::AnimationCurve curve;
+    curve.AddKey(0.0f, 0.6f);
+    curve.AddKey(1.0f, 1.6f);
+    curve.SmoothTangents();
+    panel->SetCoinCollectCurve(curve);
+    panel->SetCoinsBlastClip(engine::ClipLibrary::Get("Whoosh"));
+    panel->SetCoinCollectClip(engine::ClipLibrary::Get("CoinTick"));
+    return *panel;
+}
+
+MainMenu::CategoriesPanel& BuildCategoriesPanel(GameObject& canvas) {
+    GameObject& g = Node(canvas, "CategoriesPanel");
+    Stretch(g);
+    Fill(g, Palette::BACKGROUND, engine::ShapeKind::RoundedRect, 0.0f, true);
+    auto* panel = g.AddComponent<MainMenu::CategoriesPanel>();
+
+    GameObject& view = Node(g, CATEGORY_LIST);
+    Stretch(view, 0.0f, 0.0f, 0.0f, HEADER_HEIGHT);
+    Fill(view, Palette::BACKGROUND, engine::ShapeKind::RoundedRect, 0.0f, true);  // drags start anywhere on it
+    auto* scroll = view.AddComponent<engine::ScrollRect>();
+    GameObject& content = Node(view, "Content");
+    scroll->SetContent(&RectTransform::Of(content));
+    content.AddComponent<TileGrid>();
+
+    // Drawn over the list, so tiles scrolled up slide under it; it takes their touches too.
+    GameObject& header = Node(g, "Header");
+    RectTransform& hrt = RectTransform::Of(header);
+    hrt.SetAnchors({0, 1}, {1, 1});
+    hrt.SetPivot({0.5f, 1.0f});
+    hrt.SetSizeDelta({0.0f, HEADER_HEIGHT});
+    Fill(header, Palette::BACKGROUND, engine::ShapeKind::RoundedRect, 0.0f, true);
+    GameObject& shadow = Node(header, "Shadow");
+    RectTransform& srt = RectTransform::Of(shadow);
+    srt.SetAnchors({0, 0}, {1, 0});
+    srt.SetPivot({0.5f, 1.0f});
+    srt.SetSizeDelta({0.0f, 18.0f});
+    Fill(shadow, Palette::SHADOW);
+    engine::Button& back = RoundButton(header, BACK_BUTTON, {0, 1}, {40.0f + TOP_BUTTON * 0.5f, TOP_ROW_Y});
+    GameObject& arrow = Node(back.GetGameObject(), "Icon");
+    Stretch(arrow);
+    Label(arrow, ICON_BACK, TOP_BUTTON * 0.7f, Palette::WHITE, engine::FONT_ICONS);
+    back.onClick.Add(static_cast<ShowHidable*>(panel), &ShowHidable::Exit);
+    GameObject& title = Node(header, "Title");
+    Place(title, {0.5f, 1.0f}, {-40.0f, TOP_ROW_Y}, {440.0f, 120.0f});
+    Label(title, "Categories", 72.0f, Palette::WHITE);
+    CoinChip(header, {-205.0f, TOP_ROW_Y});
+
+    panel->SetCategoryTileUIPrefab(CategoryTile());
+    panel->SetContent(&RectTransform::Of(content));
+    AddPanelAnimator(*panel);
+    g.SetActive(false);
+    return *panel;
+}
+
+engine::Camera& BuildCamera(engine::Engine& e) {
+    GameObject* object = e.CreateGameObject("Main Camera");
+    object->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetMain(true);
+    camera->SetBackgroundColor(Palette::BACKGROUND);
+    // The game scene's view, so the coins tumble as they do there.
+    const float aspect = e.ScreenHeight() > 0 ? static_cast<float>(e.ScreenWidth()) / static_cast<float>(e.ScreenHeight())
+                                              : 9.0f / 16.0f;
+    camera->SetOrthographicSize(FieldSettings::Default()->viewWidth / aspect * 0.5f);
+    return *camera;
+}
+
+}  // namespace
+
+void Build(engine::Scene&) {
+    engine::Engine& e = engine::Engine::Current();
+    const auto main = MainScene::Settings::Default();
+    e.BeginBatch();
+    struct BatchEnd {
+        engine::Engine& e;
+        ~BatchEnd() { e.EndBatch(); }
+    } batchEnd{e};
+    BuildRunSingletons(e, main->coinRewardForWord);
+    BuildCamera(e);
+    auto* canvas = e.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
+    canvas->SetMatchWidthOrHeight(0.5f);
+    MainMenu::MainMenuPanel& menuPanel = BuildMainMenuPanel(canvas->GetGameObject());
+    MainMenu::CategoriesPanel& list = BuildCategoriesPanel(canvas->GetGameObject());
+    auto* manager = e.CreateGameObject("UIManager")->AddComponent<MainMenu::UIManager>();
+    manager->SetMainMenuPanel(&menuPanel);
+    manager->SetCategoriesPanel(&list);
+}
+
+}  // namespace game::MainMenuScene
