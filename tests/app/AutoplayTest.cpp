@@ -102,8 +102,10 @@ TEST(Autoplay, ThreeGamesInARowPlayThreeLevelsAndTheRunEndsOnItsOwn) {
     const auto prefs = Prefs(d);
     EXPECT_EQ(prefs.count("Level_") ? prefs.at("Level_") : "", "4");
     EXPECT_EQ(prefs.count("TOTAL_GAME_COUNT") ? prefs.at("TOTAL_GAME_COUNT") : "", "3");
-    EXPECT_EQ(CoinsFor(prefs), static_cast<int>(CompletedWords(r.output).size()) * RewardPerWord())
-        << "the last word's coins landed before the end";
+    // The first menu's daily reward, and every word (the last word's coins landed before the end).
+    const int daily = CoinsFor(prefs) - static_cast<int>(CompletedWords(r.output).size()) * RewardPerWord();
+    EXPECT_NE(DailyRewards().find("," + std::to_string(daily) + ","), std::string::npos)
+        << daily << " is not an authored daily reward";
     fs::remove_all(d);
 }
 

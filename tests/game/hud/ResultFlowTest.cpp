@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PrefStore.h"
@@ -91,7 +91,7 @@ protected:
         engine::HarnessOptions options;
         if (!categories.empty()) options.contentDir = (_content = ContentWith(name, categories)).string();
         h = std::make_unique<Harness>(std::move(options));
-        RegisterGameScenes(h->GetEngine());
+        game::RegisterGameScenes(h->GetEngine());
         LevelManager::GameResulted.Add([this](bool won) {
             results.push_back(won);
             resultAt = h->GetEngine().TimeInfo().time;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -68,7 +68,7 @@ protected:
     engine::Harness& OpenMenu(F&& prepare, engine::HarnessOptions options = {}) {
         harness.reset();
         harness = std::make_unique<engine::Harness>(std::move(options));
-        RegisterGameScenes(harness->GetEngine());
+        game::RegisterGameScenes(harness->GetEngine());
         prepare();
         harness->GetEngine().LoadSceneNow(game::SceneNames::MAIN_MENU);
         harness->Step(30);  // every panel's show animation is over
