@@ -62,12 +62,13 @@ bool AsksForGame(const CommandLine& cl) { return !cl.category.empty() || cl.dail
 // Hands the bot's touches to the engine after the real ones, as if they came from the screen.
 class AutoplayBackend final : public engine::Backend {
 public:
-    AutoplayBackend(engine::Backend& inner, engine::Engine& engine, game::AutoPlayer& bot)
-        : _inner(inner), _engine(engine), _bot(bot) {}
+    // The bot rests while `resting` holds (after the last game of a --games run).
+    AutoplayBackend(engine::Backend& inner, engine::Engine& engine, game::AutoPlayer& bot, const bool& resting)
+        : _inner(inner), _engine(engine), _bot(bot), _resting(resting) {}
     const char* Name() const override { return _inner.Name(); }
     bool PollEvents(std::vector<engine::InputEvent>& out) override {
         const bool running = _inner.PollEvents(out);
-        _bot.Feed(_engine, out);
+        if (!_resting) _bot.Feed(_engine, out);
         return running;
     }
     int ScreenWidth() const override { return _inner.ScreenWidth(); }
@@ -87,6 +88,7 @@ private:
     engine::Backend& _inner;
     engine::Engine& _engine;
     game::AutoPlayer& _bot;
+    const bool& _resting;
 };
 }  // namespace
 
@@ -177,13 +179,16 @@ int main(int argc, char** argv) {
         }
     }
     // After the last game the run lingers a little, so that game's last coins land and its
-    // result panel is up before the process ends.
+    // result panel is up before the process ends; the bot taps nothing more meanwhile.
     constexpr double LAST_RESULT_LINGER = 2.0;
     long long finishedGames = 0;
     double quitAt = -1;
+    bool botResting = false;
     if (cl.games > 0)
-        game::LevelManager::GameResulted.Add([&finishedGames, &quitAt, &game, &cl](bool) {
-            if (++finishedGames == cl.games) quitAt = game.TimeInfo().unscaledTime + LAST_RESULT_LINGER;
+        game::LevelManager::GameResulted.Add([&finishedGames, &quitAt, &botResting, &game, &cl](bool) {
+            if (++finishedGames != cl.games) return;
+            quitAt = game.TimeInfo().unscaledTime + LAST_RESULT_LINGER;
+            botResting = true;
         });
     if (contentBad) {
         // The error screen is up; nothing else is built from the damaged files.
@@ -217,7 +222,7 @@ int main(int argc, char** argv) {
     botOptions.menu.daily = cl.daily;
     botOptions.playThroughResults = true;
     game::AutoPlayer bot(botOptions);
-    AutoplayBackend botBackend(*backend, game, bot);
+    AutoplayBackend botBackend(*backend, game, bot, botResting);
     const int status = engine::RunLoop(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *backend, loop);
     game.Prefs().Save();
     return contentBad ? 1 : status;

@@ -22,8 +22,9 @@ int RunLoop(Engine& engine, Backend& backend, const LoopOptions& options) {
         const double now = backend.Seconds();
         const double delta = options.fixedFrameTime > 0 ? options.fixedFrameTime : now - last;
         last = now;
-        // Unwatched frames skip drawing, except the one a final screenshot shows.
-        const bool finalFrame = options.frames >= 0 && frame + 1 == options.frames;
+        // Unwatched frames skip drawing, except the one a final screenshot shows. A quit asked
+        // for before the frame (a run that ends after N games) makes this frame the last.
+        const bool finalFrame = (options.frames >= 0 && frame + 1 == options.frames) || engine.QuitRequested();
         engine.SetDrawEveryFrame(backend.ShowsEveryFrame() ||
                                  (!options.screenshotPath.empty() && (finalFrame || options.frames < 0)));
         engine.Frame(delta, events);

@@ -210,7 +210,7 @@ void AddAnimator(ShowHidable& panel) {
 
 GameOverPanel& BuildGameOver(GameObject& canvas) {
     auto& panel = MakePanel<GameOverPanel>(canvas, "GameOverPanel");
-    GameObject& card = Card(panel, 1060.0f);
+    GameObject& card = Card(panel, 980.0f);
     Badge(card, Palette::FAIL_BADGE, ICON_CLOSE, Palette::ON_DARK);
     panel.SetTitleTxt(&TextStrip(card, "TitleTxt", 140.0f, 110.0f, GameOverPanel::LEVEL_FAILED, 84.0f, Palette::FAIL));
     panel.SetCompletedPercentageTxt(&TextStrip(card, "CompletedPercentageTxt", 260.0f, 80.0f,
@@ -256,12 +256,12 @@ DailyQuizCompletePanel& BuildDailyQuizComplete(GameObject& canvas, int reward) {
     GameObject& diamond = Node(rewardRow, "Diamond");
     RectTransform& drt = RectTransform::Of(diamond);
     drt.SetSizeDelta(diamondSize);
-    drt.SetAnchoredPosition({-110.0f, 0});
+    drt.SetAnchoredPosition({-95.0f, 0});
     Diamond(diamond, diamondSize);
     GameObject& amount = Node(rewardRow, "DailyQuizRewardTxt");
     RectTransform& art = RectTransform::Of(amount);
     art.SetSizeDelta({300.0f, 150.0f});
-    art.SetAnchoredPosition({80.0f, 0});
+    art.SetAnchoredPosition({70.0f, 0});
     engine::Text& amountText = Label(amount, std::to_string(reward), 120.0f, Palette::TITLE);
     panel.SetDailyQuizRewardTxt(&amountText);
     panel.SetDailyQuizReward(reward);
