@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/Clock.h"
+
 namespace app {
 
 namespace {
@@ -15,6 +17,21 @@ bool ParseWhole(const std::string& text, long long min, long long max, long long
     const long long v = std::strtoll(text.c_str(), &end, 10);
     if (errno != 0 || *end != '\0' || v < min || v > max) return false;
     out = v;
+    return true;
+}
+
+// "YYYY-MM-DDTHH:MM", a real date and time of day.
+bool ParseNow(const std::string& text, int64_t& ticks) {
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':') return false;
+    long long year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    if (!ParseWhole(text.substr(0, 4), 1, 9999, year) || !ParseWhole(text.substr(5, 2), 1, 12, month) ||
+        !ParseWhole(text.substr(8, 2), 1, 31, day) || !ParseWhole(text.substr(11, 2), 0, 23, hour) ||
+        !ParseWhole(text.substr(14, 2), 0, 59, minute))
+        return false;
+    const engine::DateTime at{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
+                              static_cast<int>(hour), static_cast<int>(minute), 0};
+    if (!engine::DateTime::IsValid(at.year, at.month, at.day, at.hour, at.minute)) return false;
+    ticks = at.ToTicks();
     return true;
 }
 }  // namespace
@@ -37,6 +54,9 @@ const char* UsageText() {
            "  --category NAME        play the next level of category NAME\n"
            "  --daily                play the daily quiz\n"
            "  --continue             start as the next level does, waiting for the play button\n"
+           "  --ads=MODE             the stand-in ads: ready (default), none, fail or skip every video\n"
+           "  --now YYYY-MM-DDTHH:MM start the clock at that local time and let it run on\n"
+           "  --verbose              log scene loads, panels, ads and coin changes with frame numbers\n"
            "  --content-dir DIR      read categories and settings from DIR\n"
            "  --check-content        check the content files and report every problem\n"
            "  --print-prefs          print the stored progress as key=value lines and exit\n";
@@ -89,6 +109,23 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         } else if (arg == "--continue") {
             if (!noValue()) return false;
             out.continueGame = true;
+        } else if (arg == "--verbose") {
+            if (!noValue()) return false;
+            out.verbose = true;
+        } else if (arg == "--ads") {
+            if (!value(v)) return false;
+            if (v != "ready" && v != "none" && v != "fail" && v != "skip") {
+                error = "--ads takes ready, none, fail or skip, not \"" + v + "\"";
+                return false;
+            }
+            out.ads = v;
+        } else if (arg == "--now") {
+            if (!value(v)) return false;
+            if (!ParseNow(v, out.nowTicks)) {
+                error = "--now needs a local date and time YYYY-MM-DDTHH:MM, not \"" + v + "\"";
+                return false;
+            }
+            out.nowGiven = true;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
             if (!ParseWhole(v, 0, std::numeric_limits<long long>::max(), n)) {

@@ -26,6 +26,10 @@ struct CommandLine {
     bool daily = false;
     bool continueGame = false;
     long long games = -1;       // --games N: end once N games have finished
+    std::string ads = "ready";  // --ads=ready|none|fail|skip: how the stand-in ad network behaves
+    bool nowGiven = false;      // --now YYYY-MM-DDTHH:MM: the wall clock starts there (local time)
+    int64_t nowTicks = 0;
+    bool verbose = false;
 };
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);

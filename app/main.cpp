@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "Paths.h"
 #include "engine/app/AddressLauncher.h"
+#include "StartedClock.h"
 #include "engine/app/App.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
@@ -18,12 +19,14 @@
 #include "engine/render/FontSet.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/storage/PrefStore.h"
+#include "game/ads/StandInAdNetwork.h"
 #include "game/gameplay/AutoPlayer.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/progress/Categories.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/PrefsDump.h"
 #include "game/scenes/ContentErrorScene.h"
+#include "game/progress/Verbose.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/desktop/DesktopAddressLauncher.h"
@@ -150,6 +153,10 @@ int main(int argc, char** argv) {
 
     platform::DesktopAddressLauncher addressLauncher;
     engine::AddressLauncher::Install(&addressLauncher);
+    if (cl.nowGiven) {
+        engine::Backend* clockSource = backend.get();
+        config.clock = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });
+    }
     engine::Engine game(std::move(config));
     game.SetScreenSize(backend->ScreenWidth(), backend->ScreenHeight());
     game.SetAudio(&mixer);
@@ -178,6 +185,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    game::StandInAdNetwork::Mode adsMode = game::StandInAdNetwork::Mode::Ready;
+    game::StandInAdNetwork::ParseMode(cl.ads, adsMode);  // the command line checked the word
+    game::StandInAdNetwork::SetMode(adsMode);
+    if (cl.verbose) game::Verbose::Enable();
     // After the last game the run lingers a little, so that game's last coins land and its
     // result panel is up before the process ends; the bot taps nothing more meanwhile.
     constexpr double LAST_RESULT_LINGER = 2.0;
@@ -196,6 +207,7 @@ int main(int argc, char** argv) {
         MyGame::GameManager::LoadGame(RequestedGame(cl));  // in place from the first frame on
     } else {
         MyGame::GameManager::SetLoadGameData(RequestedGame(cl));
+        game::Verbose::Line("Scene \"" + scene + "\" loads");
         game.LoadSceneNow(scene);
     }
 

@@ -1,5 +1,6 @@
 #include "game/scenes/GameContent.h"
 
+#include "game/ads/AdsSetup.h"
 #include "game/gameplay/FieldSettings.h"
 #include "game/gameplay/Letters.h"
 #include "game/progress/Categories.h"
@@ -19,6 +20,7 @@ const std::vector<ContentFile>& GameContentFiles() {
         GamePlayPanelContentFile(),
         ContentFileOf<MainScene::Settings>(MainScene::Settings::DEFAULT_NAME),
         ContentFileOf<Game::ResultPanels::Settings>(Game::ResultPanels::Settings::DEFAULT_NAME),
+        ContentFileOf<AdsSetup>(AdsSetup::DEFAULT_NAME),
     };
     return files;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "engine/core/Clock.h"
 
 using namespace app;
 
@@ -54,6 +55,12 @@ TEST(CommandLine, BadInputGetsOneClearError) {
         {{"--autoplay=always"}, false, "mistake-after"},
         {{"--headless=yes"}, false, "takes no value"},
         {{"--daily", "--category", "Animals"}, false, "cannot be combined"},
+        {{"--ads=sometimes"}, false, "ready, none, fail or skip"},
+        {{"--now", "2024-02-30T10:00"}, false, "YYYY-MM-DDTHH:MM"},
+        {{"--now", "2024-02-03 10:00"}, false, "YYYY-MM-DDTHH:MM"},
+        {{"--now", "2024-02-03T24:00"}, false, "YYYY-MM-DDTHH:MM"},
+        {{"--now", "2024-2-3T10:00"}, false, "YYYY-MM-DDTHH:MM"},
+        {{"--verbose=1"}, false, "takes no value"},
         {{"--autoplay"}, true, ""},
         {{}, true, ""},
     };
@@ -65,4 +72,15 @@ TEST(CommandLine, BadInputGetsOneClearError) {
             EXPECT_NE(error.find(c.errorFragment), std::string::npos) << error;
         }
     }
+}
+
+TEST(CommandLine, AdsModeClockAndVerbose) {
+    CommandLine cl;
+    std::string error;
+    EXPECT_EQ(cl.ads, "ready") << "the default";
+    ASSERT_TRUE(Parse({"--ads=skip", "--now", "2024-02-29T20:05", "--verbose"}, cl, error)) << error;
+    EXPECT_EQ(cl.ads, "skip");
+    EXPECT_TRUE(cl.verbose);
+    ASSERT_TRUE(cl.nowGiven);
+    EXPECT_EQ(cl.nowTicks, (engine::DateTime{2024, 2, 29, 20, 5, 0}.ToTicks()));
 }

@@ -1,0 +1,63 @@
+#include "game/ads/AdCard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace game {
+
+void AdCard::Open(Kind kind, Ended ended) {
+    if (IsOpen()) return;
+    _kind = kind;
+    _ended = std::move(ended);
+    _elapsed = 0.0f;
+    GetGameObject().SetActive(true);
+    Refresh();
+}
+
+bool AdCard::IsOpen() const { return GetGameObject().ActiveSelf(); }
+
+void AdCard::OnClickClose() {
+    if (!IsOpen()) return;
+    // The button is only on screen when closing is allowed.
+    Close(false);
+}
+
+void AdCard::Update() {
+    _elapsed += engine::Time::UnscaledDeltaTime();
+    if (_kind == Kind::Rewarded && _elapsed >= VIDEO_SECONDS) {
+        Close(true);
+        return;
+    }
+    Refresh();
+}
+
+void AdCard::Refresh() {
+    const bool video = _kind == Kind::Rewarded;
+    const float limit = video ? VIDEO_SECONDS : CLOSABLE_AFTER_SECONDS;
+    const int left = std::max(0, static_cast<int>(std::ceil(limit - _elapsed)));
+    if (engine::Text* title = _title.Get()) title->SetText(video ? "Reward video" : "Advertisement");
+    if (engine::Text* countdown = _countdown.Get()) {
+        if (video)
+            countdown->SetText(std::to_string(left));
+        else
+            countdown->SetText(left > 0 ? "You can close this in " + std::to_string(left) : "Thanks for watching");
+    }
+    if (engine::Text* closeText = _closeText.Get()) closeText->SetText(video ? "Skip" : "Close");
+    if (engine::Button* close = _close.Get()) {
+        const bool closable = video || _elapsed >= CLOSABLE_AFTER_SECONDS;
+        if (close->GetGameObject().ActiveSelf() != closable) close->GetGameObject().SetActive(closable);
+    }
+}
+
+void AdCard::Close(bool finished) {
+    GetGameObject().SetActive(false);
+    Ended ended = std::move(_ended);
+    _ended = nullptr;
+    if (ended) ended(_kind == Kind::Interstitial || finished);
+}
+
+}  // namespace game

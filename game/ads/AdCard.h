@@ -1,0 +1,52 @@
+// The stand-in ad network's full-screen card. An interstitial reads "Advertisement" and can be
+// closed after 3 s; a rewarded video counts 5 s down on screen and finishes, and its close
+// button skips it. Runs on unscaled time, since game time stops while a video plays. Its
+// backdrop takes every touch, so nothing beneath reacts while it is up.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class AdCard : public engine::Component {
+public:
+    enum class Kind { Interstitial, Rewarded };
+    // True when a rewarded video ran to its end (always true for an interstitial's close).
+    using Ended = std::function<void(bool finished)>;
+
+    static constexpr float CLOSABLE_AFTER_SECONDS = 3.0f;
+    static constexpr float VIDEO_SECONDS = 5.0f;
+
+    // Set as data.
+    void SetTitleText(engine::Text* t) { _title = t; }
+    void SetCountdownText(engine::Text* t) { _countdown = t; }
+    void SetCloseButton(engine::Button* b) { _close = b; }
+    void SetCloseText(engine::Text* t) { _closeText = t; }
+
+    // Shows the card; `ended` runs once when it closes. A card already open is left as it is.
+    void Open(Kind kind, Ended ended);
+    bool IsOpen() const;
+    Kind CurrentKind() const { return _kind; }
+
+    void OnClickClose();
+    void Update() override;
+
+private:
+    void Refresh();
+    void Close(bool finished);
+
+    engine::Ref<engine::Text> _title;
+    engine::Ref<engine::Text> _countdown;
+    engine::Ref<engine::Button> _close;
+    engine::Ref<engine::Text> _closeText;
+    Kind _kind = Kind::Interstitial;
+    Ended _ended;
+    float _elapsed = 0.0f;
+};
+
+}  // namespace game

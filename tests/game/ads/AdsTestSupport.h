@@ -1,0 +1,66 @@
+// Shared set-up for the ads tests: a harness whose first scene holds the run's singletons with
+// the ads manager, its two controllers and the stand-in network, in the mode the test asks for;
+// every static event and the stand-in's mode are reset afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/app/Harness.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/AdCard.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/ApplovinController.h"
+#include "game/ads/PlatformAds.h"
+#include "game/ads/StandInAdNetwork.h"
+#include "game/progress/GameManager.h"
+#include "game/progress/ResourceManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/RunSingletons.h"
+
+namespace ads_tests {
+
+class AdsTest : public ::testing::Test {
+protected:
+    void TearDown() override { Reset(); }
+    void Reset() {
+        harness.reset();
+        results.clear();
+        game::AdsManager::ResetForTests();
+        game::PlatformAds::ResetForTests();
+        game::ApplovinController::ResetForTests();
+        game::StandInAdNetwork::SetMode(game::StandInAdNetwork::Mode::Ready);
+        game::ResourceManager::ResetForTests();
+        MyGame::GameManager::ResetForTests();
+    }
+
+    engine::Harness& Start(game::StandInAdNetwork::Mode mode = game::StandInAdNetwork::Mode::Ready) {
+        Reset();
+        game::StandInAdNetwork::SetMode(mode);
+        harness = std::make_unique<engine::Harness>();
+        engine::Engine& e = harness->GetEngine();
+        RegisterGameScenes(e);
+        e.RegisterScene("Ads", [&e](engine::Scene&) { game::BuildRunSingletons(e, 5); });
+        e.LoadSceneNow("Ads");
+        harness->Step();  // the controllers start
+        AdResult.Add([this](bool success, int rewarded) { results.emplace_back(success, rewarded); });
+        return *harness;
+    }
+
+    static game::AdsManager& Ads() { return *game::AdsManager::Instance(); }
+    static game::AdCard& Card() { return *game::StandInAdNetwork::Instance()->Card(); }
+    static engine::Button& CloseButton() {
+        return *Card().GetGameObject().Find("CloseButton")->GetComponent<engine::Button>();
+    }
+    void TapClose() { harness->Tap(engine::RectTransform::Of(CloseButton().GetGameObject()).Quad().center); }
+
+    static inline game::AdsManager::RewardedAdResult& AdResult = game::AdsManager::AdResult;
+    std::vector<std::pair<bool, int>> results;
+    std::unique_ptr<engine::Harness> harness;
+};
+
+}  // namespace ads_tests
