@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdCard.h"
@@ -43,7 +43,7 @@ protected:
         game::StandInAdNetwork::SetMode(mode);
         harness = std::make_unique<engine::Harness>();
         engine::Engine& e = harness->GetEngine();
-        RegisterGameScenes(e);
+        game::RegisterGameScenes(e);
         e.RegisterScene("Ads", [&e](engine::Scene&) { game::BuildRunSingletons(e, 5); });
         e.LoadSceneNow("Ads");
         harness->Step();  // the controllers start
