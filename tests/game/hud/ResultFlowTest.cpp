@@ -287,7 +287,8 @@ TEST_F(ResultFlow, AWonLevelNamesTheLevelJustWonAndTheNextLoadsTwoSecondsLaterWa
     Open();
     engine::PlayerPrefs::SetInt("Level_", 2);
     Load();
-    const LevelManager* won = LevelManager::Instance();
+    // By weak reference: the next level's manager may be built where this one was.
+    const engine::Ref<LevelManager> won = LevelManager::Instance();
     ASSERT_TRUE(PlayToTheResult());
     ASSERT_EQ(results.back(), true);
     EXPECT_EQ(game::ResourceManager::GetLevelForId(""), 3) << "the stored level moved on at the win";
@@ -300,7 +301,7 @@ TEST_F(ResultFlow, AWonLevelNamesTheLevelJustWonAndTheNextLoadsTwoSecondsLaterWa
     const game::LoadingPanel* loading = game::SharedUIManager::LoadingPanel();
     ASSERT_NE(loading, nullptr);
     EXPECT_NEAR(AwaitShown(loading), 3.5, 1.5 * FRAME) << "2 s after the panel the loading screen covers the game";
-    ASSERT_TRUE(h->StepUntil([won] { return LevelManager::Instance() != won; }, 60 * 2));
+    ASSERT_TRUE(h->StepUntil([&won] { return !won.Get() && LevelManager::Instance(); }, 60 * 2));
     EXPECT_TRUE(loading->Showing()) << "the next level is loaded behind it";
     const LevelManager* next = LevelManager::Instance();
     EXPECT_EQ(next->Level(), 3);
