@@ -13,6 +13,8 @@
 #include "game/gameplay/TilesGenerator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdCard.h"
+#include "game/ads/StandInAdNetwork.h"
 #include "game/hud/DailyQuizCompletePanel.h"
 #include "game/hud/GameOverPanel.h"
 #include "game/hud/GamePlayPanel.h"
@@ -82,7 +84,11 @@ void AutoPlayer::Feed(engine::Engine& engine, std::vector<engine::InputEvent>& o
     Aim aim = Aim::None;
     engine::GameObject* target = nullptr;
     MainMenu::MenuBot::Move move;
-    if (manager) {
+    if (const AdCard* card = OpenAdCard()) {
+        // A player closes an interstitial as soon as it lets them and sits out a video.
+        if (card->CurrentKind() == AdCard::Kind::Interstitial) target = FindAdCloseButton(engine, *card);
+        if (target) aim = Aim::Button;
+    } else if (manager) {
         target = FindTarget(engine, *manager, aim);
     } else if ((target = FindMenuTarget(engine, move))) {
         aim = Aim::Button;
@@ -156,6 +162,18 @@ engine::GameObject* AutoPlayer::FindTarget(engine::Engine& engine, const LevelMa
     if (!tile) return nullptr;
     aim = right ? Aim::Right : Aim::Wrong;
     return &tile->GetGameObject();
+}
+
+const AdCard* AutoPlayer::OpenAdCard() {
+    const StandInAdNetwork* network = StandInAdNetwork::Instance();
+    const AdCard* card = network ? network->Card() : nullptr;
+    return card && card->IsOpen() ? card : nullptr;
+}
+
+engine::GameObject* AutoPlayer::FindAdCloseButton(engine::Engine& engine, const AdCard& card) {
+    engine::GameObject* close = card.GetGameObject().Find("CloseButton");
+    engine::Button* button = close ? close->GetComponent<engine::Button>() : nullptr;
+    return Reachable(engine, button) ? close : nullptr;
 }
 
 engine::GameObject* AutoPlayer::FindResultButton(engine::Engine& engine) const {

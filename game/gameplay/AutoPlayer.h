@@ -6,8 +6,10 @@
 // every game. Once a game is over it stops, or, when asked to play through the results, goes on
 // as a player would: "Later" on the rating pop-up, restart after a loss, play on the next level,
 // the menu after a daily quiz. In the menu it collects a waiting daily reward and then starts the
-// wished game (see MainMenu::MenuBot), dragging the category list when it must. It taps a result button only when the button is what a
-// finger there would hit (no loading screen or pop-up over it). It never calls the game directly.
+// wished game (see MainMenu::MenuBot), dragging the category list when it must. It closes an
+// interstitial once it may and sits out a video. It taps a result button only when the button
+// is what a finger there would hit (no loading screen or pop-up over it). It never calls the
+// game directly.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,7 @@ class GameObject;
 
 namespace game {
 
+class AdCard;
 class LevelManager;
 class Tile;
 
@@ -59,6 +62,9 @@ private:
     engine::GameObject* FindMenuTarget(const engine::Engine& engine, MainMenu::MenuBot::Move& move) const;
     void FeedDrag(std::vector<engine::InputEvent>& out);
     engine::GameObject* FindTarget(engine::Engine& engine, const LevelManager& manager, Aim& aim) const;
+    // The stand-in network's ad card when it is up, and its close button once it can be tapped.
+    static const AdCard* OpenAdCard();
+    static engine::GameObject* FindAdCloseButton(engine::Engine& engine, const AdCard& card);
     // The button a player would press on the result panels now, if any.
     engine::GameObject* FindResultButton(engine::Engine& engine) const;
     Tile* FindTile(const engine::Engine& engine, const LevelManager& manager, bool right) const;

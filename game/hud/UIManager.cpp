@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/ads/AdsManager.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/hud/DailyQuizCompletePanel.h"
 #include "game/hud/GameOverPanel.h"
@@ -41,7 +42,9 @@ void UIManager::RecordFinishedGame() {
     MyGame::GameManager::SetBEST_SCORE(words);
 }
 
-void UIManager::AskForInterstitial() {}
+void UIManager::AskForInterstitial() {
+    if (game::AdsManager* ads = game::AdsManager::Instance()) ads->ShowNormalAd(true);
+}
 
 engine::Routine UIManager::OnLevelResultedEnumerator(bool success) {
     if (!success) {

@@ -19,6 +19,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/ApplovinController.h"
+#include "game/ads/PlatformAds.h"
+#include "game/ads/StandInAdNetwork.h"
 #include "game/gameplay/AutoPlayer.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/hud/BestScoreText.h"
@@ -83,11 +87,17 @@ protected:
         MyGame::GameManager::ResetForTests();
         game::ResourceManager::ResetForTests();
         game::AudioManager::ResetForTests();
+        game::AdsManager::ResetForTests();
+        game::PlatformAds::ResetForTests();
+        game::ApplovinController::ResetForTests();
+        game::StandInAdNetwork::SetMode(game::StandInAdNetwork::Mode::Ready);
         if (!_content.empty()) fs::remove_all(_content);
     }
 
-    // A harness over the shipped content, or over the given categories.
+    // A harness over the shipped content, or over the given categories. The stand-in ad network
+    // has no ad to show, so no ad card covers the panels; the ads manager still counts each ask.
     void Open(const std::string& name = "", const CategoryList& categories = {}) {
+        game::StandInAdNetwork::SetMode(game::StandInAdNetwork::Mode::None);
         engine::HarnessOptions options;
         if (!categories.empty()) options.contentDir = (_content = ContentWith(name, categories)).string();
         h = std::make_unique<Harness>(std::move(options));
@@ -205,13 +215,13 @@ TEST_F(ResultFlow, RestartAfterALostLevelReplaysTheSameLevelAtOnce) {
     GameOverPanel* panel = Ui().GameOverPanel();
     ASSERT_GT(AwaitShown(panel), 0);
     h->Step(30);  // the show animation ends
-    const LevelManager* lost = LevelManager::Instance();
+    const engine::Ref<LevelManager> lost = LevelManager::Instance();
     TapButton(panel->RestartBtn());
     h->Step();
 
     const LevelManager* replay = LevelManager::Instance();
     ASSERT_NE(replay, nullptr);
-    ASSERT_NE(replay, lost) << "a new game scene";
+    ASSERT_EQ(lost.Get(), nullptr) << "a new game scene";
     EXPECT_EQ(replay->Id(), "");
     EXPECT_EQ(replay->Level(), 3);
     EXPECT_EQ(replay->GameContinueType(), GameContinueType::New);
@@ -352,6 +362,38 @@ TEST_F(ResultFlow, TheFailurePanelsMenuButtonReturnsToTheMenuBehindTheLoadingScr
     ASSERT_GT(AwaitShown(panel), 0);
     h->Step(30);
     ExpectMenuBehindTheLoadingScreen(panel->MainMenuBtn());
+}
+
+// ---------------------------------------------------------------- interstitials
+
+TEST_F(ResultFlow, AnInterstitialIsAskedForAfterALossAndAWonLevelButNeverAfterAWonDailyQuiz) {
+    struct Case {
+        const char* game;
+        GameLevelType type;
+        int mistakeAfter;
+        double askedAt;  // seconds after the result; < 0: never
+    };
+    for (const Case c : {Case{"lost level", GameLevelType::Level, 1, 0.1},
+                         Case{"won level", GameLevelType::Level, -1, 0.0},
+                         Case{"lost daily quiz", GameLevelType::DailyChallenge, 1, 0.1},
+                         Case{"won daily quiz", GameLevelType::DailyChallenge, -1, -1}}) {
+        SCOPED_TRACE(c.game);
+        Open("ads", {{"Few", {"SUN", "SKY", "SEA"}}});
+        Load(c.type);
+        ASSERT_TRUE(PlayToTheResult(c.mistakeAfter));
+        ASSERT_EQ(results.back(), c.mistakeAfter < 0);
+        game::AdsManager& ads = *game::AdsManager::Instance();
+        // The manager counts a game-over ask once its own wait has passed; no ad is ready, so the
+        // count stays.
+        const bool counted = h->StepUntil([&ads] { return ads.counter_gameOver > 0; }, 60 * 4);
+        EXPECT_EQ(counted, c.askedAt >= 0);
+        if (counted) {
+            EXPECT_NEAR(SinceResult() - game::AdsManager::GAME_OVER_WAIT_SECONDS, c.askedAt, 1.5 * FRAME);
+            EXPECT_EQ(ads.counter_gameOver, 1) << "asked once";
+        }
+        TearDown();
+        results.clear();
+    }
 }
 
 // ---------------------------------------------------------------- the listener
