@@ -375,7 +375,7 @@ void Title(GameObject& panel) {
     const float tilt[] = {-7.0f, 4.0f, -3.0f, 6.0f};
     for (int i = 0; i < 4; ++i) {
         GameObject& tile = Node(panel, std::string("TitleTile") + letters[i]);
-        Place(tile, {0.5f, 1.0f}, {(static_cast<float>(i) - 1.5f) * 215.0f, -520.0f}, {190.0f, 190.0f});
+        Place(tile, {0.5f, 1.0f}, {(static_cast<float>(i) - 1.5f) * 215.0f, -480.0f}, {190.0f, 190.0f});
         Fill(tile, Palette::WHITE, engine::ShapeKind::RoundedRect, 36.0f);
         tile.GetTransform().SetLocalAngle(tilt[i]);
         GameObject& letter = Node(tile, "Letter");
@@ -383,7 +383,7 @@ void Title(GameObject& panel) {
         Label(letter, std::string(1, letters[i]), 130.0f, Palette::BACKGROUND);
     }
     GameObject& rush = Node(panel, "TitleRush");
-    Place(rush, {0.5f, 1.0f}, {0.0f, -770.0f}, {900.0f, 200.0f});
+    Place(rush, {0.5f, 1.0f}, {0.0f, -720.0f}, {900.0f, 200.0f});
     Label(rush, "RUSH", 180.0f, Palette::GOLD);
 }
 
@@ -426,12 +426,12 @@ MainMenu::MainMenuPanel& BuildMainMenuPanel(GameObject& canvas) {
     TopBar(g, true);
     Title(g);
 
-    BigButton(g, RANDOM_BUTTON, -40.0f, 230.0f, Palette::GOLD, ICON_SHUFFLE, "Play", "Random words")
+    BigButton(g, RANDOM_BUTTON, -100.0f, 230.0f, Palette::GOLD, ICON_SHUFFLE, "Play", "Random words")
         .button->onClick.Add(panel, &MainMenu::MainMenuPanel::OnClickRandom);
-    BigButton(g, CATEGORIES_BUTTON, -310.0f, 190.0f, Palette::MINT, ICON_GRID, "Categories", "")
+    BigButton(g, CATEGORIES_BUTTON, -360.0f, 190.0f, Palette::MINT, ICON_GRID, "Categories", "")
         .button->onClick.Add(panel, &MainMenu::MainMenuPanel::OnClickCategories);
     const MenuButton quiz =
-        BigButton(g, DAILY_BUTTON, -540.0f, 190.0f, Palette::CORAL, ICON_CALENDAR, "Daily Quiz", "10 words, once a day");
+        BigButton(g, DAILY_BUTTON, -600.0f, 190.0f, Palette::CORAL, ICON_CALENDAR, "Daily Quiz", "10 words, once a day");
     quiz.button->onClick.Add(panel, &MainMenu::MainMenuPanel::OnClickDailyQuiz);
     quiz.button->GetGameObject().AddComponent<DailyQuizLook>()->Set(quiz);
     panel->SetDailyQuizButton(quiz.button);

@@ -297,12 +297,12 @@ DailyRewardPanel& BuildDailyRewardPanel(GameObject& root) {
     GameObject& diamond = Node(amount, "Diamond");
     RectTransform& drt = RectTransform::Of(diamond);
     drt.SetSizeDelta({84.0f, 112.0f});
-    drt.SetAnchoredPosition({-110.0f, 0.0f});
+    drt.SetAnchoredPosition({-90.0f, 0.0f});
     Fill(diamond, Palette::DIAMOND).SetShape(engine::ShapeKind::Diamond);
     GameObject& number = Node(amount, "Coins");
     RectTransform& nrt = RectTransform::Of(number);
     nrt.SetSizeDelta({260.0f, 150.0f});
-    nrt.SetAnchoredPosition({60.0f, 0.0f});
+    nrt.SetAnchoredPosition({110.0f, 0.0f});
     engine::Text& coins = Label(number, "0", 120.0f, Palette::TITLE);
     coins.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     panel.SetCoinsText(&coins);
