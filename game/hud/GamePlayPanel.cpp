@@ -71,6 +71,13 @@ std::vector<std::string> Characters(const std::string& word) {
 
 engine::Vector2 XY(engine::Vector3 v) { return {v.x, v.y}; }
 
+// A tap during the presentation can lose the game; the presentation then stops where it is
+// rather than carry on to "Go!" over the lost word.
+bool GameIsOver() {
+    const LevelManager* level = LevelManager::Instance();
+    return level && level->CurrentState() == LevelManager::State::Over;
+}
+
 }  // namespace
 
 void GamePlayPanel::SetWordGroup(engine::RectTransform* group) { _wordGroup = group; }
@@ -143,10 +150,14 @@ engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) 
     // Each tween is held in a named routine, never built inside the co_await: temporaries with
     // captured handles in an awaited expression are released twice by GCC 12.
     engine::Routine shrink = SimpleCoroutine::MoveTowardsEnumerator(
-        0, 1, [this, startScale](float n) { SetWordGroupScale(engine::mathf::Lerp(startScale, SHRUNK_SCALE, n)); },
+        0, 1, [this, startScale](float n) {
+            if (!GameIsOver()) SetWordGroupScale(engine::mathf::Lerp(startScale, SHRUNK_SCALE, n));
+        },
         nullptr, ConstantSpeed(SHRINK_SPEED));
     co_await shrink;
+    if (GameIsOver()) co_return;
     co_await engine::Seconds(0.05);
+    if (GameIsOver()) co_return;
 
     startScale = _wordGroup ? _wordGroup->GetTransform().LocalScale().x : SHRUNK_SCALE;
     PlayClipIfCan(_throwClip, CLIP_VOLUME);
@@ -154,6 +165,7 @@ engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) 
     engine::Routine enter = SimpleCoroutine::MoveTowardsEnumerator(
         0, 1,
         [this, startScale, targetCenterScale](float n) {
+            if (GameIsOver()) return;
             SetWordGroupPosition(
                 engine::Vector3::Lerp(PointPosition(_normalWordPoint), PointPosition(_centerWordPoint), n));
             SetWordGroupScale(n < 0.5f ? engine::mathf::Lerp(startScale, PEAK_SCALE, 2.0f * n)
@@ -162,20 +174,25 @@ engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) 
         },
         nullptr, [this](float n) { return _targetWordEnterCurve.Evaluate(n) * ENTER_SPEED; });
     co_await enter;
+    if (GameIsOver()) co_return;
     co_await engine::Seconds(0.2);
+    if (GameIsOver()) co_return;
 
     SetWordText("");
     for (const std::string& character : Characters(word)) {
         if (engine::Text* text = _wordTxt.Get()) text->SetText(text->GetText() + character);
         PlayClipIfCan(_typeSoundClip, CLIP_VOLUME);
         co_await engine::Seconds(TYPE_INTERVAL);
+        if (GameIsOver()) co_return;
     }
     co_await engine::Seconds(0.5);
+    if (GameIsOver()) co_return;
 
     PlayClipIfCan(_throwClip, CLIP_VOLUME);
     engine::Routine exit = SimpleCoroutine::MoveTowardsEnumerator(
         0, 1,
         [this](float n) {
+            if (GameIsOver()) return;
             SetWordGroupScale(engine::mathf::Lerp(EXIT_START_SCALE, 1.0f, n));
             SetWordGroupPosition(
                 engine::Vector3::Lerp(PointPosition(_centerWordPoint), PointPosition(_normalWordPoint), n));
@@ -183,15 +200,19 @@ engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) 
         },
         nullptr, [this](float n) { return _targetWordExitCurve.Evaluate(n) * EXIT_SPEED; });
     co_await exit;
+    if (GameIsOver()) co_return;
     co_await engine::Seconds(0.3);
+    if (GameIsOver()) co_return;
     SetWordGroupPosition(PointPosition(_normalWordPoint));
 
     if (firstTime) {
         ShowFeedbackWord(READY_WORD);
         co_await engine::Seconds(1.3);
+        if (GameIsOver()) co_return;
     }
     ShowFeedbackWord(GO_WORD);
     co_await engine::Seconds(0.5);
+    if (GameIsOver()) co_return;
 
     if (engine::RectTransform* group = _wordGroup.Get()) {
         group->GetGameObject().SetActive(false);

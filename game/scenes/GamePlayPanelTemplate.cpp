@@ -340,11 +340,12 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
 
     // Top bar: the level on the left, the coins on the right.
     GameObject* lvlGroup = Box(root, "LevelGroup", {0, 1}, look.levelPosition, look.levelSize);
-    Image(lvlGroup, look.colors.chip, engine::ShapeKind::RoundedRect, look.levelSize.y * 0.5f);
+    // The top bar is opaque and covers where tiles enter: a tap on it must not reach a hidden tile.
+    Image(lvlGroup, look.colors.chip, engine::ShapeKind::RoundedRect, look.levelSize.y * 0.5f)->SetRaycastTarget(true);
     Label(Stretch(lvlGroup, "LevelText"), "Level 1", look.levelFontSize, look.colors.chipText);
 
     GameObject* coins = Box(root, "CoinCounter", {1, 1}, look.coinPosition, look.coinSize);
-    Image(coins, look.colors.chip, engine::ShapeKind::RoundedRect, look.coinSize.y * 0.5f);
+    Image(coins, look.colors.chip, engine::ShapeKind::RoundedRect, look.coinSize.y * 0.5f)->SetRaycastTarget(true);
     GameObject* coinIcon = Box(coins, "CoinTarget", {0, 0.5f}, {look.coinSize.y * 0.55f, 0}, look.coinIconSize);
     Diamond(coinIcon, look, look.coinIconSize);
     GameObject* amount = Box(coins, "Amount", {0, 0.5f}, {look.coinSize.y + (look.coinSize.x - look.coinSize.y) * 0.45f, 0},
@@ -364,7 +365,8 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     GameObject* feedbackPoint = Box(root, "FeedbackWordPoint", {0.5f, 0.5f}, look.feedbackPoint, {10, 10});
 
     GameObject* wordGroup = Box(root, "WordGroup", {0.5f, 1}, look.normalWordPoint, look.wordSize);
-    Image(Stretch(wordGroup, "WordBg"), look.colors.wordNormal, engine::ShapeKind::RoundedRect, look.wordCornerRadius);
+    Image(Stretch(wordGroup, "WordBg"), look.colors.wordNormal, engine::ShapeKind::RoundedRect, look.wordCornerRadius)
+        ->SetRaycastTarget(true);
     Label(Stretch(wordGroup, "WordText"), "", look.wordFontSize, look.colors.wordText);
 
     GameObject* tap = Box(root, "TapToPlayBtn", {0.5f, 0.5f}, look.tapPosition, look.tapSize);

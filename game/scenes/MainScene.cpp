@@ -44,7 +44,7 @@ constexpr int ORDER_TAP_BURST = 30;  // above the tiles and their break bursts
 constexpr Color BUTTON_BACK{0.0f, 0.0f, 0.0f, 0.32f};
 constexpr uint32_t ICON_VOLUME_HIGH = 0xF57E;  // Material Design Icons "volume-high"
 constexpr uint32_t ICON_VOLUME_OFF = 0xF581;   // "volume-off"
-constexpr float SOUND_BUTTON_SIZE = 104.0f;
+constexpr float SOUND_BUTTON_SIZE = 150.0f;  // 50 dp on a 360 dp-wide phone, left of the tile columns
 // Beside the word pill's resting place, clear of the level and coin chips above it.
 constexpr Vector2 SOUND_BUTTON_POSITION{92.0f, -290.0f};
 

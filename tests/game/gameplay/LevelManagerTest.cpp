@@ -7,6 +7,8 @@
 
 #include "testsupport/Harness.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -373,6 +375,37 @@ TEST_F(MainGame, TheSoundButtonSwitchesSoundAndLeavesTheGameAlone) {
     EXPECT_FALSE(AudioManager::IsSoundEnable());
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(manager->CurrentState(), LevelManager::State::Playing);
+}
+
+// The word pill and the chips are opaque and lie where tiles enter: a finger on them must never
+// reach a tile hidden behind (a tap on the pill used to lose the game).
+TEST_F(MainGame, TapsOnTheTopBarNeverReachATileBehindIt) {
+    Load();
+    ASSERT_TRUE(h.StepUntil([this] { return FieldIsLive(); }, 900));
+    const auto tileUnder = [this](Vector2 screen) -> Tile* {
+        std::vector<Collider2D*> hits;
+        Physics2D::OverlapPointAll(e, camera->ScreenToWorldPoint({screen.x, screen.y, 0}).XY(), hits);
+        for (Collider2D* c : hits)
+            if (auto* tile = c->GetGameObject().GetComponent<Tile>(); tile && !tile->Pressed()) return tile;
+        return nullptr;
+    };
+    for (const char* name : {"WordBg", "LevelGroup", "CoinCounter"}) {
+        SCOPED_TRACE(name);
+        GameObject* element = e.Find(name);
+        ASSERT_NE(element, nullptr);
+        Tile* behind = nullptr;
+        Vector2 at;
+        ASSERT_TRUE(h.StepUntil([&] {
+            at = RectTransform::Of(*element).Quad().center;
+            return (behind = tileUnder(at)) != nullptr;
+        }, 1200)) << "no tile passed behind it";
+        const Ref<Tile> tile(behind);
+        h.Tap(at);
+        EXPECT_EQ(manager->CurrentState(), LevelManager::State::Playing);
+        ASSERT_TRUE(tile);
+        EXPECT_FALSE(tile->Pressed());
+    }
+    EXPECT_TRUE(results.empty());
 }
 
 // ---------------------------------------------------------------- the bot

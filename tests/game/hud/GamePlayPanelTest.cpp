@@ -198,6 +198,44 @@ TEST(GamePlayPanelWord, ReadyOnlyBeforeTheFirstWordAndGoForEveryWord) {
     }
 }
 
+// A tap can lose the game while the word is being presented: from then on the word stays where
+// the tap found it (place, size, text) and no "Go!" follows.
+TEST(GamePlayPanelWord, ALossDuringThePresentationStopsItWhereItIs) {
+    for (const double tapAt : {0.4, 1.2, 3.0}) {
+        SCOPED_TRACE(tapAt);
+        PanelGame g;
+        std::vector<engine::Ref<game::FeedbackWord>> known;
+        std::vector<std::string> seen;
+        auto look = [&] {
+            for (game::FeedbackWord* f : g.Feedback())
+                if (std::none_of(known.begin(), known.end(), [f](const auto& r) { return r.Get() == f; })) {
+                    known.emplace_back(f);
+                    seen.push_back(f->Word());
+                }
+        };
+        g.level->StartTheGame();
+        while (g.Now() < tapAt) {
+            g.h.Step();
+            look();
+        }
+        const char16_t target = static_cast<char16_t>((*g.level->TargetWord())[0]);
+        g.level->TileGeneratorOnTileClicked(g.MakeTile(target == u'Z' ? u'Y' : u'Z'));
+        ASSERT_EQ(g.level->CurrentState(), game::LevelManager::State::Over);
+        g.h.Step();
+        const engine::Vector3 position = g.WordPosition();
+        const float scale = g.WordScale();
+        const std::string text = g.WordText();
+        for (int i = 0; i < 8 * 60; ++i) {
+            g.h.Step();
+            look();
+        }
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "Go!"), 0);
+        ExpectNear(g.WordPosition(), position);
+        EXPECT_FLOAT_EQ(g.WordScale(), scale);
+        EXPECT_EQ(g.WordText(), text);
+    }
+}
+
 TEST(GamePlayPanelCurve, BowsTowardsTheSideTheLetterComesFrom) {
     struct Case {
         const char* name;
