@@ -35,9 +35,16 @@ void Canvas::SetSortOrder(int order) {
     UiSystem::For(GetGameObject().GetEngine()).MarkOrderChanged();
 }
 
-float Canvas::ScaleFactor() const {
+Vector2 Canvas::AreaSize() const {
     const Engine& e = GetGameObject().GetEngine();
     const float w = static_cast<float>(e.ScreenWidth()), h = static_cast<float>(e.ScreenHeight());
+    if (_maxAspect > 0.0f && w > h * _maxAspect) return {h * _maxAspect, h};
+    return {w, h};
+}
+
+float Canvas::ScaleFactor() const {
+    const Vector2 area = AreaSize();
+    const float w = area.x, h = area.y;
     if (_referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f || w <= 0.0f || h <= 0.0f)
         return 1.0f;
     const float lw = std::log2(w / _referenceResolution.x);
@@ -46,9 +53,8 @@ float Canvas::ScaleFactor() const {
 }
 
 Vector2 Canvas::CanvasSize() const {
-    const Engine& e = GetGameObject().GetEngine();
     const float s = ScaleFactor();
-    return {static_cast<float>(e.ScreenWidth()) / s, static_cast<float>(e.ScreenHeight()) / s};
+    return AreaSize() / s;
 }
 
 bool Canvas::IsRootCanvas() const {

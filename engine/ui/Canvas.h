@@ -24,13 +24,19 @@ public:
     // 0 matches the width, 1 the height, values between blend the two.
     float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float m) { _match = mathf::Clamp01(m); }
+    // Width over height of the widest area the canvas covers, centred on the screen (0: the whole
+    // screen). A portrait game keeps its layout on square and landscape screens this way.
+    float MaxAspect() const { return _maxAspect; }
+    void SetMaxAspect(float widthOverHeight) { _maxAspect = widthOverHeight > 0.0f ? widthOverHeight : 0.0f; }
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order);
 
     // Screen pixels per reference unit for the current screen.
     float ScaleFactor() const;
-    // The canvas's own size in reference units (the screen divided by the scale factor).
+    // The canvas's own size in reference units (its area divided by the scale factor).
     Vector2 CanvasSize() const;
+    // The screen pixels the canvas covers: the screen, narrowed to MaxAspect.
+    Vector2 AreaSize() const;
     // Added on first use, so a canvas works before its Awake.
     RectTransform& GetRectTransform();
     // Only top-level canvases draw and take touches; nested ones belong to them.
@@ -49,6 +55,7 @@ private:
 
     Vector2 _referenceResolution{1080.0f, 1920.0f};
     float _match = 0.0f;
+    float _maxAspect = 0.0f;
     int _sortOrder = 0;
     Ref<RectTransform> _rect;
 };

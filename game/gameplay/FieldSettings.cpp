@@ -1,5 +1,6 @@
 #include "game/gameplay/FieldSettings.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/progress/ContentReader.h"
@@ -66,7 +67,7 @@ FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader&
         }
     }
     s.tilesDistanceRange = ReadPair(reader, document, "tilesDistanceRange");
-    s.startY = reader.Number(document, "startY", "");
+    s.startAboveViewBottom = reader.Number(document, "startAboveViewBottom", "");
     s.cameraSpeed = reader.Number(document, "cameraSpeed", "");
 
     if (const nlohmann::json* shake = reader.Object(document, "shake", "")) {
@@ -91,6 +92,12 @@ FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader&
         s.breakEffect.size = pair("size");
     }
     return s;
+}
+
+float FieldSettings::OrthographicSize(int screenWidth, int screenHeight) const {
+    const float aspect = screenWidth > 0 && screenHeight > 0 ? static_cast<float>(screenWidth) / static_cast<float>(screenHeight)
+                                                             : PLAY_AREA_ASPECT;
+    return viewWidth / std::min(aspect, PLAY_AREA_ASPECT) * 0.5f;
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ public:
 
     engine::Color background;
     std::shared_ptr<const Colors> palette;
-    float viewWidth = 6.0f;      // world units across the screen
+    float viewWidth = 6.0f;      // world units across the play area
     float tileSize = 1.0f;
     float tileSpacing = 1.4f;    // centre to centre
     float touchSize = 1.25f;     // the collider, a little larger than the face
@@ -36,10 +36,18 @@ public:
     engine::Vector2 letterBox{0.5f, 0.5f};
     std::vector<float> letterSelectProbabilities;
     engine::Vector2 tilesDistanceRange{1.8f, 2.4f};
-    float startY = -3.5f;
+    float startAboveViewBottom = 1.7f;  // where the first group sits, over the view's lower edge
     float cameraSpeed = 2.0f;
     CameraShake::Properties shake;
     BreakEffect breakEffect;
+
+    // The play area is portrait: viewWidth across, PLAY_AREA_ASPECT wide for its height. A
+    // taller screen shows more field above and below; a wider one shows background at the sides.
+    static constexpr float PLAY_AREA_ASPECT = 9.0f / 16.0f;
+    // Half the visible height that keeps the play area whole on a screen of that size.
+    float OrthographicSize(int screenWidth, int screenHeight) const;
+    // The first group's height for a camera at `cameraY` showing `orthographicSize`.
+    float StartY(float cameraY, float orthographicSize) const { return cameraY - orthographicSize + startAboveViewBottom; }
 
     // The asset named "Field" of the current engine's content.
     static constexpr const char* DEFAULT_NAME = "Field";

@@ -44,10 +44,7 @@ void FieldScene::Build(engine::Scene&) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetMain(true);
     camera->SetBackgroundColor(settings->background);
-    const float aspect = engine.ScreenHeight() > 0
-                             ? static_cast<float>(engine.ScreenWidth()) / static_cast<float>(engine.ScreenHeight())
-                             : 9.0f / 16.0f;
-    camera->SetOrthographicSize(settings->viewWidth / aspect * 0.5f);
+    camera->SetOrthographicSize(settings->OrthographicSize(engine.ScreenWidth(), engine.ScreenHeight()));
     auto* shake = cameraObject->AddComponent<CameraShake>();
     shake->SetProperties(settings->shake);
     controller->SetShaker(shake);
@@ -56,7 +53,8 @@ void FieldScene::Build(engine::Scene&) {
 
     engine::GameObject* generatorObject = engine.CreateGameObject("TilesGenerator");
     engine::GameObject* start = engine.CreateGameObject("StartPoint", generatorObject);
-    start->GetTransform().SetLocalPosition({0, settings->startY, 0});
+    start->GetTransform().SetPosition(
+        {0, settings->StartY(camera->GetTransform().Position().y, camera->OrthographicSize()), 0});
     auto* generator = generatorObject->AddComponent<TilesGenerator>();
     generator->SetGroupPrefabs(templates.Groups());
     generator->SetLetterSelectProbabilities(settings->letterSelectProbabilities);

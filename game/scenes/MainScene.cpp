@@ -110,20 +110,20 @@ CameraController* BuildCamera(engine::Engine& e, const FieldSettings& field, con
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetMain(true);
     camera->SetBackgroundColor(field.background);
-    const float aspect = e.ScreenHeight() > 0 ? static_cast<float>(e.ScreenWidth()) / static_cast<float>(e.ScreenHeight())
-                                              : 9.0f / 16.0f;
-    camera->SetOrthographicSize(field.viewWidth / aspect * 0.5f);
+    camera->SetOrthographicSize(field.OrthographicSize(e.ScreenWidth(), e.ScreenHeight()));
     auto* shake = cameraObject->AddComponent<CameraShake>();
     shake->SetProperties(field.shake);
     controller->SetShaker(shake);
     return controller;
 }
 
-TilesGenerator* BuildField(engine::Engine& e, const TileTemplates& templates) {
+TilesGenerator* BuildField(engine::Engine& e, const TileTemplates& templates, const engine::Camera& view) {
     const FieldSettings& field = templates.Settings();
     GameObject* generatorObject = e.CreateGameObject("TilesGenerator");
     GameObject* start = e.CreateGameObject("StartPoint", generatorObject);
-    start->GetTransform().SetLocalPosition({0, field.startY, 0});
+    // Just inside the camera's view, whatever the screen's shape: lower and the first group is
+    // removed as soon as it is made; higher and the field starts with a gap.
+    start->GetTransform().SetPosition({0, field.StartY(view.GetTransform().Position().y, view.OrthographicSize()), 0});
     auto* generator = generatorObject->AddComponent<TilesGenerator>();
     generator->SetGroupPrefabs(templates.Groups());
     generator->SetLetterSelectProbabilities(field.letterSelectProbabilities);
@@ -193,9 +193,12 @@ void MainScene::Build(engine::Scene&) {
     BuildRunSingletons(e, main->coinRewardForWord);
     CameraController* camera = BuildCamera(e, templates.Settings(), *main);
     e.CreateGameObject("InputController")->AddComponent<InputController>();
-    TilesGenerator* generator = BuildField(e, templates);
+    TilesGenerator* generator = BuildField(e, templates, *camera->GetGameObject().GetComponentInChildren<engine::Camera>(true));
 
-    GameObject* canvas = &e.CreateGameObject("Canvas")->AddComponent<engine::Canvas>()->GetGameObject();
+    auto* canvasComponent = e.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
+    // The word and the chips stay over the field on any screen shape.
+    canvasComponent->SetMaxAspect(FieldSettings::PLAY_AREA_ASPECT);
+    GameObject* canvas = &canvasComponent->GetGameObject();
     // Under the panel, so the presented word's dimming covers it too.
     BuildSoundButton(e, *canvas);
     GamePlayPanel* panel = BuildGamePlayPanel(*canvas);

@@ -7,8 +7,6 @@
 
 #include "testsupport/Harness.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics2d/Collider2D.h"
-#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -382,28 +380,31 @@ TEST_F(MainGame, TheSoundButtonSwitchesSoundAndLeavesTheGameAlone) {
 TEST_F(MainGame, TapsOnTheTopBarNeverReachATileBehindIt) {
     Load();
     ASSERT_TRUE(h.StepUntil([this] { return FieldIsLive(); }, 900));
-    const auto tileUnder = [this](Vector2 screen) -> Tile* {
-        std::vector<Collider2D*> hits;
-        Physics2D::OverlapPointAll(e, camera->ScreenToWorldPoint({screen.x, screen.y, 0}).XY(), hits);
-        for (Collider2D* c : hits)
-            if (auto* tile = c->GetGameObject().GetComponent<Tile>(); tile && !tile->Pressed()) return tile;
-        return nullptr;
-    };
     for (const char* name : {"WordBg", "LevelGroup", "CoinCounter"}) {
         SCOPED_TRACE(name);
         GameObject* element = e.Find(name);
         ASSERT_NE(element, nullptr);
-        Tile* behind = nullptr;
+        // A tile whose centre has come in behind the element.
+        Ref<Tile> behind;
         Vector2 at;
         ASSERT_TRUE(h.StepUntil([&] {
-            at = RectTransform::Of(*element).Quad().center;
-            return (behind = tileUnder(at)) != nullptr;
+            const ScreenQuad quad = RectTransform::Of(*element).Quad();
+            for (const auto& group : generator->Tiles())
+                for (const auto& ref : group ? group->Tiles() : std::vector<Ref<Tile>>{}) {
+                    Tile* tile = ref.Get();
+                    if (!tile || tile->Pressed()) continue;
+                    at = camera->WorldToScreenPoint(tile->GetTransform().Position()).XY();
+                    if (quad.Contains(at)) {
+                        behind = tile;
+                        return true;
+                    }
+                }
+            return false;
         }, 1200)) << "no tile passed behind it";
-        const Ref<Tile> tile(behind);
         h.Tap(at);
         EXPECT_EQ(manager->CurrentState(), LevelManager::State::Playing);
-        ASSERT_TRUE(tile);
-        EXPECT_FALSE(tile->Pressed());
+        ASSERT_TRUE(behind);
+        EXPECT_FALSE(behind->Pressed());
     }
     EXPECT_TRUE(results.empty());
 }
