@@ -47,13 +47,14 @@ struct Arrangement {
     bool letterGroup;
 };
 
+// Three columns at most (x within one spacing of the centre), so the margins beside the field
+// stay free for the game's buttons.
 const std::vector<Arrangement>& Arrangements() {
     static const std::vector<Arrangement> all = {
         {"LetterPair", {{-0.5f, 0, true}, {0.5f, 0, true}}, true},
         {"LetterTrio", {{-1, 0, true}, {0, 0, true}, {1, 0, true}}, true},
-        {"LetterRow", {{-1.5f, 0, true}, {-0.5f, 0, true}, {0.5f, 0, true}, {1.5f, 0, true}}, true},
-        {"LetterPairLeft", {{-1.5f, 0, true}, {-0.5f, 0, true}}, true},
-        {"LetterPairRight", {{0.5f, 0, true}, {1.5f, 0, true}}, true},
+        {"LetterPairLeft", {{-1, 0, true}, {0, 0, true}}, true},
+        {"LetterPairRight", {{0, 0, true}, {1, 0, true}}, true},
         {"LetterStaggerUp", {{-0.5f, -0.22f, true}, {0.5f, 0.22f, true}}, true},
         {"LetterStaggerDown", {{-1, 0.22f, true}, {0, -0.22f, true}, {1, 0.22f, true}}, true},
         {"LetterTrioBlankMiddle", {{-1, 0, true}, {0, 0, false}, {1, 0, true}}, true},
