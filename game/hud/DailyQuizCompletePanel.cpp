@@ -19,7 +19,7 @@ void DailyQuizCompletePanel::SetMainMenuBtn(engine::Button* button) {
 void DailyQuizCompletePanel::Show(bool animate, Callback completed) {
     if (Showing()) throw engine::InvalidOperationError("Show: panel " + Name() + " is already visible");
     if (engine::Text* t = _dailyQuizRewardTxt.Get()) t->SetText(std::to_string(_dailyQuizReward));
-    game::ResourceManager::SetCoins(game::ResourceManager::Coins() + _dailyQuizReward);
+    game::ResourceManager::AddCoins(_dailyQuizReward);
     ShowHidable::Show(animate, std::move(completed));
     _choiceMade = false;
 }

@@ -13,7 +13,7 @@ int RewardCoinsButton::Amount() const {
 }
 
 void RewardCoinsButton::Awake() {
-    if (engine::Text* text = _coinsTxt.Get()) text->SetText("+" + std::to_string(Amount()));
+    if (engine::Text* text = _coinsTxt.Get()) text->SetText(std::string(1, '+').append(std::to_string(Amount())));
     _button = GetComponent<engine::Button>();
     if (engine::Button* button = _button.Get()) button->onClick.Add(this, &RewardCoinsButton::OnClickButton);
 }

@@ -65,6 +65,14 @@ int CoinsFor(const std::map<std::string, std::string>& prefs) {
     return it == prefs.end() ? 0 : std::stoi(it->second);
 }
 
+// ",n," as the daily rewards' list is searched for it.
+std::string Listed(int n) {
+    std::string text(1, ',');
+    text += std::to_string(n);
+    text += ',';
+    return text;
+}
+
 TEST(Autoplay, TheBotWinsTheFirstRandomLevelAndTheProgressIsStored) {
     const fs::path d = FreshDir("win");
     const GameRun r = Wordgame("--headless --autoplay --seed 1 --games 1 --frames 7200 --data-dir " + d.string());
@@ -76,7 +84,7 @@ TEST(Autoplay, TheBotWinsTheFirstRandomLevelAndTheProgressIsStored) {
     // The first run's daily reward, collected in the menu first, and the four words.
     EXPECT_EQ(prefs.count("PendingRewardValue") ? prefs.at("PendingRewardValue") : "", "-1") << "collected";
     const int daily = CoinsFor(prefs) - 4 * RewardPerWord();
-    EXPECT_NE(DailyRewards().find("," + std::to_string(daily) + ","), std::string::npos) << daily << " is not an authored daily reward";
+    EXPECT_NE(DailyRewards().find(Listed(daily)), std::string::npos) << daily << " is not an authored daily reward";
     fs::remove_all(d);
 }
 
@@ -104,7 +112,7 @@ TEST(Autoplay, ThreeGamesInARowPlayThreeLevelsAndTheRunEndsOnItsOwn) {
     EXPECT_EQ(prefs.count("TOTAL_GAME_COUNT") ? prefs.at("TOTAL_GAME_COUNT") : "", "3");
     // The first menu's daily reward, and every word (the last word's coins landed before the end).
     const int daily = CoinsFor(prefs) - static_cast<int>(CompletedWords(r.output).size()) * RewardPerWord();
-    EXPECT_NE(DailyRewards().find("," + std::to_string(daily) + ","), std::string::npos)
+    EXPECT_NE(DailyRewards().find(Listed(daily)), std::string::npos)
         << daily << " is not an authored daily reward";
     fs::remove_all(d);
 }

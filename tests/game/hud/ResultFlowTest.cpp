@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -328,6 +329,16 @@ TEST_F(ResultFlow, AWonLevelNamesTheLevelJustWonAndTheNextLoadsTwoSecondsLaterWa
 }
 
 // ---------------------------------------------------------------- a won daily quiz
+
+TEST_F(ResultFlow, TheDailyQuizRewardOnANearlyFullBalanceStopsAtTheLargestInt) {
+    Open("daily", {{"Few", {"SUN", "SKY", "SEA"}}});
+    Load(GameLevelType::DailyChallenge);
+    ASSERT_TRUE(PlayToTheResult());
+    h->Step(static_cast<int>(1.4 / FRAME));
+    game::ResourceManager::SetCoins(std::numeric_limits<int>::max() - 1);
+    AwaitShown(Ui().DailyQuizCompletePanel());
+    EXPECT_EQ(game::ResourceManager::Coins(), std::numeric_limits<int>::max());
+}
 
 TEST_F(ResultFlow, AWonDailyQuizPaysItsRewardOnceAsItsPanelAppears) {
     Open("daily", {{"Few", {"SUN", "SKY", "SEA"}}});  // a pool under ten: the quiz plays all three

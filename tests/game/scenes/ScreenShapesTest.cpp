@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/AutoPlayer.h"
@@ -46,7 +46,7 @@ TEST(ScreenShapes, TheBotWinsALevelOnSquareWideAndTallScreens) {
         Harness h(std::move(options));
         Engine& e = h.GetEngine();
         MyGame::GameManager::SetLoadGameData({});
-        RegisterGameScenes(e);
+        game::RegisterGameScenes(e);
         e.LoadSceneNow("Main");
         std::vector<bool> results;
         game::LevelManager::GameResulted.Add([&results](bool won) { results.push_back(won); });

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -63,7 +63,7 @@ TEST(TouchTargets, EveryShownButtonIsAtLeast48dp) {
         MyGame::LoadGameData request;
         request.GameContinueType = c.continueType;
         MyGame::GameManager::SetLoadGameData(request);
-        RegisterGameScenes(h.GetEngine());
+        game::RegisterGameScenes(h.GetEngine());
         h.GetEngine().LoadSceneNow(c.scene);
         h.StepSeconds(2);  // panels finish showing
         int seen = 0;
@@ -81,7 +81,7 @@ TEST(TouchTargets, TheGameScenesButtonsStayLeftOrRightOfEveryTileColumn) {
     Statics statics;
     Harness h;
     Engine& e = h.GetEngine();
-    RegisterGameScenes(e);
+    game::RegisterGameScenes(e);
     e.LoadSceneNow("Main");
     Camera* camera = Camera::Main(e);
     ASSERT_NE(camera, nullptr);
