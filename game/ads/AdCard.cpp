@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/progress/Verbose.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void AdCard::Open(Kind kind, Ended ended) {
     _elapsed = 0.0f;
     GetGameObject().SetActive(true);
     Refresh();
+    Verbose::Line(std::string("Ad card ") + Title() + " shown");
 }
 
 bool AdCard::IsOpen() const { return GetGameObject().ActiveSelf(); }
@@ -35,12 +37,16 @@ void AdCard::Update() {
     Refresh();
 }
 
+const char* AdCard::Title() const { return _kind == Kind::Rewarded ? "Reward video" : "Advertisement"; }
+
 void AdCard::Refresh() {
     const bool video = _kind == Kind::Rewarded;
     const float limit = video ? VIDEO_SECONDS : CLOSABLE_AFTER_SECONDS;
     const int left = std::max(0, static_cast<int>(std::ceil(limit - _elapsed)));
-    if (engine::Text* title = _title.Get()) title->SetText(video ? "Reward video" : "Advertisement");
+    if (engine::Text* title = _title.Get()) title->SetText(Title());
     if (engine::Text* countdown = _countdown.Get()) {
+        // The video's seconds large; the interstitial's sentence has to fit the card.
+        countdown->SetFontSize(video ? COUNTDOWN_SIZE : NOTE_SIZE);
         if (video)
             countdown->SetText(std::to_string(left));
         else
@@ -55,6 +61,7 @@ void AdCard::Refresh() {
 
 void AdCard::Close(bool finished) {
     GetGameObject().SetActive(false);
+    Verbose::Line(std::string("Ad card ") + Title() + " hidden");
     Ended ended = std::move(_ended);
     _ended = nullptr;
     if (ended) ended(_kind == Kind::Interstitial || finished);

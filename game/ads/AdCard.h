@@ -21,6 +21,8 @@ public:
 
     static constexpr float CLOSABLE_AFTER_SECONDS = 3.0f;
     static constexpr float VIDEO_SECONDS = 5.0f;
+    static constexpr float COUNTDOWN_SIZE = 160.0f;
+    static constexpr float NOTE_SIZE = 60.0f;
 
     // Set as data.
     void SetTitleText(engine::Text* t) { _title = t; }
@@ -37,6 +39,7 @@ public:
     void Update() override;
 
 private:
+    const char* Title() const;
     void Refresh();
     void Close(bool finished);
 

@@ -68,7 +68,9 @@ int GameManager::PendingRewardValue() {
         // Drawing again until an amount above 0 comes up would never end without one.
         if (std::none_of(rewards.begin(), rewards.end(), [](int r) { return r > 0; }))
             throw std::out_of_range("GameSettings: the daily reward has no amount above 0");
-        SetPendingRewardValue(rewards[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rewards.size())))]);
+        const int drawn = rewards[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rewards.size())))];
+        game::Verbose::Line("Daily reward drawn: " + std::to_string(drawn) + " coins");
+        SetPendingRewardValue(drawn);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
+#include "game/scenes/AdsShowcaseScene.h"
 #include "game/scenes/PanelsScene.h"
 #include "game/scenes/EffectsScene.h"
 #include "game/scenes/FieldScene.h"
@@ -16,6 +17,7 @@ namespace game {
 void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene("Empty", [](engine::Scene&) {});
     game::RegisterPanelsScenes(engine);
+    game::RegisterAdsShowcaseScenes(engine);
     engine.RegisterScene("Showcase", BuildShowcaseScene);
     engine.RegisterScene(game::FieldScene::NAME, game::FieldScene::Build);
     engine.RegisterScene(game::EffectsScene::NAME, game::EffectsScene::Build);

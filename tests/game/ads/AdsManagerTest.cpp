@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/SceneNames.h"
+#include "game/progress/Verbose.h"
 
 using namespace game;
 using ads_tests::AdsTest;
@@ -191,4 +192,29 @@ TEST_F(ResetShortcut, LeftControlWithRErasesEveryKeyAndLoadsTheFirstScene) {
     EXPECT_FALSE(PrefManager::HasKey("Coins"));
     EXPECT_FALSE(PrefManager::HasKey("Level_Animals"));
     EXPECT_EQ(h.GetEngine().ActiveScene().Name(), SceneNames::STARTUP);
+}
+
+class VerboseAds : public AdsTest {
+protected:
+    void TearDown() override {
+        Verbose::ResetForTests();
+        AdsTest::TearDown();
+    }
+};
+
+TEST_F(VerboseAds, EveryRequestAndResultIsOneLineWithItsFrame) {
+    Start();
+    Verbose::Enable();
+    Ads().ShowNormalAd(false);
+    harness->Step();
+    harness->StepSeconds(AdCard::CLOSABLE_AFTER_SECONDS + 0.1);
+    TapClose();
+    Ads().ShowRewardedAds();
+    harness->StepSeconds(AdCard::VIDEO_SECONDS + 0.1);
+    const auto& log = harness->LogLines();
+    for (const char* line : {"Interstitial requested (Platform)", "Interstitial shown", "Ad card Advertisement shown",
+                             "Ad card Advertisement hidden", "Rewarded video requested (Platform)",
+                             "Ad card Reward video shown", "Rewarded video finished: success, 5 coins"})
+        EXPECT_EQ(log.Count(line), 1) << line;
+    EXPECT_TRUE(log.Contains("frame ")) << "led by the frame number";
 }
