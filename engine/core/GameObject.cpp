@@ -102,6 +102,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         _scene = &_engine.ActiveScene();
         _engine.ActiveScene()._roots.push_back(std::move(self));
     }
+    _transform.ParentChanged();
     if (worldPositionStays) {
         _transform.SetPosition(worldPos);
         _transform.SetRotation(worldRot);

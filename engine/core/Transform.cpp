@@ -25,29 +25,34 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return SafeDivide(Inverse(Rotation()) * (world - Position()), LossyScale());
 }
 
-Vector3 Transform::Position() const {
+// The same arithmetic, in the same order, as deriving each value through the chain on every
+// query did: cached values are bit for bit what a fresh walk gives.
+void Transform::Recompute() const {
     const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(_localPosition) : _localPosition;
+    if (parent) {
+        _position = parent->TransformPoint(_localPosition);
+        _rotation = parent->Rotation() * _localRotation;
+        _scale = Vector3::Scale(parent->LossyScale(), _localScale);
+    } else {
+        _position = _localPosition;
+        _rotation = _localRotation;
+        _scale = _localScale;
+    }
+    _stale = false;
+}
+
+void Transform::MarkChildrenStale() {
+    for (const auto& child : _owner.Children()) child->GetTransform().MarkStale();
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = Parent();
-    _localPosition = parent ? parent->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * _localRotation : _localRotation;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = Parent();
-    _localRotation = parent ? Inverse(parent->Rotation()) * world : world;
-}
-
-Vector3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent ? Vector3::Scale(parent->LossyScale(), _localScale) : _localScale;
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * world : world);
 }
 
 }  // namespace engine
