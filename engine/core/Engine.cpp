@@ -120,12 +120,16 @@ void Engine::NotifyActivation(Component* c, bool nowActive) {
 
 void Engine::EndBatch() {
     if (--_batchDepth > 0) return;
-    auto batch = std::move(_batch);
-    _batch.clear();
+    // Swapped with a kept list rather than moved out, so both keep their capacity.
+    std::vector<Component*> batch;
+    batch.swap(_batchScratch);
+    batch.swap(_batch);
     for (Component* c : batch) {
         if (!c || !c->IsAlive()) continue;
         if (c->GetGameObject().ActiveInHierarchy()) NotifyActivation(c, true);
     }
+    batch.clear();
+    if (batch.capacity() > _batchScratch.capacity()) batch.swap(_batchScratch);
 }
 
 // ---------------------------------------------------------------- objects
@@ -231,13 +235,14 @@ void Destroy(Component* c) {
 void Engine::FlushDestroyed() {
     // Destroying can queue more (OnDestroy handlers); keep going until the queues are empty.
     while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
-        auto components = std::move(_destroyComponents);
-        _destroyComponents.clear();
-        for (Component* c : components)
+        // Taken by swap with kept lists, so the queues keep their capacity from frame to frame.
+        _flushComponents.clear();
+        _flushComponents.swap(_destroyComponents);
+        for (Component* c : _flushComponents)
             if (c && c->IsAlive()) DestroyImmediate(c);
-        auto objects = std::move(_destroyObjects);
-        _destroyObjects.clear();
-        for (GameObject* o : objects)
+        _flushObjects.clear();
+        _flushObjects.swap(_destroyObjects);
+        for (GameObject* o : _flushObjects)
             if (o && o->IsAlive()) DestroyImmediate(o);
     }
 }

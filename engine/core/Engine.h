@@ -161,8 +161,11 @@ private:
     std::vector<Component*> _drawables;
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _batch;
+    std::vector<Component*> _batchScratch;
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
+    std::vector<GameObject*> _flushObjects;
+    std::vector<Component*> _flushComponents;
     int _batchDepth = 0;
     int _walking = 0;
     bool _registryHoles = false;

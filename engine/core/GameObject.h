@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ public:
     // Moves this object under `parent` (nullptr: to the scene's root). Keeps the world position
     // when asked, as the original engine does by default.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
-    const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
+    const ObjectList& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
     GameObject* Child(int index) const { return _children.at(static_cast<size_t>(index)).get(); }
     // A direct child by name, or a path "a/b/c"; nullptr when missing.
@@ -81,7 +82,8 @@ public:
             if (T* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    using ComponentList = std::vector<std::unique_ptr<Component>, RecyclingAllocator<std::unique_ptr<Component>>>;
+    const ComponentList& Components() const { return _components; }
 
     // Survives scene loads (moves to the persistent scene). Root objects only, as in the original
     // engine; a child's root is moved instead.
@@ -103,8 +105,8 @@ private:
     GameObject* _parent = nullptr;
     bool _activeSelf = true;
     bool _pendingDestroy = false;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<std::unique_ptr<GameObject>> _children;
+    ComponentList _components;
+    ObjectList _children;
 };
 
 template <class T>

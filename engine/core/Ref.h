@@ -2,7 +2,10 @@
 // Objects share a small liveness token with every Ref to them; nothing is ever kept alive.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+
+#include "engine/core/Recycler.h"
 
 namespace engine {
 
@@ -15,10 +18,13 @@ struct Liveness {
 // Base of GameObject and Component: owns the liveness token.
 class Object {
 public:
-    Object() : _liveness(std::make_shared<detail::Liveness>()) {}
+    Object() : _liveness(std::allocate_shared<detail::Liveness>(RecyclingAllocator<detail::Liveness>{})) {}
     virtual ~Object() { _liveness->alive = false; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    // Objects and components come and go all through play; their memory is recycled.
+    static void* operator new(std::size_t size) { return Recycler::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { Recycler::Free(p, size); }
     // False from the moment destruction begins (Destroy marks at end of frame, DestroyImmediate at once).
     bool IsAlive() const { return _liveness->alive && !_destroying; }
     const std::shared_ptr<detail::Liveness>& Liveness() const { return _liveness; }

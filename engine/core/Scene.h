@@ -8,16 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Recycler.h"
+
 namespace engine {
 
 class GameObject;
+// Lists of owned objects; their storage is recycled as objects come and go.
+using ObjectList = std::vector<std::unique_ptr<GameObject>, RecyclingAllocator<std::unique_ptr<GameObject>>>;
 
 class Scene {
 public:
     explicit Scene(std::string name) : _name(std::move(name)) {}
     ~Scene();
     const std::string& Name() const { return _name; }
-    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return _roots; }
+    const ObjectList& Roots() const { return _roots; }
     // First root, or any object below, with this name; nullptr when missing.
     GameObject* Find(const std::string& name) const;
 
@@ -25,7 +29,7 @@ private:
     friend class GameObject;
     friend class Engine;
     std::string _name;
-    std::vector<std::unique_ptr<GameObject>> _roots;
+    ObjectList _roots;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;

@@ -34,6 +34,7 @@ void ParticleSystem::Emit(int count) {
     const Vector3 origin = GetTransform().Position();
     const int room = std::max(0, _main.maxParticles - static_cast<int>(_particles.size()));
     count = std::min(count, room);
+    _particles.reserve(_particles.size() + static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         Particle p;
         p.position = origin;

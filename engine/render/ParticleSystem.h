@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/core/Recycler.h"
 
 namespace engine {
 
@@ -58,7 +59,8 @@ public:
         Vector2 velocity;
         float age = 0, lifetime = 1, size = 0.1f;
     };
-    const std::vector<Particle>& Particles() const { return _particles; }
+    using ParticleList = std::vector<Particle, RecyclingAllocator<Particle>>;
+    const ParticleList& Particles() const { return _particles; }
 
     void Awake() override;
     void Update() override;
@@ -71,7 +73,7 @@ private:
 
     MainModule _main;
     EmissionModule _emission;
-    std::vector<Particle> _particles;
+    ParticleList _particles;
     float _time = 0;
     float _rateCarry = 0;  // fractional particles owed by the rate
     bool _playing = false;

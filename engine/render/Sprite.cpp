@@ -15,7 +15,7 @@ SpritePtr Sprite::Shape(ShapeKind kind, Vector2 size, float param) {
     if (kind == ShapeKind::Glyph) throw InvalidOperationError("Sprite::Shape: glyphs are made with Sprite::Glyph");
     if (!Finite(size) || size.x < 0 || size.y < 0 || !std::isfinite(param) || param < 0)
         throw OutOfRangeError("Sprite::Shape: size and radius must be finite and not negative");
-    auto s = std::shared_ptr<Sprite>(new Sprite());
+    auto s = std::shared_ptr<Sprite>(new Sprite(), std::default_delete<Sprite>(), RecyclingAllocator<Sprite>());
     s->_kind = kind;
     s->_size = size;
     s->_param = param;
@@ -24,7 +24,7 @@ SpritePtr Sprite::Shape(ShapeKind kind, Vector2 size, float param) {
 
 SpritePtr Sprite::Glyph(int font, uint32_t codepoint, float size, const GlyphAtlas* atlas) {
     if (!std::isfinite(size) || size <= 0) throw OutOfRangeError("Sprite::Glyph: size must be positive");
-    auto s = std::shared_ptr<Sprite>(new Sprite());
+    auto s = std::shared_ptr<Sprite>(new Sprite(), std::default_delete<Sprite>(), RecyclingAllocator<Sprite>());
     s->_kind = ShapeKind::Glyph;
     s->_font = font;
     s->_codepoint = codepoint;

@@ -3,11 +3,15 @@
 // Identity is the shared pointer. Holds no pixels: renderers turn it into draw commands.
 #pragma once
 
+#include <cstddef>
+
 #include <cstdint>
 #include <memory>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+
+#include "engine/core/Recycler.h"
 
 namespace engine {
 
@@ -17,6 +21,9 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 
 class Sprite {
 public:
+    // Sprites are made for every new tile; their memory is recycled.
+    static void* operator new(std::size_t size) { return Recycler::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { Recycler::Free(p, size); }
     // `param` is the corner radius (RoundedRect) or ring thickness (Ring) in world units;
     // ignored for Circle and Diamond. ShapeKind::Glyph is refused (use Glyph).
     static SpritePtr Shape(ShapeKind kind, Vector2 size, float param = 0.0f);

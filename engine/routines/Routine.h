@@ -11,9 +11,11 @@
 //     co_await tween;
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/Recycler.h"
 #include "engine/routines/CoroutineHeader.h"
 
 namespace engine {
@@ -43,6 +45,9 @@ public:
         coro::coroutine_handle<promise_type> continuation;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        // Routine frames come from recycled memory: starting one in play asks the heap for nothing.
+        static void* operator new(std::size_t size) { return Recycler::Allocate(size); }
+        static void operator delete(void* p, std::size_t size) noexcept { Recycler::Free(p, size); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}

@@ -35,19 +35,16 @@ void DropDead(std::vector<engine::Ref<T>>& list) {
 
 }  // namespace
 
-std::vector<engine::TemplateRef> TilesGenerator::LettersGroups() const {
-    std::vector<engine::TemplateRef> out;
-    for (const GroupPrefab& p : _groupPrefabs)
-        if (p.prefab && p.isLetterGroup) out.push_back(p.prefab);
-    return out;
-}
-
-std::vector<engine::TemplateRef> TilesGenerator::OtherGroups() const {
-    std::vector<engine::TemplateRef> out;
-    for (const GroupPrefab& p : _groupPrefabs)
-        if (p.prefab && !p.isLetterGroup && std::find(out.begin(), out.end(), p.prefab) == out.end())
-            out.push_back(p.prefab);
-    return out;
+void TilesGenerator::SetGroupPrefabs(std::vector<GroupPrefab> prefabs) {
+    _groupPrefabs = std::move(prefabs);
+    _lettersGroups.clear();
+    _otherGroups.clear();
+    for (const GroupPrefab& p : _groupPrefabs) {
+        if (!p.prefab) continue;
+        if (p.isLetterGroup) _lettersGroups.push_back(p.prefab);
+        else if (std::find(_otherGroups.begin(), _otherGroups.end(), p.prefab) == _otherGroups.end())
+            _otherGroups.push_back(p.prefab);
+    }
 }
 
 engine::Camera* TilesGenerator::Camera() const { return engine::Camera::Main(GetGameObject().GetEngine()); }

@@ -28,7 +28,7 @@ namespace game {
 class TilesGenerator : public engine::Component {
 public:
     // --- authored
-    void SetGroupPrefabs(std::vector<GroupPrefab> prefabs) { _groupPrefabs = std::move(prefabs); }
+    void SetGroupPrefabs(std::vector<GroupPrefab> prefabs);
     const std::vector<GroupPrefab>& GroupPrefabs() const { return _groupPrefabs; }
     void SetLetterSelectProbabilities(std::vector<float> weights) { _letterSelectProbabilities = std::move(weights); }
     const std::vector<float>& LetterSelectProbabilities() const { return _letterSelectProbabilities; }
@@ -55,8 +55,8 @@ public:
     engine::Event<Tile*> TileClicked;
 
     // Letter group templates in list order (a repeat counts again); blank ones each once.
-    std::vector<engine::TemplateRef> LettersGroups() const;
-    std::vector<engine::TemplateRef> OtherGroups() const;
+    const std::vector<engine::TemplateRef>& LettersGroups() const { return _lettersGroups; }
+    const std::vector<engine::TemplateRef>& OtherGroups() const { return _otherGroups; }
     engine::Camera* Camera() const;
     engine::Transform* Target() const;
 
@@ -73,6 +73,7 @@ private:
     void RemoveBehind(float cameraY);
 
     std::vector<GroupPrefab> _groupPrefabs;
+    std::vector<engine::TemplateRef> _lettersGroups, _otherGroups;  // built once from _groupPrefabs
     std::vector<float> _letterSelectProbabilities{0.6f, 0.3f, 0.1f};
     engine::Vector2 _tilesDistanceRange{1.5f, 2.5f};
     engine::Ref<engine::GameObject> _startPoint;
