@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/Recycler.h"
 
 using namespace engine;

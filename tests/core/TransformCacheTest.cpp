@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/app/Harness.h"
+#include "testsupport/Harness.h"
 #include "engine/core/Random.h"
 
 using namespace engine;
