@@ -1,22 +1,31 @@
 #include "game/menus/RewardedVideo.h"
 
+#include "game/ads/AdsManager.h"
+
 namespace game::RewardedVideo {
 namespace {
 
-ResultEvent s_result;
 Source* s_installed = nullptr;
 
-// Until an ads manager serves the game, no video is ever ready.
-class NoVideos final : public Source {
+// The ads manager of the run; without one no video is ever ready.
+class AdsManagerVideos final : public Source {
 public:
-    bool Ready() override { return false; }
-    void Show() override {}
-    int Coins(int fallback) override { return fallback; }
+    bool Ready() override {
+        const AdsManager* ads = AdsManager::Instance();
+        return ads && ads->isRewardedAdReady();
+    }
+    void Show() override {
+        if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAds();
+    }
+    int Coins(int fallback) override {
+        const AdsManager* ads = AdsManager::Instance();
+        return ads ? ads->getRewarded : fallback;
+    }
 };
 
 Source& Current() {
-    static NoVideos none;
-    return s_installed ? *s_installed : none;
+    static AdsManagerVideos ads;
+    return s_installed ? *s_installed : ads;
 }
 
 }  // namespace
@@ -27,7 +36,7 @@ bool Ready() { return Current().Ready(); }
 
 void Show() { Current().Show(); }
 
-ResultEvent& Result() { return s_result; }
+ResultEvent& Result() { return AdsManager::AdResult; }
 
 int Coins(int fallback) { return Current().Coins(fallback); }
 

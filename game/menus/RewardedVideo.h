@@ -1,6 +1,6 @@
-// The menus' one door to rewarded videos, so the reward panels read the same way whichever ad
-// service stands behind it: whether a video is ready, showing one, the event that reports how it
-// ended (isSuccess, rewarded), and the coins a video pays. Tests install a scripted source.
+// The menus' one door to the ads manager's rewarded videos: whether a video is ready, showing
+// one, the event that reports how it ended (AdsManager::AdResult: isSuccess, rewarded), and the
+// coins a video pays (the ads manager's getRewarded). Tests install a scripted source instead.
 #pragma once
 
 #include "engine/core/Event.h"
