@@ -36,12 +36,15 @@ bool ParseNow(const std::string& text, int64_t& ticks) {
 }
 }  // namespace
 
+const char* VersionText() { return "wordgame " WG_VERSION "\n"; }
+
 const char* UsageText() {
     return "usage: wordgame [options]\n"
            "\n"
            "A one-finger word game: tap the letters of the target word as the tiles scroll past.\n"
            "\n"
            "  --help                 show this text\n"
+           "  --version              print the game's version\n"
            "  --headless             run without a window (no display needed)\n"
            "  --frames N             stop after N frames\n"
            "  --games N              stop once N games have finished (won or lost)\n"
@@ -94,6 +97,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         if (arg == "--help" || arg == "-h") {
             if (!noValue()) return false;
             out.help = true;
+        } else if (arg == "--version") {
+            if (!noValue()) return false;
+            out.version = true;
         } else if (arg == "--headless") {
             if (!noValue()) return false;
             out.headless = true;

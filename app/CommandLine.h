@@ -9,6 +9,7 @@ namespace app {
 
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool checkContent = false;
     bool printPrefs = false;
@@ -34,5 +35,7 @@ struct CommandLine {
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
 const char* UsageText();
+// "wordgame <version>" and a line feed.
+const char* VersionText();
 
 }  // namespace app

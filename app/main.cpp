@@ -102,8 +102,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wordgame: %s (see --help)\n", error.c_str());
         return 2;
     }
-    if (cl.help) {
-        std::fputs(UsageText(), stdout);
+    if (cl.help || cl.version) {
+        std::fputs(cl.help ? UsageText() : VersionText(), stdout);
         return 0;
     }
     const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;

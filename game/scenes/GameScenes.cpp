@@ -9,6 +9,7 @@
 #include "game/scenes/ShowcaseScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ContentErrorScene.h"
+#include "game/scenes/IconScene.h"
 #include "game/scenes/StartupScene.h"
 #include "game/progress/SceneNames.h"
 
@@ -25,6 +26,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(game::SceneNames::MAIN_MENU, game::MainMenuScene::Build);
     engine.RegisterScene(game::SceneNames::MAIN, game::MainScene::Build);
     engine.RegisterScene(game::ContentErrorScene::NAME, game::ContentErrorScene::Build);
+    engine.RegisterScene(game::IconScene::NAME, game::IconScene::Build);
 }
 
 std::string StartupSceneName() { return game::SceneNames::STARTUP; }
