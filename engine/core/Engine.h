@@ -87,6 +87,7 @@ public:
     // builders can set their fields first (as loaded content would be).
     void BeginBatch() { ++_batchDepth; }
     void EndBatch();
+    bool InBatch() const { return _batchDepth > 0; }
 
     // --- scenes
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -123,7 +124,10 @@ public:
     void RequestScreenshot(const std::string& path) { _screenshotRequests.push_back(path); }
     std::vector<std::string> TakeScreenshotRequests() { return std::exchange(_screenshotRequests, {}); }
 
-    // --- used by GameObject and Component
+private:
+    friend class GameObject;
+    friend class Component;
+    // The object tree's hooks into the component registry.
     void Register(Component* c);
     void Unregister(Component* c);
     void QueueStart(Component* c);
@@ -131,7 +135,6 @@ public:
     void NotifyActivation(Component* c, bool nowActive);
     std::unique_ptr<GameObject> Detach(GameObject* object);
 
-private:
     void RunStarts();
     void RunPhase(void (Component::*callback)(), const char* what);
     void RunDraw();
@@ -177,7 +180,7 @@ private:
     std::vector<std::string> _screenshotRequests;
 };
 
-// Shorthands in the original engine's spirit.
+// Destroy without reaching for the engine first; null is ignored.
 inline void Destroy(GameObject* o) { if (o) o->GetEngine().Destroy(o); }
 void Destroy(Component* c);
 

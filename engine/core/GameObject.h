@@ -37,7 +37,7 @@ public:
 
     GameObject* Parent() const { return _parent; }
     // Moves this object under `parent` (nullptr: to the scene's root). Keeps the world position
-    // when asked, as the original engine does by default.
+    // when asked; keeping it is the default, since a re-parented object should not jump.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     const ObjectList& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }

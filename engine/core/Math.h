@@ -32,7 +32,7 @@ struct Vector2 {
     }
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
-    // Unsigned angle in degrees, as the original engine reports it.
+    // Unsigned angle in degrees, 0 to 180: the game compares sizes of turns, never their sense.
     static float Angle(Vector2 a, Vector2 b) {
         const float d = std::sqrt((a.x * a.x + a.y * a.y) * (b.x * b.x + b.y * b.y));
         if (d < 1e-15f) return 0.0f;
@@ -92,7 +92,7 @@ struct Quaternion {
         const float s = std::sin(h);
         return {a.x * s, a.y * s, a.z * s, std::cos(h)};
     }
-    // Z-Y-X order as the original engine applies Euler angles: z first, then x, then y.
+    // Z-Y-X order: z first, then x, then y, the order the authored angles were chosen in.
     static Quaternion Euler(float xDeg, float yDeg, float zDeg) {
         return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});
     }

@@ -1,7 +1,8 @@
 // Position, rotation and scale of a game object, local to its parent. World values are computed
 // once per change and cached: a change marks the object and its subtree stale, and the next
 // query recomputes only up the stale part of the parent chain.
-// Scale composes per axis, as the original engine's "lossy scale" does; no shear.
+// Scale composes per axis (a rotated, non-uniformly scaled child keeps no shear: the game never
+// relies on one, and per-axis scale is what its authored values assume).
 #pragma once
 
 #include "engine/core/Math.h"

@@ -6,31 +6,37 @@
 
 namespace engine {
 
-std::shared_ptr<AnimationClip> MakePanelShowClip() {
-    const float T = PANEL_SHOW_SECONDS;
+std::shared_ptr<AnimationClip> MakePanelShowClip(const PanelClipLook& look) {
+    const float T = look.showSeconds;
     auto clip = std::make_shared<AnimationClip>("Show");
-    AnimationCurve scale({{0.0f, 0.9f, 0.0f, 1.2f}, {T * 0.6f, 1.025f, 0.0f, 0.0f}, {T, 1.0f, 0.0f, 0.0f}});
-    clip->AddTrack("", AnimatedProperty::Scale, scale);
     clip->AddTrack("", AnimatedProperty::GroupAlpha, AnimationCurve::EaseInOut(0.0f, 0.0f, T * 0.6f, 1.0f));
+    if (look.scales)
+        clip->AddTrack(look.scaledPath, AnimatedProperty::Scale,
+                       AnimationCurve({{0.0f, look.showFromScale, 0.0f, look.showSlope},
+                                       {T * 0.6f, look.overshootScale, 0.0f, 0.0f},
+                                       {T, 1.0f, 0.0f, 0.0f}}));
     clip->SetLength(T);
     return clip;
 }
 
-std::shared_ptr<AnimationClip> MakePanelHideClip() {
-    const float T = PANEL_HIDE_SECONDS;
+std::shared_ptr<AnimationClip> MakePanelHideClip(const PanelClipLook& look) {
+    const float T = look.hideSeconds;
     auto clip = std::make_shared<AnimationClip>("Hide");
-    clip->AddTrack("", AnimatedProperty::Scale, AnimationCurve::EaseInOut(0.0f, 1.0f, T, 0.9f));
     clip->AddTrack("", AnimatedProperty::GroupAlpha, AnimationCurve::EaseInOut(0.0f, 1.0f, T, 0.0f));
+    if (look.scales)
+        clip->AddTrack(look.scaledPath, AnimatedProperty::Scale,
+                       AnimationCurve::EaseInOut(0.0f, 1.0f, T, look.hideToScale));
     clip->SetLength(T);
     return clip;
 }
 
-Animator& AddPanelAnimator(GameObject& panel) {
+Animator& AddPanelAnimator(GameObject& panel, const PanelClipLook& look) {
     if (!panel.GetComponent<CanvasGroup>()) panel.AddComponent<CanvasGroup>();
     Animator* animator = panel.GetComponent<Animator>();
     if (!animator) animator = panel.AddComponent<Animator>();
-    animator->AddState("Show", MakePanelShowClip());
-    animator->AddState("Hide", MakePanelHideClip());
+    animator->AddState("Show", MakePanelShowClip(look));
+    animator->AddState("Hide", MakePanelHideClip(look));
+    if (look.showOnEntry) animator->SetEntryState("Show");
     return *animator;
 }
 

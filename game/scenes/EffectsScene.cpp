@@ -8,19 +8,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FontSet.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIImage.h"
 #include "game/hud/CoinBlastEffect.h"
 #include "game/hud/CoinCollectRoutine.h"
 #include "game/hud/CoinEffectTileUI.h"
 #include "game/hud/ScreenEdgeProgressBar.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/AudioManager.h"
-#include "game/ui/SoundButton.h"
 
 namespace game {
 namespace {
@@ -31,100 +25,49 @@ constexpr engine::Color BAR_FILL{0.36f, 0.86f, 0.72f, 1};
 constexpr engine::Color COIN{1.0f, 0.74f, 0.16f, 1};
 constexpr engine::Color COIN_SHINE{1.0f, 0.92f, 0.56f, 1};
 constexpr engine::Color PILL{0, 0, 0, 0.35f};
-constexpr uint32_t ICON_VOLUME_HIGH = 0xF57E;  // Material Design Icons "volume-high"
-constexpr uint32_t ICON_VOLUME_OFF = 0xF581;   // "volume-off"
-
-engine::GameObject* Box(engine::GameObject* parent, const char* name, engine::Vector2 anchor,
-                        engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject* g = engine::Engine::Current().CreateGameObject(name, parent);
-    engine::RectTransform& rt = engine::RectTransform::Of(*g);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(position);
-    return g;
-}
-
-engine::UIImage* Image(engine::GameObject* g, engine::Color color, engine::ShapeKind shape, float param = 0) {
-    auto* image = g->AddComponent<engine::UIImage>();
-    image->SetShape(shape, param);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-engine::TemplateRef BarPiece(const char* name, engine::Color color) {
-    return engine::MakeTemplate(name, [name, color](engine::GameObject* parent) {
-        engine::GameObject* g = engine::Engine::Current().CreateGameObject(name, parent);
-        engine::RectTransform::Of(*g);
-        Image(g, color, engine::ShapeKind::RoundedRect, 0);
-        return g;
-    });
-}
+constexpr engine::Vector2 COIN_SIZE{54, 72};
+constexpr engine::Vector2 ICON_SIZE{50, 66};
 
 // A gold diamond with a lighter facet, drawn on the interface.
 engine::TemplateRef CoinPicture() {
     return engine::MakeTemplate("Coin", [](engine::GameObject* parent) {
-        engine::GameObject* g = engine::Engine::Current().CreateGameObject("Coin", parent);
-        engine::RectTransform::Of(*g).SetSizeDelta({54, 72});
-        Image(g, COIN, engine::ShapeKind::Diamond);
-        engine::GameObject* shine = Box(g, "Shine", {0.5f, 0.5f}, {-6, 8}, {22, 30});
-        Image(shine, COIN_SHINE, engine::ShapeKind::Diamond);
-        g->AddComponent<CoinEffectTileUI>();
-        return g;
+        engine::GameObject& g = *engine::Engine::Current().CreateGameObject("Coin", parent);
+        engine::RectTransform::Of(g).SetSizeDelta(COIN_SIZE);
+        Diamond(g, COIN, COIN_SHINE, COIN_SIZE);
+        g.AddComponent<CoinEffectTileUI>();
+        return &g;
     });
-}
-
-engine::Text* Label(engine::GameObject* g, const char* text, float size, int font = engine::FONT_GAME) {
-    auto* t = g->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetFont(font);
-    t->SetRaycastTarget(false);
-    return t;
 }
 
 }  // namespace
 
 void EffectsScene::Build(engine::Scene&) {
     engine::Engine& e = engine::Engine::Current();
-    e.BeginBatch();
     engine::GameObject* cameraObject = e.CreateGameObject("Main Camera");
     cameraObject->GetTransform().SetPosition({0, 0, -10});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetMain(true);
     camera->SetBackgroundColor(BACKGROUND);
 
-    engine::GameObject* canvas = &e.CreateGameObject("Canvas")->AddComponent<engine::Canvas>()->GetGameObject();
+    engine::GameObject& canvas = AddCanvas(e, "Canvas");
 
-    engine::GameObject* barObject = Box(canvas, "ScreenEdgeProgressBar", {0, 0}, {0, 0}, {0, 0});
-    engine::RectTransform::Of(*barObject).SetAnchors({0, 0}, {1, 1});
-    auto* bar = barObject->AddComponent<ScreenEdgeProgressBar>();
-    bar->SetBarBgPrefab(BarPiece("BarBg", BAR_BG));
-    bar->SetBarFillPrefab(BarPiece("BarFill", BAR_FILL));
+    auto* bar = Stretched(canvas, "ScreenEdgeProgressBar").AddComponent<ScreenEdgeProgressBar>();
+    bar->SetBarBgPrefab(ImageTemplate("BarBg", BAR_BG));
+    bar->SetBarFillPrefab(ImageTemplate("BarFill", BAR_FILL));
     bar->SetWidth(22);
 
     // The coin counter the coins fly to.
-    engine::GameObject* counter = Box(canvas, "Coins", {1, 1}, {-190, -110}, {250, 96});
+    engine::GameObject& counter = Box(canvas, "Coins", TOP_RIGHT, {-190, -110}, {250, 96});
     Image(counter, PILL, engine::ShapeKind::RoundedRect, 48);
-    engine::GameObject* icon = Box(counter, "CoinIcon", {0, 0.5f}, {52, 0}, {50, 66});
-    Image(icon, COIN, engine::ShapeKind::Diamond);
-    Image(Box(icon, "Shine", {0.5f, 0.5f}, {-6, 7}, {20, 27}), COIN_SHINE, engine::ShapeKind::Diamond);
-    engine::GameObject* amount = Box(counter, "Amount", {0, 0.5f}, {160, 0}, {140, 80});
-    Label(amount, "1250", 52);
+    engine::GameObject& icon = Box(counter, "CoinIcon", MIDDLE_LEFT, {52, 0}, ICON_SIZE);
+    Diamond(icon, COIN, COIN_SHINE, ICON_SIZE);
+    Label(Box(counter, "Amount", MIDDLE_LEFT, {160, 0}, {140, 80}), "1250", 52, engine::Color::White());
 
-    engine::GameObject* title = Box(canvas, "Title", {0.5f, 0.5f}, {0, 360}, {900, 120});
-    Label(title, "Great!", 110);
+    Label(Box(canvas, "Title", CENTER, {0, 360}, {900, 120}), "Great!", 110, engine::Color::White());
 
-    engine::GameObject* sound = Box(canvas, "SoundButton", {0, 1}, {110, -110}, {104, 104});
-    Image(sound, PILL, engine::ShapeKind::Circle)->SetRaycastTarget(true);
-    sound->AddComponent<engine::Button>();
-    Label(Box(sound, "Icon", {0.5f, 0.5f}, {0, 0}, {104, 104}), "", 64, engine::FONT_ICONS);
-    sound->AddComponent<SoundButton>()->SetSoundEnableAndDisableSprites(
-        {engine::Sprite::Glyph(engine::FONT_ICONS, ICON_VOLUME_HIGH, 0.64f),
-         engine::Sprite::Glyph(engine::FONT_ICONS, ICON_VOLUME_OFF, 0.64f)});
+    SoundToggle(canvas, TOP_LEFT, {110, -110}, 104, PILL, 0.64f);
 
-    engine::GameObject* emitter = Box(canvas, "CoinBlastEffect", {0.5f, 0.5f}, {0, -60}, {10, 10});
-    auto* effect = emitter->AddComponent<CoinBlastEffect>();
+    auto* effect = Box(canvas, "CoinBlastEffect", CENTER, {0, -60}, {10, 10}).AddComponent<CoinBlastEffect>();
     effect->SetCoinEffectTileUI(CoinPicture());
     effect->SetStartVelocityXRange({-7, 7});
     effect->SetStartVelocityYRange({9, 16});
@@ -134,8 +77,7 @@ void EffectsScene::Build(engine::Scene&) {
     auto* driver = e.CreateGameObject(NAME)->AddComponent<EffectsScene>();
     driver->_bar = bar;
     driver->_effect = effect;
-    driver->_coinTarget = icon;
-    e.EndBatch();
+    driver->_coinTarget = &icon;
 }
 
 void EffectsScene::Start() {

@@ -4,18 +4,16 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/TextLayout.h"
 #include "game/gameplay/CameraController.h"
-#include "game/gameplay/CameraShake.h"
 #include "game/gameplay/FieldSettings.h"
-#include "game/gameplay/InputController.h"
 #include "game/gameplay/LetterTile.h"
 #include "game/gameplay/TilesGenerator.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/TileTemplates.h"
 
 namespace game {
@@ -24,8 +22,6 @@ namespace {
 
 constexpr float DEMO_TAP_INTERVAL = 0.5f;
 constexpr float WORD_PAUSE = 0.3f;
-constexpr float CAMERA_DEPTH = -10.0f;
-
 
 }  // namespace
 
@@ -34,37 +30,11 @@ void FieldScene::Build(engine::Scene&) {
     const auto settings = FieldSettings::Default();
     const TileTemplates templates(settings);
 
-    // The rig travels; the camera below it shakes about its own resting place.
-    // The rig holds the depth so the camera itself rests at its local origin.
-    engine::GameObject* rig = engine.CreateGameObject("CameraRig");
-    rig->GetTransform().SetPosition({0, 0, CAMERA_DEPTH});
-    auto* controller = rig->AddComponent<CameraController>();
-    controller->SetSpeed(settings->cameraSpeed);
-    engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera", rig);
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetMain(true);
-    camera->SetBackgroundColor(settings->background);
-    camera->SetOrthographicSize(settings->OrthographicSize(engine.ScreenWidth(), engine.ScreenHeight()));
-    auto* shake = cameraObject->AddComponent<CameraShake>();
-    shake->SetProperties(settings->shake);
-    controller->SetShaker(shake);
-
-    engine.CreateGameObject("InputController")->AddComponent<InputController>();
-
-    engine::GameObject* generatorObject = engine.CreateGameObject("TilesGenerator");
-    engine::GameObject* start = engine.CreateGameObject("StartPoint", generatorObject);
-    start->GetTransform().SetPosition(
-        {0, settings->StartY(camera->GetTransform().Position().y, camera->OrthographicSize()), 0});
-    auto* generator = generatorObject->AddComponent<TilesGenerator>();
-    generator->SetGroupPrefabs(templates.Groups());
-    generator->SetLetterSelectProbabilities(settings->letterSelectProbabilities);
-    generator->SetTilesDistanceRange(settings->tilesDistanceRange);
-    generator->SetStartPoint(start);
-    generator->SetDividerLinePrefab(templates.DividerLine());
+    const FieldRig rig = BuildFieldRig(engine, templates, settings->cameraSpeed);
 
     auto* scene = engine.CreateGameObject("FieldScene")->AddComponent<FieldScene>();
-    scene->SetGenerator(generator);
-    scene->SetCameraController(controller);
+    scene->SetGenerator(rig.generator);
+    scene->SetCameraController(rig.camera);
 }
 
 void FieldScene::Awake() {

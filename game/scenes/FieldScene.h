@@ -1,4 +1,4 @@
-// A working scene for the tile field until the game scene exists: the camera travels up, the
+// A working scene for the tile field alone: the camera travels up, the
 // field grows and is trimmed, tapping a tile marks it pressed (the needed letters of "WORD" in
 // turn move the word on), B breaks every group, S shakes the camera. Until a finger lands, a
 // demo tap presses the next needed letter every second so a headless run shows play.

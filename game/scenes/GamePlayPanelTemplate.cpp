@@ -8,9 +8,9 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/BuildBatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/FontSet.h"
 #include "engine/render/ParticleSystem.h"  // DelayDestroyer's setters need both effect types whole
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,6 +25,8 @@
 #include "game/menus/CoinsText.h"
 #include "game/progress/ContentCheck.h"
 #include "game/progress/ContentReader.h"
+#include "game/progress/ContentValues.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/DelayDestroyer.h"
 
 namespace game {
@@ -63,37 +65,6 @@ struct PanelLook {
 
     static PanelLook Read(const Json& document, ContentReader& reader);
 };
-
-Color ReadColor(ContentReader& reader, const Json& parent, const std::string& key, const std::string& place) {
-    const std::string text = reader.Text(parent, key, place);
-    Color c = Color::White();
-    if (!text.empty() && !Color::FromHex(text.c_str(), c))
-        reader.Problem(ContentReader::Field(place, key),
-                       "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
-    return c;
-}
-
-Vector2 ReadPair(ContentReader& reader, const Json& parent, const std::string& key, const std::string& place) {
-    const Json* list = reader.List(parent, key, place);
-    if (!list) return {};
-    if (list->size() != 2 || !(*list)[0].is_number() || !(*list)[1].is_number()) {
-        reader.Problem(ContentReader::Field(place, key), "expected two numbers");
-        return {};
-    }
-    return {(*list)[0].get<float>(), (*list)[1].get<float>()};
-}
-
-Vector2 ReadSize(ContentReader& reader, const Json& parent, const std::string& key, const std::string& place) {
-    const Vector2 v = ReadPair(reader, parent, key, place);
-    if (!(v.x > 0 && v.y > 0)) reader.Problem(ContentReader::Field(place, key), "needs a positive width and height");
-    return v;
-}
-
-float ReadPositive(ContentReader& reader, const Json& parent, const std::string& key, const std::string& place) {
-    const float v = reader.Number(parent, key, place);
-    if (!(v > 0.0f)) reader.Problem(ContentReader::Field(place, key), "must be positive");
-    return v;
-}
 
 // [[time, value], ...] with rising times. The values are speeds: one of 0 or less would stop a
 // flight for good, so it is refused.
@@ -200,64 +171,13 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
     return look;
 }
 
-// ---- building blocks
-
-GameObject* Box(GameObject* parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* g = engine::Engine::Current().CreateGameObject(name, parent);
-    engine::RectTransform& rt = engine::RectTransform::Of(*g);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(position);
-    return g;
-}
-
-GameObject* Stretch(GameObject* parent, const char* name) {
-    GameObject* g = engine::Engine::Current().CreateGameObject(name, parent);
-    engine::RectTransform& rt = engine::RectTransform::Of(*g);
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({0, 0});
-    return g;
-}
-
-engine::UIImage* Image(GameObject* g, Color color, engine::ShapeKind shape, float param = 0) {
-    auto* image = g->AddComponent<engine::UIImage>();
-    image->SetShape(shape, param);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-engine::Text* Label(GameObject* g, const std::string& text, float size, Color color) {
-    auto* t = g->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetFont(engine::FONT_GAME);
-    t->SetColor(color);
-    t->SetRaycastTarget(false);
-    return t;
-}
-
-// A gold diamond with a lighter facet.
-void Diamond(GameObject* g, const PanelLook& look, Vector2 size) {
-    Image(g, look.colors.coin, engine::ShapeKind::Diamond);
-    Image(Box(g, "Shine", {0.5f, 0.5f}, {-size.x * 0.11f, size.y * 0.11f}, {size.x * 0.42f, size.y * 0.42f}),
-          look.colors.coinShine, engine::ShapeKind::Diamond);
-}
-
-engine::TemplateRef BarPiece(const char* name, Color color) {
-    return engine::MakeTemplate(name, [name, color](GameObject* parent) {
-        GameObject* g = engine::Engine::Current().CreateGameObject(name, parent);
-        engine::RectTransform::Of(*g);
-        Image(g, color, engine::ShapeKind::RoundedRect, 0);
-        return g;
-    });
-}
+// ---- templates
 
 engine::TemplateRef CoinPicture(const PanelLook& look) {
     return engine::MakeTemplate("Coin", [look](GameObject* parent) {
         GameObject* g = engine::Engine::Current().CreateGameObject("Coin", parent);
         engine::RectTransform::Of(*g).SetSizeDelta(look.coinPictureSize);
-        Diamond(g, look, look.coinPictureSize);
+        Diamond(*g, look.colors.coin, look.colors.coinShine, look.coinPictureSize);
         g->AddComponent<CoinEffectTileUI>();
         return g;
     });
@@ -286,24 +206,22 @@ std::shared_ptr<engine::AnimationClip> FeedbackClip(float seconds) {
 engine::TemplateRef FeedbackWordTemplate(const PanelLook& look) {
     const std::shared_ptr<const engine::AnimationClip> clip = FeedbackClip(look.feedbackSeconds);
     return engine::MakeTemplate("FeedbackWord", [look, clip](GameObject* parent) {
-        engine::Engine& e = engine::Engine::Current();
-        GameObject* root = e.CreateGameObject("FeedbackWord", parent);
+        GameObject& root = *engine::Engine::Current().CreateGameObject("FeedbackWord", parent);
         const Vector2 size{look.feedbackFontSize * 4.4f, look.feedbackFontSize * 1.45f};
-        engine::RectTransform::Of(*root).SetSizeDelta(size);
+        engine::RectTransform::Of(root).SetSizeDelta(size);
         // Never in the way of a tap on the field.
-        root->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+        root.AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
         // A soft backdrop keeps the word readable over bright tiles.
-        Image(Stretch(root, "Backdrop"), look.colors.feedbackBackdrop, engine::ShapeKind::RoundedRect, size.y * 0.5f);
-        engine::Text* text = Label(Stretch(root, "Word"), "", look.feedbackFontSize, look.colors.feedback);
-        auto* feedback = root->AddComponent<FeedbackWord>();
-        feedback->SetText(text);
-        auto* animator = root->AddComponent<engine::Animator>();
+        Image(Stretched(root, "Backdrop"), look.colors.feedbackBackdrop, engine::ShapeKind::RoundedRect, size.y * 0.5f);
+        engine::Text& text = Label(Stretched(root, "Word"), "", look.feedbackFontSize, look.colors.feedback);
+        root.AddComponent<FeedbackWord>()->SetText(&text);
+        auto* animator = root.AddComponent<engine::Animator>();
         animator->AddState(FEEDBACK_STATE, clip);
         animator->SetEntryState(FEEDBACK_STATE);
-        auto* destroyer = root->AddComponent<DelayDestroyer>();
+        auto* destroyer = root.AddComponent<DelayDestroyer>();
         destroyer->SetType(DelayDestroyer::Type::Animator);
         destroyer->SetAnim(animator);
-        return root;
+        return &root;
     });
 }
 
@@ -311,7 +229,7 @@ engine::TemplateRef FlyingLetter(const PanelLook& look) {
     return engine::MakeTemplate("LetterEffect", [look](GameObject* parent) {
         GameObject* g = engine::Engine::Current().CreateGameObject("LetterEffect", parent);
         engine::RectTransform::Of(*g).SetSizeDelta({look.letterFontSize * 1.4f, look.letterFontSize * 1.4f});
-        Label(g, "", look.letterFontSize, look.colors.letter);
+        Label(*g, "", look.letterFontSize, look.colors.letter);
         return g;
     });
 }
@@ -323,79 +241,73 @@ ContentFile GamePlayPanelContentFile() { return ContentFileOf<PanelLook>(CONTENT
 GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     const std::shared_ptr<const PanelLook> lookPtr = LoadAsset<PanelLook>(CONTENT_NAME);
     const PanelLook& look = *lookPtr;
-    engine::Engine& e = engine::Engine::Current();
-    e.BeginBatch();
-    struct BatchEnd {
-        engine::Engine& e;
-        ~BatchEnd() { e.EndBatch(); }
-    } batchEnd{e};
+    const engine::BuildBatch batch(canvas.GetEngine());
+    const auto rect = [](GameObject& g) { return &engine::RectTransform::Of(g); };
 
-    GameObject* root = Stretch(&canvas, "GamePlayPanel");
+    GameObject& root = Stretched(canvas, "GamePlayPanel");
 
-    GameObject* barObject = Stretch(root, "ScreenEdgeProgressBar");
-    auto* bar = barObject->AddComponent<ScreenEdgeProgressBar>();
-    bar->SetBarBgPrefab(BarPiece("BarBg", look.colors.barBg));
-    bar->SetBarFillPrefab(BarPiece("BarFill", look.colors.barFill));
+    auto* bar = Stretched(root, "ScreenEdgeProgressBar").AddComponent<ScreenEdgeProgressBar>();
+    bar->SetBarBgPrefab(ImageTemplate("BarBg", look.colors.barBg));
+    bar->SetBarFillPrefab(ImageTemplate("BarFill", look.colors.barFill));
     bar->SetWidth(look.barWidth);
 
     // Top bar: the level on the left, the coins on the right.
-    GameObject* lvlGroup = Box(root, "LevelGroup", {0, 1}, look.levelPosition, look.levelSize);
+    GameObject& lvlGroup = Box(root, "LevelGroup", TOP_LEFT, look.levelPosition, look.levelSize);
     // The top bar is opaque and covers where tiles enter: a tap on it must not reach a hidden tile.
-    Image(lvlGroup, look.colors.chip, engine::ShapeKind::RoundedRect, look.levelSize.y * 0.5f)->SetRaycastTarget(true);
-    Label(Stretch(lvlGroup, "LevelText"), "Level 1", look.levelFontSize, look.colors.chipText);
+    Fill(lvlGroup, look.colors.chip, look.levelSize.y * 0.5f);
+    Label(Stretched(lvlGroup, "LevelText"), "Level 1", look.levelFontSize, look.colors.chipText);
 
-    GameObject* coins = Box(root, "CoinCounter", {1, 1}, look.coinPosition, look.coinSize);
-    Image(coins, look.colors.chip, engine::ShapeKind::RoundedRect, look.coinSize.y * 0.5f)->SetRaycastTarget(true);
-    GameObject* coinIcon = Box(coins, "CoinTarget", {0, 0.5f}, {look.coinSize.y * 0.55f, 0}, look.coinIconSize);
-    Diamond(coinIcon, look, look.coinIconSize);
-    GameObject* amount = Box(coins, "Amount", {0, 0.5f}, {look.coinSize.y + (look.coinSize.x - look.coinSize.y) * 0.45f, 0},
-                             {look.coinSize.x - look.coinSize.y, look.coinSize.y});
+    GameObject& coins = Box(root, "CoinCounter", TOP_RIGHT, look.coinPosition, look.coinSize);
+    Fill(coins, look.colors.chip, look.coinSize.y * 0.5f);
+    GameObject& coinIcon = Box(coins, "CoinTarget", MIDDLE_LEFT, {look.coinSize.y * 0.55f, 0}, look.coinIconSize);
+    Diamond(coinIcon, look.colors.coin, look.colors.coinShine, look.coinIconSize);
+    GameObject& amount =
+        Box(coins, "Amount", MIDDLE_LEFT, {look.coinSize.y + (look.coinSize.x - look.coinSize.y) * 0.45f, 0},
+            {look.coinSize.x - look.coinSize.y, look.coinSize.y});
     Label(amount, "0", look.coinFontSize, look.colors.chipText);
     // Counts up while the word's coins are still flying in.
-    amount->AddComponent<CoinsText>();
+    amount.AddComponent<CoinsText>();
 
     // Dims the field while a word is presented; touches pass through to nothing beneath anyway.
-    GameObject* fade = Stretch(root, "WordFadeBg");
-    engine::UIImage* fadeImage = Image(fade, look.colors.fade, engine::ShapeKind::RoundedRect);
-    fadeImage->SetAlpha(0.0f);
-    fade->SetActive(false);
+    GameObject& fade = Stretched(root, "WordFadeBg");
+    engine::UIImage& fadeImage = Image(fade, look.colors.fade);
+    fadeImage.SetAlpha(0.0f);
+    fade.SetActive(false);
 
-    GameObject* normalPoint = Box(root, "NormalWordPoint", {0.5f, 1}, look.normalWordPoint, {10, 10});
-    GameObject* centerPoint = Box(root, "CenterWordPoint", {0.5f, 0.5f}, look.centerWordPoint, {10, 10});
-    GameObject* feedbackPoint = Box(root, "FeedbackWordPoint", {0.5f, 0.5f}, look.feedbackPoint, {10, 10});
+    GameObject& normalPoint = Box(root, "NormalWordPoint", TOP_CENTER, look.normalWordPoint, {10, 10});
+    GameObject& centerPoint = Box(root, "CenterWordPoint", CENTER, look.centerWordPoint, {10, 10});
+    GameObject& feedbackPoint = Box(root, "FeedbackWordPoint", CENTER, look.feedbackPoint, {10, 10});
 
-    GameObject* wordGroup = Box(root, "WordGroup", {0.5f, 1}, look.normalWordPoint, look.wordSize);
-    Image(Stretch(wordGroup, "WordBg"), look.colors.wordNormal, engine::ShapeKind::RoundedRect, look.wordCornerRadius)
-        ->SetRaycastTarget(true);
-    Label(Stretch(wordGroup, "WordText"), "", look.wordFontSize, look.colors.wordText);
+    GameObject& wordGroup = Box(root, "WordGroup", TOP_CENTER, look.normalWordPoint, look.wordSize);
+    Fill(Stretched(wordGroup, "WordBg"), look.colors.wordNormal, look.wordCornerRadius);
+    Label(Stretched(wordGroup, "WordText"), "", look.wordFontSize, look.colors.wordText);
 
-    GameObject* tap = Box(root, "TapToPlayBtn", {0.5f, 0.5f}, look.tapPosition, look.tapSize);
-    Image(tap, look.colors.button, engine::ShapeKind::RoundedRect, look.tapSize.y * 0.5f)->SetRaycastTarget(true);
-    auto* tapButton = tap->AddComponent<engine::Button>();
-    Label(Stretch(tap, "Label"), look.tapLabel, look.tapFontSize, look.colors.buttonText);
+    GameObject& tap = Box(root, "TapToPlayBtn", CENTER, look.tapPosition, look.tapSize);
+    Fill(tap, look.colors.button, look.tapSize.y * 0.5f);
+    auto* tapButton = tap.AddComponent<engine::Button>();
+    Label(Stretched(tap, "Label"), look.tapLabel, look.tapFontSize, look.colors.buttonText);
 
     // Coins burst out of the word at its resting place and fly to the diamond.
-    GameObject* emitter = Box(root, "CoinBlastEffect", {0.5f, 1}, look.normalWordPoint, {10, 10});
-    auto* effect = emitter->AddComponent<CoinBlastEffect>();
+    auto* effect = Box(root, "CoinBlastEffect", TOP_CENTER, look.normalWordPoint, {10, 10}).AddComponent<CoinBlastEffect>();
     effect->SetCoinEffectTileUI(CoinPicture(look));
     effect->SetStartVelocityXRange(look.velocityX);
     effect->SetStartVelocityYRange(look.velocityY);
     effect->SetScaleRange(look.coinScale);
     effect->SetAngularVelocityRange(look.angularVelocity);
 
-    auto* panel = root->AddComponent<GamePlayPanel>();
-    panel->SetWordGroup(&engine::RectTransform::Of(*wordGroup));
-    panel->SetNormalWordPoint(&engine::RectTransform::Of(*normalPoint));
-    panel->SetCenterWordPoint(&engine::RectTransform::Of(*centerPoint));
-    panel->SetWordFadeBg(fadeImage);
+    auto* panel = root.AddComponent<GamePlayPanel>();
+    panel->SetWordGroup(rect(wordGroup));
+    panel->SetNormalWordPoint(rect(normalPoint));
+    panel->SetCenterWordPoint(rect(centerPoint));
+    panel->SetWordFadeBg(&fadeImage);
     panel->SetTapToPlayBtn(tapButton);
-    panel->SetLvlGroup(&engine::RectTransform::Of(*lvlGroup));
-    panel->SetFeedbackWordPoint(&engine::RectTransform::Of(*feedbackPoint));
+    panel->SetLvlGroup(rect(lvlGroup));
+    panel->SetFeedbackWordPoint(rect(feedbackPoint));
     panel->SetFeedbackWordPrefab(FeedbackWordTemplate(look));
     panel->SetWordGroupSuccessAndFailColor({look.colors.success, look.colors.fail});
     panel->SetLevelProgressBar(bar);
     panel->SetCoinBlastEffect(effect);
-    panel->SetCoinTarget(&engine::RectTransform::Of(*coinIcon));
+    panel->SetCoinTarget(rect(coinIcon));
     panel->SetCoinCollectCurve(look.coinCollectCurve);
     panel->SetTargetWordEnterCurve(look.enterCurve);
     panel->SetTargetWordExitCurve(look.exitCurve);

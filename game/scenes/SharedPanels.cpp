@@ -3,25 +3,26 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/BuildBatch.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/render/FontSet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PanelAnimation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/menus/DailyRewardPanel.h"
 #include "game/menus/MenuNames.h"
+#include "game/scenes/SceneKit.h"
+#include "game/ui/ButtonRow.h"
 #include "game/ui/ConsentPanel.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RatingPopUp.h"
+#include "game/ui/RotateAnim.h"
 #include "game/ui/SharedUIManager.h"
 
 namespace game {
@@ -29,8 +30,8 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::HorizontalAlign;
 using engine::RectTransform;
+using engine::HorizontalAlign;
 using engine::Vector2;
 using engine::VerticalAlign;
 
@@ -62,98 +63,12 @@ struct Palette {
     static constexpr Color DIAMOND{1.0f, 0.74f, 0.16f, 1.0f};
 };
 
-// Lays the row's active children side by side with equal widths, centred; a lone button gets a
-// comfortable width instead of the whole row. Stands in for a horizontal layout group. The last
-// button shown is the way forward and wears the strong colour ("Yes", "Rate", or "Ok" alone).
-class ButtonRow final : public engine::Component {
-public:
-    void OnEnable() override { Arrange(); }
-    void LateUpdate() override { Arrange(); }
-
-private:
-    void Arrange() const {
-        std::vector<RectTransform*> shown;
-        for (const auto& child : GetGameObject().Children())
-            if (child->ActiveSelf()) shown.push_back(&RectTransform::Of(*child));
-        if (shown.empty()) return;
-        const float rowWidth = RectTransform::Of(GetGameObject()).Size().x;
-        const float n = static_cast<float>(shown.size());
-        const float width = shown.size() == 1 ? SINGLE_BUTTON_WIDTH : (rowWidth - BUTTON_GAP * (n - 1.0f)) / n;
-        float x = -(width * n + BUTTON_GAP * (n - 1.0f)) * 0.5f + width * 0.5f;
-        for (RectTransform* rt : shown) {
-            rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-            rt->SetSizeDelta({width, BUTTON_HEIGHT});
-            rt->SetAnchoredPosition({x, 0.0f});
-            x += width + BUTTON_GAP;
-            const bool primary = rt == shown.back();
-            GameObject& button = rt->GetGameObject();
-            if (auto* face = button.GetComponent<engine::UIImage>())
-                face->SetColor(primary ? Palette::PRIMARY : Palette::SECONDARY);
-            if (auto* label = button.GetComponentInChildren<engine::Text>(true))
-                label->SetColor(primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
-        }
-    }
-};
-
-// Turns its object steadily, for the loading screen's spinner.
-class Spin final : public engine::Component {
-public:
-    void Update() override {
-        engine::Transform& t = GetTransform();
-        // Anticlockwise, so the brightest dot leads and the fading ones trail.
-        t.SetLocalAngle(t.LocalAngle() + 300.0f * engine::Time::DeltaTime());
-    }
-};
-
-GameObject& Node(GameObject& parent, const std::string& name) {
-    return *parent.GetEngine().CreateGameObject(name, &parent);
-}
-
-RectTransform& Stretch(GameObject& g, float left = 0, float right = 0, float bottom = 0, float top = 0) {
-    RectTransform& rt = RectTransform::Of(g);
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({-(left + right), -(bottom + top)});
-    rt.SetAnchoredPosition({(left - right) * 0.5f, (bottom - top) * 0.5f});
-    return rt;
-}
-
-// A strip along the top (or bottom) edge of the parent, inset at the sides.
-RectTransform& Strip(GameObject& g, bool top, float inset, float height, float fromEdge) {
-    RectTransform& rt = RectTransform::Of(g);
-    const float y = top ? 1.0f : 0.0f;
-    rt.SetAnchors({0, y}, {1, y});
-    rt.SetPivot({0.5f, y});
-    rt.SetSizeDelta({-2.0f * inset, height});
-    rt.SetAnchoredPosition({0.0f, top ? -fromEdge : fromEdge});
-    return rt;
-}
-
-engine::UIImage& Fill(GameObject& g, Color color, float radius = 0.0f) {
-    auto* image = g.AddComponent<engine::UIImage>();
-    image->SetShape(engine::ShapeKind::RoundedRect, radius);
-    image->SetColor(color);
-    return *image;
-}
-
-engine::Text& Label(GameObject& g, const std::string& text, float size, Color color,
-                    int font = engine::FONT_GAME) {
-    auto* label = g.AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetFont(font);
-    label->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
-    label->SetRaycastTarget(false);
-    return *label;
-}
-
 engine::Button& MakeButton(GameObject& row, const std::string& name, const std::string& text, bool primary) {
     GameObject& g = Node(row, name);
     RectTransform::Of(g).SetSizeDelta({SINGLE_BUTTON_WIDTH, BUTTON_HEIGHT});
     Fill(g, primary ? Palette::PRIMARY : Palette::SECONDARY, BUTTON_HEIGHT * 0.5f);
     auto* button = g.AddComponent<engine::Button>();
-    GameObject& caption = Node(g, "Label");
-    Stretch(caption);
+    GameObject& caption = Stretched(g, "Label");
     Label(caption, text, 58.0f, primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
     return *button;
 }
@@ -162,36 +77,22 @@ engine::Button& MakeButton(GameObject& row, const std::string& name, const std::
 // "Show" is also the entry state: the animator keeps the faded pose of its last "Hide" while the
 // panel is off, and a panel switched on by other means must still come into view.
 void AddAnimator(ShowHidable& panel, const std::string& cardPath) {
-    GameObject& g = panel.GetGameObject();
-    g.AddComponent<engine::CanvasGroup>();
-    auto* animator = g.AddComponent<engine::Animator>();
-
-    auto show = std::make_shared<engine::AnimationClip>("Show");
-    show->AddTrack("", engine::AnimatedProperty::GroupAlpha,
-                   engine::AnimationCurve::EaseInOut(0.0f, 0.0f, SHOW_SECONDS * 0.6f, 1.0f));
-    auto hide = std::make_shared<engine::AnimationClip>("Hide");
-    hide->AddTrack("", engine::AnimatedProperty::GroupAlpha,
-                   engine::AnimationCurve::EaseInOut(0.0f, 1.0f, HIDE_SECONDS, 0.0f));
-    if (!cardPath.empty()) {
-        show->AddTrack(cardPath, engine::AnimatedProperty::Scale,
-                       engine::AnimationCurve({{0.0f, 0.88f, 0.0f, 1.4f},
-                                               {SHOW_SECONDS * 0.6f, 1.03f, 0.0f, 0.0f},
-                                               {SHOW_SECONDS, 1.0f, 0.0f, 0.0f}}));
-        hide->AddTrack(cardPath, engine::AnimatedProperty::Scale,
-                       engine::AnimationCurve::EaseInOut(0.0f, 1.0f, HIDE_SECONDS, 0.92f));
-    }
-    show->SetLength(SHOW_SECONDS);
-    hide->SetLength(HIDE_SECONDS);
-    animator->AddState("Show", show);
-    animator->AddState("Hide", hide);
-    animator->SetEntryState("Show");
-    panel.anim = animator;
+    engine::PanelClipLook look;
+    look.scales = !cardPath.empty();
+    look.scaledPath = cardPath;
+    look.showSeconds = SHOW_SECONDS;
+    look.hideSeconds = HIDE_SECONDS;
+    look.showFromScale = 0.88f;
+    look.overshootScale = 1.03f;
+    look.showSlope = 1.4f;
+    look.hideToScale = 0.92f;
+    look.showOnEntry = true;
+    panel.anim = &engine::AddPanelAnimator(panel.GetGameObject(), look);
 }
 
 template <class P>
 P& MakePanel(GameObject& parent, const std::string& name) {
-    GameObject& g = Node(parent, name);
-    Stretch(g);
+    GameObject& g = Stretched(parent, name);
     P* panel = g.AddComponent<P>();
     g.SetActive(false);
     return *panel;
@@ -199,8 +100,7 @@ P& MakePanel(GameObject& parent, const std::string& name) {
 
 // A dimmed backdrop (which also keeps touches from whatever lies beneath) and a card.
 GameObject& Card(GameObject& panel, float height) {
-    GameObject& backdrop = Node(panel, "Backdrop");
-    Stretch(backdrop);
+    GameObject& backdrop = Stretched(panel, "Backdrop");
     Fill(backdrop, Palette::BACKDROP);
     GameObject& card = Node(panel, "Card");
     RectTransform::Of(card).SetSizeDelta({CARD_WIDTH, height});
@@ -223,7 +123,8 @@ engine::Text& Message(GameObject& card, const std::string& text, float top, floa
 GameObject& Row(GameObject& card, float fromBottom) {
     GameObject& g = Node(card, "Buttons");
     Strip(g, false, CARD_INSET, BUTTON_HEIGHT, fromBottom);
-    g.AddComponent<ButtonRow>();
+    g.AddComponent<ButtonRow>()->SetLook({BUTTON_HEIGHT, BUTTON_GAP, SINGLE_BUTTON_WIDTH, Palette::PRIMARY,
+                                          Palette::SECONDARY, Palette::ON_PRIMARY, Palette::ON_SECONDARY});
     return g;
 }
 
@@ -263,8 +164,7 @@ ConsentPanel& BuildConsentPanel(GameObject& root) {
     GameObject& privacy = Node(card, "PrivacyPolicy");
     Strip(privacy, false, CARD_INSET, BUTTON_HEIGHT, CARD_INSET + BUTTON_HEIGHT + 30.0f);
     auto* privacyButton = privacy.AddComponent<engine::Button>();
-    GameObject& link = Node(privacy, "Label");
-    Stretch(link);
+    GameObject& link = Stretched(privacy, "Label");
     // A plain link: the label's whole rectangle takes the tap.
     engine::Text& linkLabel = Label(link, "Privacy Policy", 48.0f, Palette::LINK);
     linkLabel.SetRaycastTarget(true);
@@ -282,28 +182,15 @@ ConsentPanel& BuildConsentPanel(GameObject& root) {
 DailyRewardPanel& BuildDailyRewardPanel(GameObject& root) {
     auto& panel = MakePanel<DailyRewardPanel>(root, "DailyRewardPanel");
     GameObject& card = Card(panel.GetGameObject(), 1040.0f);
-    GameObject& halo = Node(card, "Halo");
-    RectTransform& hrt = RectTransform::Of(halo);
-    hrt.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    hrt.SetSizeDelta({240.0f, 240.0f});
-    hrt.SetAnchoredPosition({0.0f, -190.0f});
+    GameObject& halo = Box(card, "Halo", TOP_CENTER, {0.0f, -190.0f}, {240.0f, 240.0f});
     Fill(halo, Palette::GIFT_HALO).SetShape(engine::ShapeKind::Circle);
-    GameObject& gift = Node(halo, "Gift");
-    Stretch(gift);
-    Label(gift, "\uF2A1", 150.0f, Palette::PRIMARY, engine::FONT_ICONS);
+    Label(Stretched(halo, "Gift"), "\uF2A1", 150.0f, Palette::PRIMARY, engine::FONT_ICONS);
     Title(card, "Daily Reward", 340.0f);
     GameObject& amount = Node(card, "Amount");
     Strip(amount, true, CARD_INSET, 150.0f, 460.0f);
-    GameObject& diamond = Node(amount, "Diamond");
-    RectTransform& drt = RectTransform::Of(diamond);
-    drt.SetSizeDelta({84.0f, 112.0f});
-    drt.SetAnchoredPosition({-90.0f, 0.0f});
+    GameObject& diamond = Box(amount, "Diamond", CENTER, {-90.0f, 0.0f}, {84.0f, 112.0f});
     Fill(diamond, Palette::DIAMOND).SetShape(engine::ShapeKind::Diamond);
-    GameObject& number = Node(amount, "Coins");
-    RectTransform& nrt = RectTransform::Of(number);
-    nrt.SetSizeDelta({260.0f, 150.0f});
-    nrt.SetAnchoredPosition({110.0f, 0.0f});
-    engine::Text& coins = Label(number, "0", 120.0f, Palette::TITLE);
+    engine::Text& coins = Label(Box(amount, "Coins", CENTER, {110.0f, 0.0f}, {260.0f, 150.0f}), "0", 120.0f, Palette::TITLE);
     coins.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     panel.SetCoinsText(&coins);
     Message(card, "Come back every day for more.", 620.0f, 300.0f);
@@ -318,27 +205,17 @@ LoadingPanel& BuildLoadingPanel(GameObject& root) {
     auto& panel = MakePanel<LoadingPanel>(root, "LoadingPanel");
     GameObject& g = panel.GetGameObject();
     Fill(g, Palette::LOADING_BACK);  // opaque: the scene changes behind it
-    GameObject& spinner = Node(g, "Spinner");
-    RectTransform& srt = RectTransform::Of(spinner);
-    srt.SetSizeDelta({180.0f, 180.0f});
-    srt.SetAnchoredPosition({0.0f, 60.0f});
-    spinner.AddComponent<Spin>();
+    GameObject& spinner = Box(g, "Spinner", CENTER, {0.0f, 60.0f}, {180.0f, 180.0f});
+    // Anticlockwise, so the brightest dot leads and the fading ones trail.
+    spinner.AddComponent<RotateAnim>()->SetSpeed(300.0f);
     constexpr int DOTS = 8;
     for (int i = 0; i < DOTS; ++i) {
-        GameObject& dot = Node(spinner, "Dot" + std::to_string(i));
-        RectTransform& rt = RectTransform::Of(dot);
         const float angle = static_cast<float>(i) * 6.2831853f / DOTS;
-        rt.SetSizeDelta({34.0f, 34.0f});
-        rt.SetAnchoredPosition({75.0f * std::cos(angle), 75.0f * std::sin(angle)});
-        auto* image = dot.AddComponent<engine::UIImage>();
-        image->SetShape(engine::ShapeKind::Circle);
-        image->SetColor({1.0f, 1.0f, 1.0f, 0.25f + 0.75f * static_cast<float>(i) / (DOTS - 1)});
-        image->SetRaycastTarget(false);
+        GameObject& dot =
+            Box(spinner, "Dot" + std::to_string(i), CENTER, {75.0f * std::cos(angle), 75.0f * std::sin(angle)}, {34.0f, 34.0f});
+        Image(dot, {1.0f, 1.0f, 1.0f, 0.25f + 0.75f * static_cast<float>(i) / (DOTS - 1)}, engine::ShapeKind::Circle);
     }
-    GameObject& text = Node(g, "Label");
-    RectTransform::Of(text).SetSizeDelta({800.0f, 100.0f});
-    RectTransform::Of(text).SetAnchoredPosition({0.0f, -120.0f});
-    Label(text, "Loading...", 60.0f, Palette::ON_PRIMARY);
+    Label(Box(g, "Label", CENTER, {0.0f, -120.0f}, {800.0f, 100.0f}), "Loading...", 60.0f, Palette::ON_PRIMARY);
     AddAnimator(panel, "");
     return panel;
 }
@@ -347,7 +224,7 @@ LoadingPanel& BuildLoadingPanel(GameObject& root) {
 
 SharedUIManager& BuildSharedPanels(engine::Engine& engine) {
     if (SharedUIManager* existing = SharedUIManager::Instance()) return *existing;
-    engine.BeginBatch();
+    const engine::BuildBatch batch(engine);
     GameObject& root = *engine.CreateGameObject("SharedUI");
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->SetSortOrder(SHARED_CANVAS_SORT_ORDER);
@@ -358,7 +235,6 @@ SharedUIManager& BuildSharedPanels(engine::Engine& engine) {
     manager->SetDailyRewardPanel(&BuildDailyRewardPanel(root));
     manager->SetPopUpPanel(&BuildPopUp(root));
     manager->SetLoadingPanel(&BuildLoadingPanel(root));
-    engine.EndBatch();
     return *manager;
 }
 

@@ -15,7 +15,9 @@ void AutoCameraSizer::Init() {
     if (_mode == Mode::HorizontalFit) {
         const engine::Engine& e = GetGameObject().GetEngine();
         const float w = static_cast<float>(e.ScreenWidth()), h = static_cast<float>(e.ScreenHeight());
-        camera->SetOrthographicSize(_size * (h / w) * 0.5f);
+        // A screen not sized yet counts as a portrait phone rather than dividing by zero.
+        const float aspect = w > 0 && h > 0 ? w / h : 9.0f / 16.0f;
+        camera->SetOrthographicSize(_size / aspect * 0.5f);
     } else {
         camera->SetOrthographicSize(_size * 0.5f);
     }

@@ -1,0 +1,31 @@
+// Lays its active children side by side with equal widths, centred; a lone button gets a
+// comfortable width instead of the whole row. Stands in for a horizontal layout group. The last
+// button shown is the way forward and wears the strong colour ("Yes", "Rate", or "Ok" alone).
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+class ButtonRow final : public engine::Component {
+public:
+    struct Look {
+        float height = 150.0f;
+        float gap = 40.0f;
+        float singleWidth = 460.0f;
+        engine::Color primary, secondary;      // the faces
+        engine::Color onPrimary, onSecondary;  // their labels
+    };
+    void SetLook(const Look& look) { _look = look; }
+
+    void OnEnable() override { Arrange(); }
+    void LateUpdate() override { Arrange(); }
+
+private:
+    void Arrange() const;
+
+    Look _look;
+};
+
+}  // namespace game
