@@ -79,10 +79,7 @@ void GameManager::SetPendingRewardValue(int value) { PrefManager::SetInt(PrefKey
 bool GameManager::GetReward(bool doubled) {
     if (!HasPendingDailyReward()) return false;
     const int64_t amount = static_cast<int64_t>(PendingRewardValue()) * (doubled ? 2 : 1);
-    // The balance stops at the largest int rather than wrapping round to a debt.
-    const int64_t balance = std::min<int64_t>(static_cast<int64_t>(game::ResourceManager::Coins()) + amount,
-                                              std::numeric_limits<int>::max());
-    game::ResourceManager::SetCoins(static_cast<int>(balance));
+    game::ResourceManager::AddCoins(static_cast<int>(std::min<int64_t>(amount, std::numeric_limits<int>::max())));
     SetPendingRewardValue(-1);
     SetLastRewardTime(engine::Engine::Current().WallClock().NowTicks());
     return true;
