@@ -99,4 +99,41 @@ void BM_EngineFrame(benchmark::State& state) {
     state.counters["routines"] = static_cast<double>(e.Routines().RunningCount());
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// Tearing down a scene of N objects, each with an updating and a drawing component and every
+// fourth running a routine. Reports nanoseconds per object: flat across N when teardown is
+// linear in the number of objects.
+struct Dot : engine::Component {
+    bool DrawsSomething() const override { return true; }
+    void Draw(engine::RenderContext&) override {}
+};
+void BM_SceneTeardown(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    engine::HarnessOptions options;
+    options.loadFonts = false;
+    engine::Harness h(std::move(options));
+    engine::Engine& e = h.GetEngine();
+    e.RegisterScene("Full", [n](engine::Scene&) {
+        engine::Engine& en = engine::Engine::Current();
+        for (int i = 0; i < n; ++i) {
+            engine::GameObject* go = en.CreateGameObject("Object");
+            auto* s = go->AddComponent<Spinner>();
+            go->AddComponent<Dot>();
+            if (i % 4 == 0) s->StartCoroutine(Ticker(2));
+        }
+    });
+    e.RegisterScene("Empty", [](engine::Scene&) {});
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.LoadSceneNow("Full");
+        h.Step();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        e.LoadSceneNow("Empty");
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["ns_per_object"] = seconds / static_cast<double>(state.iterations()) / n * 1e9;
+}
+BENCHMARK(BM_SceneTeardown)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -3,10 +3,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // Destruction stops a host's routines first; should one be left, it must not point here.
+    for (RoutineTask* t = _firstRoutine; t;) {
+        RoutineTask* next = t->nextOfHost;
+        t->host = nullptr;
+        t->prevOfHost = t->nextOfHost = nullptr;
+        t = next;
+    }
+}
 
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 const std::string& Component::Name() const { return _gameObject->Name(); }

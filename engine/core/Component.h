@@ -15,6 +15,7 @@
 namespace engine {
 
 class GameObject;
+struct RoutineTask;
 class Transform;
 class Engine;
 struct RenderContext;
@@ -59,12 +60,20 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
+    // Where the engine's lists hold this component (-1: not there), so removing it from each
+    // is one step however many components there are.
     int32_t _registryIndex = -1;
+    int32_t _drawIndex = -1;
+    int32_t _startIndex = -1;
+    int32_t _batchIndex = -1;
+    std::vector<Component*>* _batchList = nullptr;  // the batch waiting to wake it, or the one waking it
+    RoutineTask* _firstRoutine = nullptr;  // the routines running with this component as host
 };
 
 }  // namespace engine

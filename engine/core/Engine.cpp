@@ -60,52 +60,80 @@ void Engine::Invoke(Component* c, void (Component::*callback)(), const char* wha
     }
 }
 
+namespace {
+// Drops the null slots of one of the engine's component lists, keeping each component's
+// record of where it stands in that list.
+void CompactList(std::vector<Component*>& list, int32_t Component::*index) {
+    size_t w = 0;
+    for (Component* c : list) {
+        if (!c) continue;
+        c->*index = static_cast<int32_t>(w);
+        list[w++] = c;
+    }
+    list.resize(w);
+}
+
+// Clears a component's slot in a list in one step.
+void RemoveFromList(std::vector<Component*>& list, Component* c, int32_t Component::*index) {
+    const int32_t at = c->*index;
+    if (at >= 0 && static_cast<size_t>(at) < list.size() && list[static_cast<size_t>(at)] == c)
+        list[static_cast<size_t>(at)] = nullptr;
+    c->*index = -1;
+}
+}  // namespace
+
 void Engine::Register(Component* c) {
     c->_registryIndex = static_cast<int32_t>(_registry.size());
     _registry.push_back(c);
 }
 
 void Engine::Unregister(Component* c) {
-    if (c->_registryIndex >= 0 && static_cast<size_t>(c->_registryIndex) < _registry.size() &&
-        _registry[static_cast<size_t>(c->_registryIndex)] == c) {
-        _registry[static_cast<size_t>(c->_registryIndex)] = nullptr;
-        _registryHoles = true;
-    }
-    c->_registryIndex = -1;
-    std::replace(_pendingStart.begin(), _pendingStart.end(), c, static_cast<Component*>(nullptr));
-    std::replace(_batch.begin(), _batch.end(), c, static_cast<Component*>(nullptr));
-    std::replace(_drawables.begin(), _drawables.end(), c, static_cast<Component*>(nullptr));
-    if (_walking == 0) CompactRegistry();
+    if (c->_registryIndex >= 0) ++_registryHoles;
+    RemoveFromList(_registry, c, &Component::_registryIndex);
+    RemoveFromList(_pendingStart, c, &Component::_startIndex);
+    if (c->_batchList) RemoveFromList(*c->_batchList, c, &Component::_batchIndex);
+    c->_batchList = nullptr;
+    RemoveFromList(_drawables, c, &Component::_drawIndex);
+    // Compacting after every removal would make tearing down a scene quadratic; once the holes
+    // outnumber the live entries the cost is shared out over as many removals.
+    if (_walking == 0 && _registryHoles * 2 > _registry.size()) CompactRegistry();
 }
 
 void Engine::CompactRegistry() {
-    if (!_registryHoles) return;
-    _registryHoles = false;
-    size_t w = 0;
-    for (Component* c : _registry) {
-        if (!c) continue;
-        c->_registryIndex = static_cast<int32_t>(w);
-        _registry[w++] = c;
-    }
-    _registry.resize(w);
-    std::erase(_drawables, nullptr);
-    std::erase(_pendingStart, nullptr);
+    if (_registryHoles == 0) return;
+    _registryHoles = 0;
+    CompactList(_registry, &Component::_registryIndex);
+    CompactList(_drawables, &Component::_drawIndex);
+    CompactList(_pendingStart, &Component::_startIndex);
 }
 
-void Engine::QueueStart(Component* c) { _pendingStart.push_back(c); }
+void Engine::QueueStart(Component* c) {
+    if (c->_startIndex >= 0) return;  // already waiting
+    c->_startIndex = static_cast<int32_t>(_pendingStart.size());
+    _pendingStart.push_back(c);
+}
+
+void Engine::QueueDrawable(Component* c) {
+    c->_drawIndex = static_cast<int32_t>(_drawables.size());
+    _drawables.push_back(c);
+}
 
 // Awake once when the object is first active; OnEnable/OnDisable as the active state flips.
 void Engine::NotifyActivation(Component* c, bool nowActive) {
     if (nowActive) {
         if (_batchDepth > 0 && !c->_awoken) {
-            if (std::find(_batch.begin(), _batch.end(), c) == _batch.end()) _batch.push_back(c);
+            if (!c->_batchList) {
+                c->_batchIndex = static_cast<int32_t>(_batch.size());
+                c->_batchList = &_batch;
+                _batch.push_back(c);
+            }
             return;
         }
         if (!c->_awoken) {
             c->_awoken = true;
             Invoke(c, &Component::Awake, "Awake");
             if (!c->IsAlive()) return;
-            if (c->DrawsSomething()) _drawables.push_back(c);
+            if (c->DrawsSomething()) QueueDrawable(c);
             if (!c->_started) QueueStart(c);
         }
         if (c->_enabled && !c->_enabledCalled && c->GetGameObject().ActiveInHierarchy()) {
@@ -120,13 +148,20 @@ void Engine::NotifyActivation(Component* c, bool nowActive) {
 
 void Engine::EndBatch() {
     if (--_batchDepth > 0) return;
-    // Swapped with a kept list rather than moved out, so both keep their capacity.
+    // Swapped with a kept list rather than moved out, so both keep their capacity. Members
+    // follow their list, so one destroyed by another's Awake leaves a hole, not a dangling entry.
     std::vector<Component*> batch;
     batch.swap(_batchScratch);
     batch.swap(_batch);
-    for (Component* c : batch) {
-        if (!c || !c->IsAlive()) continue;
-        if (c->GetGameObject().ActiveInHierarchy()) NotifyActivation(c, true);
+    for (Component* c : batch)
+        if (c) c->_batchList = &batch;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        Component* c = batch[i];
+        if (!c) continue;
+        batch[i] = nullptr;
+        c->_batchList = nullptr;
+        c->_batchIndex = -1;
+        if (c->IsAlive() && c->GetGameObject().ActiveInHierarchy()) NotifyActivation(c, true);
     }
     batch.clear();
     if (batch.capacity() > _batchScratch.capacity()) batch.swap(_batchScratch);
@@ -293,17 +328,18 @@ void Engine::RunStarts() {
     const size_t n = _pendingStart.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _pendingStart[i];
-        if (!c || !c->IsAlive() || c->_started) {
-            _pendingStart[i] = nullptr;
+        if (!c) continue;
+        if (!c->IsAlive() || c->_started) {
+            RemoveFromList(_pendingStart, c, &Component::_startIndex);
             continue;
         }
         if (!c->IsActiveAndEnabled()) continue;  // starts when it is first enabled
         c->_started = true;
-        _pendingStart[i] = nullptr;
+        RemoveFromList(_pendingStart, c, &Component::_startIndex);
         Invoke(c, &Component::Start, "Start");
     }
     --_walking;
-    std::erase(_pendingStart, nullptr);
+    CompactList(_pendingStart, &Component::_startIndex);
 }
 
 void Engine::RunPhase(void (Component::*callback)(), const char* what) {

@@ -141,6 +141,7 @@ private:
     void FlushDestroyed();
     void ApplySceneLoad();
     void CompactRegistry();
+    void QueueDrawable(Component* c);
     void DestroyTree(std::unique_ptr<GameObject> root);
 
     TimeState _time;
@@ -171,7 +172,7 @@ private:
     std::vector<Component*> _flushComponents;
     int _batchDepth = 0;
     int _walking = 0;
-    bool _registryHoles = false;
+    size_t _registryHoles = 0;
     bool _quitRequested = false;
     bool _drawEveryFrame = true;
     bool _drawingThisFrame = true;

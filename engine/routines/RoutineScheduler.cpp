@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Component.h"
+
 namespace engine {
 namespace {
 // Waits count game seconds; frame times summed in floating point land a hair short of round
@@ -25,6 +27,11 @@ uint64_t RoutineScheduler::Start(Component* host, Routine routine) {
     task->owner = this;
     task->id = _nextId++;
     task->host = host;
+    if (host) {
+        task->nextOfHost = host->_firstRoutine;
+        if (task->nextOfHost) task->nextOfHost->prevOfHost = task.get();
+        host->_firstRoutine = task.get();
+    }
     task->root = std::move(routine);
     task->leaf = task->root.GetHandle();
     task->root.GetHandle().promise().task = task.get();
@@ -34,8 +41,7 @@ uint64_t RoutineScheduler::Start(Component* host, Routine routine) {
     Resume(*raw);
     --_walking;
     const uint64_t id = raw->finished || raw->stopped ? 0 : raw->id;
-    if (raw->finished || raw->stopped) _needsCompact = true;
-    if (_walking == 0 && _needsCompact) Compact();
+    if (raw->finished || raw->stopped) MarkDead();
     return id;
 }
 
@@ -51,6 +57,7 @@ void RoutineScheduler::Resume(RoutineTask& task) {
         if (!next) {
             task.finished = true;
             task.leaf = {};
+            ReleaseHost(task);
             break;
         }
         task.leaf = next;
@@ -69,25 +76,49 @@ void RoutineScheduler::StopWhere(Match match) {
     for (auto& t : _tasks) {
         if (t && !t->stopped && match(*t)) {
             t->stopped = true;
-            t->host = nullptr;
+            ReleaseHost(*t);
             if (t->executing == 0) t->root = Routine();
-            _needsCompact = true;
+            MarkDead();
         }
     }
-    if (_walking == 0 && _needsCompact) Compact();
+}
+
+// Compacting after every ended routine would make stopping many quadratic; once the dead
+// outnumber the living the pass is paid for. The frame's own steps compact as well.
+void RoutineScheduler::MarkDead() {
+    _needsCompact = true;
+    if (_walking == 0 && ++_dead * 2 > _tasks.size()) Compact();
 }
 
 void RoutineScheduler::Stop(uint64_t id) {
     StopWhere([id](const RoutineTask& t) { return t.id == id; });
 }
 
-void RoutineScheduler::StopAll(const Component* host) {
-    if (host) StopWhere([host](const RoutineTask& t) { return t.host == host; });
+void RoutineScheduler::StopAll(Component* host) {
+    // Only the host's own routines: destroying a component must not cost a pass over them all.
+    if (!host) return;
+    while (RoutineTask* t = host->_firstRoutine) {
+        t->stopped = true;
+        ReleaseHost(*t);
+        if (t->executing == 0) t->root = Routine();
+        MarkDead();
+    }
+}
+
+void RoutineScheduler::ReleaseHost(RoutineTask& task) {
+    if (Component* host = task.host) {
+        if (task.prevOfHost) task.prevOfHost->nextOfHost = task.nextOfHost;
+        else host->_firstRoutine = task.nextOfHost;
+        if (task.nextOfHost) task.nextOfHost->prevOfHost = task.prevOfHost;
+    }
+    task.host = nullptr;
+    task.prevOfHost = task.nextOfHost = nullptr;
 }
 
 void RoutineScheduler::StopEverything() {
     for (auto& t : _tasks) {
         if (!t) continue;
+        if (!t->stopped) ReleaseHost(*t);
         t->stopped = true;
         if (t->executing == 0) t->root = Routine();
     }
@@ -132,6 +163,7 @@ void RoutineScheduler::StepEndOfFrame() {
 
 void RoutineScheduler::Compact() {
     _needsCompact = false;
+    _dead = 0;
     size_t w = 0;
     for (size_t r = 0; r < _tasks.size(); ++r) {
         auto& t = _tasks[r];

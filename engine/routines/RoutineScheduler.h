@@ -17,6 +17,8 @@ struct RoutineTask {
     class RoutineScheduler* owner = nullptr;
     uint64_t id = 0;
     Component* host = nullptr;
+    RoutineTask* prevOfHost = nullptr;  // the host's other routines, so stopping them all
+    RoutineTask* nextOfHost = nullptr;  // is a walk over its own and no one else's
     Routine root;
     Routine::Handle leaf;  // the innermost routine that is waiting
     int executing = 0;     // >0 while a step of this task is on the stack
@@ -30,7 +32,7 @@ public:
     // Runs the first step at once. Returns an id for Stop, or 0 when the routine ended in it.
     uint64_t Start(Component* host, Routine routine);
     void Stop(uint64_t id);
-    void StopAll(const Component* host);
+    void StopAll(Component* host);
     void StopEverything();
     // Routine phase: resumes every waiting routine whose wait is over.
     void Step(uint64_t frame, double gameTime);
@@ -48,15 +50,18 @@ public:
 
 private:
     void Resume(RoutineTask& task);
+    void ReleaseHost(RoutineTask& task);
     template <class Match>
     void StopWhere(Match match);
     void Compact();
+    void MarkDead();
     std::vector<std::unique_ptr<RoutineTask>> _tasks;
     std::vector<std::unique_ptr<RoutineTask>> _free;  // recycled task records
     uint64_t _nextId = 1;
     uint64_t _frame = 0;
     double _gameTime = 0;
     int _walking = 0;
+    size_t _dead = 0;  // tasks ended or stopped since the last compaction
     bool _needsCompact = false;
 };
 

@@ -209,3 +209,76 @@ TEST(Refs, ReadNullOnceTheTargetIsGone) {
     EXPECT_FALSE(goRef);
     EXPECT_EQ(ref.Get(), nullptr);
 }
+
+namespace {
+struct Counted : Component {
+    static inline int updates = 0, draws = 0, destroys = 0, steps = 0;
+    Counted* victim = nullptr;  // destroyed at once in Awake, from the middle of a batch
+    bool runsRoutine = false;
+    void Awake() override {
+        if (victim) GetGameObject().GetEngine().DestroyImmediate(&victim->GetGameObject());
+        if (runsRoutine) StartCoroutine(Ticks());
+    }
+    void Update() override { ++updates; }
+    void OnDestroy() override { ++destroys; }
+    bool DrawsSomething() const override { return true; }
+    void Draw(RenderContext&) override { ++draws; }
+    static Routine Ticks() {
+        for (;;) {
+            ++steps;
+            co_await NextFrame();
+        }
+    }
+};
+}  // namespace
+
+// Components leave the engine's lists (updates, drawing, pending starts, a batch, routines) in
+// one step each, from anywhere in them: what stays runs exactly once a frame, and a whole
+// scene of them goes with every OnDestroy called once.
+TEST(Teardown, RemovalFromTheMiddleOfEveryListLeavesTheRestRunningOnce) {
+    Harness h;
+    Engine& e = h.GetEngine();
+    std::vector<Counted*> made;
+    e.BeginBatch();
+    for (int i = 0; i < 300; ++i) {
+        auto* c = e.CreateGameObject("C" + std::to_string(i))->AddComponent<Counted>();
+        c->runsRoutine = i % 2 == 0;
+        made.push_back(c);
+    }
+    // Each tenth destroys one that comes later in the batch and has not woken yet.
+    for (size_t i = 0; i < made.size(); i += 10) made[i]->victim = made[i + 5];
+    e.EndBatch();
+    EXPECT_EQ(Counted::destroys, 0) << "victims had not woken: no OnDestroy";
+    std::vector<Counted*> alive;
+    for (const auto& root : e.ActiveScene().Roots())
+        if (root->IsAlive()) alive.push_back(root->GetComponent<Counted>());
+    ASSERT_EQ(alive.size(), 300u - 30u);
+
+    h.Step();  // everything starts
+    // More, still waiting for their Start, and every third of all removed at once.
+    for (int i = 0; i < 60; ++i) alive.push_back(e.CreateGameObject("N")->AddComponent<Counted>());
+    std::vector<Counted*> kept;
+    for (size_t i = 0; i < alive.size(); ++i) {
+        if (i % 3 == 0) e.DestroyImmediate(&alive[i]->GetGameObject());
+        else kept.push_back(alive[i]);
+    }
+    Counted::updates = Counted::draws = 0;
+    const int stepsBefore = Counted::steps;
+    h.Step();
+    EXPECT_EQ(Counted::updates, static_cast<int>(kept.size()));
+    EXPECT_EQ(Counted::draws, static_cast<int>(kept.size()));
+    int routineHosts = 0;
+    for (const Counted* c : kept) routineHosts += c->runsRoutine ? 1 : 0;
+    EXPECT_EQ(Counted::steps - stepsBefore, routineHosts) << "removed hosts' routines stopped, the rest step once";
+
+    const int destroyedBefore = Counted::destroys;
+    e.RegisterScene("Empty", [](Scene&) {});
+    e.LoadSceneNow("Empty");
+    EXPECT_EQ(Counted::destroys - destroyedBefore, static_cast<int>(kept.size()));
+    EXPECT_EQ(e.Routines().RunningCount(), 0u);
+    Counted::updates = Counted::draws = 0;
+    e.CreateGameObject("After")->AddComponent<Counted>();
+    h.Step(2);
+    EXPECT_EQ(Counted::updates, 2);
+    EXPECT_EQ(Counted::draws, 2);
+}

@@ -216,6 +216,7 @@ TEST_F(ResultFlow, RestartAfterALostLevelReplaysTheSameLevelAtOnce) {
     GameOverPanel* panel = Ui().GameOverPanel();
     ASSERT_GT(AwaitShown(panel), 0);
     h->Step(30);  // the show animation ends
+    // By weak reference: the replay's manager may be built where this one was.
     const engine::Ref<LevelManager> lost = LevelManager::Instance();
     TapButton(panel->RestartBtn());
     h->Step();
