@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/progress/ContentCheck.h"
 #include "game/progress/ContentReader.h"
 #include "game/progress/ContentValues.h"
 
@@ -20,6 +21,12 @@ FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader&
             colors.push_back(ReadColorValue(reader, (*list)[i], ContentReader::Item("palette", i)));
         if (colors.empty()) reader.Problem("palette", "needs at least one colour");
     }
+    s.letterColor = ReadColor(reader, document, "letterColor", "");
+    s.letterShadow = ReadColor(reader, document, "letterShadow", "");
+    // Every tile's letter must read at a glance, whatever colour the tile drew.
+    if (!reader.HasProblems())
+        for (size_t i = 0; i < colors.size(); ++i)
+            RequireTextContrast(reader, ContentReader::Item("palette", i), "letters", s.letterColor, colors[i]);
     s.palette = std::make_shared<const Colors>(std::move(colors));
 
     s.viewWidth = ReadPositive(reader, document, "viewWidth", "");

@@ -28,6 +28,8 @@ public:
 
     engine::Color background;
     std::shared_ptr<const Colors> palette;
+    engine::Color letterColor;   // on every palette colour at 4.5:1 or more
+    engine::Color letterShadow;  // drawn just below the letter
     float viewWidth = 6.0f;      // world units across the play area
     float tileSize = 1.0f;
     float tileSpacing = 1.4f;    // centre to centre

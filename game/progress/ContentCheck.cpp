@@ -1,9 +1,50 @@
 #include "game/progress/ContentCheck.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Errors.h"
 
 namespace game {
+
+namespace {
+
+// Relative luminance of an sRGB colour with channels 0 to 1.
+double Luminance(engine::Color c) {
+    const auto linear = [](float v) {
+        const double x = std::clamp(static_cast<double>(v), 0.0, 1.0);
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+std::string Hex(engine::Color c) {
+    const auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    if (c.a < 1.0f) std::snprintf(text + 7, sizeof text - 7, "%02X", byte(c.a));
+    return text;
+}
+
+}  // namespace
+
+float ContrastRatio(engine::Color text, engine::Color back) {
+    const float a = std::clamp(text.a, 0.0f, 1.0f);
+    const engine::Color seen{text.r * a + back.r * (1 - a), text.g * a + back.g * (1 - a), text.b * a + back.b * (1 - a), 1};
+    const double l1 = Luminance(seen), l2 = Luminance(back);
+    return static_cast<float>((std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05));
+}
+
+void RequireTextContrast(ContentReader& reader, const std::string& place, const std::string& what, engine::Color text,
+                         engine::Color back) {
+    const float ratio = ContrastRatio(text, back);
+    if (ratio >= MIN_TEXT_CONTRAST) return;
+    char figure[16];
+    std::snprintf(figure, sizeof figure, "%.2f", static_cast<double>(ratio));
+    reader.Problem(place, what + " " + Hex(text) + " on " + Hex(back) + " measure " + figure + ":1, below 4.5:1");
+}
 
 std::vector<std::string> CheckContent(const std::string& contentDir, const std::vector<ContentFile>& files) {
     const engine::Assets assets(contentDir);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
 #include "game/progress/ContentReader.h"
 
 namespace game {
@@ -24,5 +25,14 @@ ContentFile ContentFileOf(std::string name) {
 }
 
 std::vector<std::string> CheckContent(const std::string& contentDir, const std::vector<ContentFile>& files);
+
+// Text must stand out from what lies behind it by this much (WCAG 2, normal-size text).
+inline constexpr float MIN_TEXT_CONTRAST = 4.5f;
+// The WCAG 2 contrast ratio of `text` on `back`, 1 to 21; a translucent `text` is laid over
+// `back` first, and `back` is taken as opaque.
+float ContrastRatio(engine::Color text, engine::Color back);
+// Records "<what> #RRGGBB on #RRGGBB measure N:1, below 4.5:1" at `place` when it is.
+void RequireTextContrast(ContentReader& reader, const std::string& place, const std::string& what, engine::Color text,
+                         engine::Color back);
 
 }  // namespace game

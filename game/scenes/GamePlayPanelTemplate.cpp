@@ -101,6 +101,7 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
     if (const Json* c = reader.Object(document, "colors", "")) {
         const std::string p = "colors";
         Colors& k = look.colors;
+        const size_t problemsBefore = reader.Problems().size();
         k.wordNormal = ReadColor(reader, *c, "wordNormal", p);
         k.success = ReadColor(reader, *c, "success", p);
         k.fail = ReadColor(reader, *c, "fail", p);
@@ -117,6 +118,11 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
         k.feedback = ReadColor(reader, *c, "feedback", p);
         k.feedbackBackdrop = ReadColor(reader, *c, "feedbackBackdrop", p);
         k.letter = ReadColor(reader, *c, "letter", p);
+        // The word is read on its pill in all three states (once the colours themselves are sound).
+        if (reader.Problems().size() == problemsBefore)
+            for (const auto& [key, back] : {std::pair{"wordNormal", k.wordNormal}, std::pair{"success", k.success},
+                                            std::pair{"fail", k.fail}})
+                RequireTextContrast(reader, ContentReader::Field(p, key), "the word's letters", k.wordText, back);
     }
     if (const Json* w = reader.Object(document, "wordGroup", "")) {
         const std::string p = "wordGroup";

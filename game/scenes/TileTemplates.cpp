@@ -106,7 +106,6 @@ Tile* BuildTile(GameObject* group, const std::string& name, Vector3 local, bool 
                                              {s.tileSize * 0.62f, s.tileSize * 0.1f}, s.tileSize * 0.05f);
     const Color shadow{0.02f, 0.03f, 0.09f, 0.45f};
     const Color shineColor{1, 1, 1, 0.18f};
-    const Color letterShadow{0.05f, 0.05f, 0.15f, 0.28f};
 
     GameObject* normal = Make("Normal", root);
     Shape(normal, "Shadow", {0, -DEPTH, 0}, face, shadow, ORDER_SHADOW);
@@ -122,9 +121,9 @@ Tile* BuildTile(GameObject* group, const std::string& name, Vector3 local, bool 
 
     if (auto* letterTile = dynamic_cast<LetterTile*>(tile)) {
         letterTile->SetSpriteLetters({
-            Glyph(normal, "LetterShadow", {0, -0.045f, 0}, letterShadow, ORDER_LETTER_SHADOW, s.letterBox),
-            Glyph(normal, "Letter", {}, Color::White(), ORDER_LETTER, s.letterBox),
-            Glyph(pressed, "Letter", {0, -DEPTH, 0}, Color::White(), ORDER_LETTER, s.letterBox),
+            Glyph(normal, "LetterShadow", {0, -0.045f, 0}, s.letterShadow, ORDER_LETTER_SHADOW, s.letterBox),
+            Glyph(normal, "Letter", {}, s.letterColor, ORDER_LETTER, s.letterBox),
+            Glyph(pressed, "Letter", {0, -DEPTH, 0}, s.letterColor, ORDER_LETTER, s.letterBox),
         });
         letterTile->SetLetter(u'A');
     }

@@ -122,6 +122,14 @@ struct PanelGame {
     bool done = false;
 };
 
+// A tween's last step lands on its colour to within rounding (a + (b - a) * 1 in floats).
+void ExpectSameColor(engine::Color a, engine::Color b) {
+    EXPECT_NEAR(a.r, b.r, 1e-5f);
+    EXPECT_NEAR(a.g, b.g, 1e-5f);
+    EXPECT_NEAR(a.b, b.b, 1e-5f);
+    EXPECT_NEAR(a.a, b.a, 1e-5f);
+}
+
 void ExpectNear(engine::Vector3 a, engine::Vector3 b, float eps = 0.01f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
@@ -338,7 +346,7 @@ TEST(GamePlayPanelLetter, CompletedWordFlashesAndPaysItsRewardOnceAfterTheBurst)
     const double burstAt = g.Now();
     EXPECT_EQ(g.CoinsInFlight(), 7);
     EXPECT_EQ(g.WordText(), word);
-    EXPECT_EQ(g.panel->WordImg()->GetColor(), g.panel->WordGroupSuccessAndFailColor()[0]);
+    ExpectSameColor(g.panel->WordImg()->GetColor(), g.panel->WordGroupSuccessAndFailColor()[0]);
     EXPECT_FLOAT_EQ(g.panel->GetGameObject().GetComponentInChildren<game::ScreenEdgeProgressBar>()->Progress(),
                     1.0f / static_cast<float>(g.level->LevelWords().size()));
     EXPECT_EQ(g.Played("Success", 0.3f), 1);

@@ -206,3 +206,40 @@ TEST_F(ContentAssets, EveryFileIsCheckedAndEveryParseFaultNamesFileAndPlace) {
         }
     }
 }
+
+// Letters on tiles and the word on its pill must read at 4.5:1 (WCAG 2); the check names the
+// place, both colours and the ratio it measured.
+TEST_F(ContentAssets, TextBelowFourAndAHalfToOneIsRefusedWithItsRatio) {
+    const auto shipped = [](const std::string& file) {
+        std::string text;
+        EXPECT_TRUE(engine::Assets::ReadFile(std::string(WG_SOURCE_DIR) + "/content/" + file, text));
+        return text;
+    };
+    struct Case {
+        const char* file;
+        std::string from, to;
+        size_t problems;
+        std::string expected;  // one of them, after the folder
+    };
+    const Case cases[] = {
+        {"Field.json", R"("letterColor": "#161B3A")", R"("letterColor": "#FFFFFF")", 8,
+         "/Field.json: palette[2]: letters #FFFFFF on #FACC15 measure 1.53:1, below 4.5:1"},
+        {"Field.json", R"("letterColor": "#161B3A")", R"("letterColor": "#161B3A80")", 8,
+         "/Field.json: palette[0]: letters #161B3A80 on #FB7185 measure"},
+        {"GamePlayPanel.json", R"("success": "#4ADE80")", R"("success": "#1B5E3A")", 1,
+         "/GamePlayPanel.json: colors.success: the word's letters #161B3A on #1B5E3A measure 2.16:1, below 4.5:1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = shipped(c.file);
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        const std::string dir = progress_tests::ContentDirWith("", {{c.file, text}});
+        const auto problems = CheckGameContent(dir);
+        EXPECT_EQ(problems.size(), c.problems) << Joined(problems);
+        bool found = false;
+        for (const std::string& p : problems) found = found || p.rfind(dir + c.expected, 0) == 0;
+        EXPECT_TRUE(found) << Joined(problems);
+    }
+}
