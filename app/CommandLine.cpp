@@ -62,7 +62,8 @@ const char* UsageText() {
            "  --verbose              log scene loads, panels, ads and coin changes with frame numbers\n"
            "  --content-dir DIR      read categories and settings from DIR\n"
            "  --check-content        check the content files and report every problem\n"
-           "  --print-prefs          print the stored progress as key=value lines and exit\n";
+           "  --print-prefs          print the stored progress as key=value lines and exit\n"
+           "  --print-scene NAME     print the scene NAME as an indented tree of objects and exit\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
@@ -109,6 +110,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         } else if (arg == "--print-prefs") {
             if (!noValue()) return false;
             out.printPrefs = true;
+        } else if (arg == "--print-scene") {
+            if (!value(v)) return false;
+            out.printScene = v;
         } else if (arg == "--daily") {
             if (!noValue()) return false;
             out.daily = true;

@@ -13,6 +13,7 @@ struct CommandLine {
     bool headless = false;
     bool checkContent = false;
     bool printPrefs = false;
+    std::string printScene;     // --print-scene NAME
     long long frames = -1;
     bool seedGiven = false;
     uint64_t seed = 0;

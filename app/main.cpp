@@ -9,6 +9,7 @@
 
 #include "CommandLine.h"
 #include "Paths.h"
+#include "PrintScene.h"
 #include "engine/app/AddressLauncher.h"
 #include "StartedClock.h"
 #include "engine/app/App.h"
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
                      ExecutableDirectory().c_str());
         return 1;
     }
+    if (!cl.printScene.empty())
+        return PrintScene(cl.printScene, contentDir, fontDir, cl.width ? cl.width : 1080, cl.height ? cl.height : 1920);
 
     engine::EngineConfig config;
     const uint64_t seed = cl.seedGiven ? cl.seed

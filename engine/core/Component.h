@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class FieldWriter;
 class GameObject;
 struct RoutineTask;
 class Transform;
@@ -56,6 +57,8 @@ public:
     // Components that draw override this and return true from DrawsSomething().
     virtual void Draw(RenderContext&) {}
     virtual bool DrawsSomething() const { return false; }
+    // The key values a printed scene tree shows for this component; none by default.
+    virtual void DescribeFields(FieldWriter&) const {}
 
 private:
     friend class GameObject;

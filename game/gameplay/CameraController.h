@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldWriter.h"
 #include "engine/core/Ref.h"
 #include "game/gameplay/CameraShake.h"
 
@@ -16,6 +17,7 @@ public:
     // World units per second.
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+    void DescribeFields(engine::FieldWriter& w) const override { w.Add("speed", _speed); }
     CameraShake* Shaker() const { return _shaker.Get(); }
     void SetShaker(CameraShake* shaker) { _shaker = shaker; }
 

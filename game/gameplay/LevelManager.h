@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -49,6 +50,7 @@ public:
     // x: camera speed of levels 1 to 4; y: from level 30 on (world units per second).
     void SetMinAndMaxSpeed(engine::Vector2 speeds) { _minAndMaxSpeed = speeds; }
     engine::Vector2 MinAndMaxSpeed() const { return _minAndMaxSpeed; }
+    void DescribeFields(engine::FieldWriter& w) const override { w.Add("minAndMaxSpeed", _minAndMaxSpeed); }
     TilesGenerator* TileGenerator() const;
     CameraController* GetCameraController() const;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldWriter.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -27,6 +28,7 @@ public:
     void SetBarFillPrefab(engine::TemplateRef t) { _barFillPrefab = std::move(t); }
     // Thickness in canvas units.
     void SetWidth(float width) { _width = width; }
+    void DescribeFields(engine::FieldWriter& w) const override { w.Add("width", _width); }
 
     // 0 empty, 1 full; not clamped (above 1 shows full). Before the pieces exist it is only stored.
     float Progress() const { return _progress; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldWriter.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ public:
     // Degrees per second; positive turns anticlockwise on screen.
     float Speed() const { return _speed; }
     void SetSpeed(float degreesPerSecond) { _speed = degreesPerSecond; }
+    void DescribeFields(engine::FieldWriter& w) const override { w.Add("speed", _speed); }
 
     void Update() override;
 

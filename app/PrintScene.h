@@ -1,0 +1,14 @@
+// wordgame --print-scene NAME: builds the scene as a start-up would (fixed seed, clock and screen,
+// an empty in-memory store) and prints its objects as an indented tree, the objects kept across
+// scene loads after them.
+#pragma once
+
+#include <string>
+
+namespace app {
+
+// Returns the exit status: 0, or 2 for an unknown scene name, 1 when the scene cannot be built.
+int PrintScene(const std::string& name, const std::string& contentDir, const std::string& fontDir, int width,
+               int height);
+
+}  // namespace app

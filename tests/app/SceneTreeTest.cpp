@@ -1,0 +1,65 @@
+// The game's scenes as `wordgame --print-scene` prints them, kept in tests/scenes/NAME.tree, so a
+// change to a scene shows up in review as a readable diff of its tree. A scene changed on
+// purpose: regenerate the kept trees with WG_UPDATE_SCENE_TREES=1 and commit them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "RunGame.h"
+
+namespace {
+
+const std::string TREES = std::string(WG_SOURCE_DIR) + "/tests/scenes/";
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The first line where the two differ, both sides, for the failure message.
+std::string FirstDifference(const std::string& kept, const std::string& printed) {
+    std::istringstream a(kept), b(printed);
+    std::string la, lb;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, la));
+        const bool moreB = static_cast<bool>(std::getline(b, lb));
+        if (!moreA && !moreB) return "(same lines; whitespace at the end differs)";
+        if (!moreA || !moreB || la != lb)
+            return "line " + std::to_string(line) + ":\n  kept:    " + (moreA ? la : "(end)") +
+                   "\n  printed: " + (moreB ? lb : "(end)");
+    }
+}
+
+class SceneTree : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SceneTree, PrintsAsKept) {
+    const std::string name = GetParam();
+    const wgtest::Result r = wgtest::RunGame("--print-scene " + name);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string path = TREES + name + ".tree";
+    if (std::getenv("WG_UPDATE_SCENE_TREES")) {
+        std::ofstream(path) << r.output;
+        GTEST_SKIP() << "wrote " << path;
+    }
+    const std::string kept = Read(path);
+    EXPECT_EQ(kept, r.output) << "The scene \"" << name << "\" no longer prints as " << path << " keeps it, at "
+                              << FirstDifference(kept, r.output)
+                              << "\nIf the change is meant, regenerate the kept trees with\n"
+                                 "  WG_UPDATE_SCENE_TREES=1 ctest -R SceneTree\n"
+                                 "and commit them with the change.";
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScenes, SceneTree, ::testing::Values("Startup", "MainMenu", "Main"));
+
+TEST(SceneTreeCommand, UnknownSceneIsRefusedWithItsName) {
+    const wgtest::Result r = wgtest::RunGame("--print-scene NoSuchScene");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("no scene named \"NoSuchScene\""), std::string::npos) << r.output;
+}
+
+}  // namespace
