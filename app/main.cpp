@@ -1,5 +1,7 @@
-// wordgame: the desktop and headless entry point. Parses the command line, finds the shipped
-// content and fonts, opens the progress store and runs the game over the chosen backend.
+// wordgame: the desktop, headless and browser entry point. Parses the command line, finds the
+// shipped content and fonts, opens the progress store and runs the game over the chosen backend.
+// In the browser the page passes the command line, content and fonts are folders of its file
+// system, and main hands over to the page's animation frames with its locals left standing.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -30,9 +32,19 @@
 #include "game/progress/Verbose.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+#include "web/ExportedBot.h"
+#include "platform/web/BrowserLoop.h"
+#include "platform/web/WebAddressLauncher.h"
+#include "platform/web/WebBackend.h"
+#include "platform/web/WebPrefStore.h"
+#else
 #include "platform/desktop/DesktopAddressLauncher.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
+#endif
 
 using namespace app;
 
@@ -133,7 +145,11 @@ int main(int argc, char** argv) {
     config.seed = seed;
     config.contentDir = contentDir;
     config.dataDir = dataDir;
+#ifdef __EMSCRIPTEN__
+    config.prefs = std::make_unique<platform::WebPrefStore>(dataDir);
+#else
     config.prefs = std::make_unique<engine::FilePrefStore>(dataDir);
+#endif
     const int width = cl.width ? cl.width : (cl.headless ? 1080 : 540);
     const int height = cl.height ? cl.height : (cl.headless ? 1920 : 960);
     config.screenWidth = width;
@@ -141,6 +157,18 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Backend> backend;
     engine::Mixer mixer;
+#ifdef __EMSCRIPTEN__
+    auto web = std::make_unique<platform::WebBackend>();
+    if (!web->Init(error)) {
+        std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+        EM_ASM({ if (Module['wgFailed']) Module['wgFailed'](UTF8ToString($0)); }, error.c_str());
+        return 1;
+    }
+    web->SetMixer(&mixer);
+    platform::WebBackend& webBackend = *web;
+    backend = std::move(web);
+    platform::WebAddressLauncher addressLauncher;
+#else
     if (cl.headless) {
         backend = std::make_unique<platform::HeadlessBackend>(width, height);
     } else {
@@ -153,8 +181,9 @@ int main(int argc, char** argv) {
         sdl->SetMixer(&mixer);
         backend = std::move(sdl);
     }
-
     platform::DesktopAddressLauncher addressLauncher;
+#endif
+
     engine::AddressLauncher::Install(&addressLauncher);
     if (cl.nowGiven) {
         engine::Backend* clockSource = backend.get();
@@ -217,6 +246,7 @@ int main(int argc, char** argv) {
     engine::LoopOptions loop;
     loop.frames = cl.frames;
     loop.screenshotPath = cl.screenshot;
+#ifndef __EMSCRIPTEN__
     if (cl.headless) {
         auto* headless = static_cast<platform::HeadlessBackend*>(backend.get());
         loop.fixedFrameTime = 1.0 / 60.0;
@@ -225,6 +255,7 @@ int main(int argc, char** argv) {
     } else {
         loop.sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
     }
+#endif
     if (cl.games > 0)
         loop.beforeFrame = [advance = loop.beforeFrame, &quitAt, &game] {
             if (advance) advance();
@@ -238,6 +269,18 @@ int main(int argc, char** argv) {
     botOptions.playThroughResults = true;
     game::AutoPlayer bot(botOptions);
     AutoplayBackend botBackend(*backend, game, bot, botResting);
+#ifdef __EMSCRIPTEN__
+    // A page script's bot plays one game where it is started, and stops.
+    game::AutoPlayer::Options pageBotOptions = botOptions;
+    pageBotOptions.playThroughResults = false;
+    ExportedBot::Install(game, pageBotOptions);
+    loop.beforeFrame = [advance = loop.beforeFrame] {
+        if (advance) advance();
+        ExportedBot::BeforeFrame();
+    };
+    engine::FrameLoop frames(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *backend, loop);
+    platform::RunBrowserLoop(frames, webBackend);  // does not return
+#endif
     const int status = engine::RunLoop(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *backend, loop);
     game.Prefs().Save();
     return contentBad ? 1 : status;

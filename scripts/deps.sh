@@ -17,4 +17,25 @@ WG_BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libstb-dev nlohmann-jso
     fonts-quicksand fonts-materialdesignicons-webfont fonts-dejavu-core)
 WG_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev emscripten xvfb xauth)
 
+# The browser build and its test: emscripten, fonttools (font subsetting), brotli (sizes),
+# Chromium and node with npm (the test drives the page through puppeteer-core).
+WG_WEB_PACKAGES=(emscripten fonttools brotli chromium python3)
+
 wg_jobs() { nproc 2>/dev/null || echo 2; }
+
+# node and npm may come from elsewhere than Debian (nodesource bundles npm): ask only when absent.
+wg_need_node() {
+    command -v node >/dev/null || wg_need_packages nodejs
+    command -v npm >/dev/null || wg_need_packages npm
+    if [ ! -d scripts/web/node_modules/puppeteer-core ]; then
+        (cd scripts/web && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+}
+
+# Builds the web version into build/web/site.
+wg_build_web() {
+    # Debian's emscripten finds its JS optimiser's modules (acorn) only through NODE_PATH.
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S . -B build/web -DWORDGAME_LIBS_ONLY=OFF -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+    cmake --build build/web -j"$(wg_jobs)" --target wordgame
+}

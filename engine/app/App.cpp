@@ -4,47 +4,55 @@
 
 namespace engine {
 
-int RunLoop(Engine& engine, Backend& backend, const LoopOptions& options) {
-    std::vector<InputEvent> events;
-    double last = backend.Seconds();
-    int status = 0;
-    for (long long frame = 0; options.frames < 0 || frame < options.frames;) {
-        events.clear();
-        if (!backend.PollEvents(events)) break;
-        if (!backend.IsVisible()) {
-            // Nothing runs while hidden; the clock restarts on return so nothing jumps.
-            if (options.sleep) options.sleep(0.05);
-            last = backend.Seconds();
-            continue;
-        }
-        engine.SetScreenSize(backend.ScreenWidth(), backend.ScreenHeight());
-        if (options.beforeFrame) options.beforeFrame();
-        const double now = backend.Seconds();
-        const double delta = options.fixedFrameTime > 0 ? options.fixedFrameTime : now - last;
-        last = now;
-        // Unwatched frames skip drawing, except the one a final screenshot shows. A quit asked
-        // for before the frame (a run that ends after N games) makes this frame the last.
-        const bool finalFrame = (options.frames >= 0 && frame + 1 == options.frames) || engine.QuitRequested();
-        engine.SetDrawEveryFrame(backend.ShowsEveryFrame() ||
-                                 (!options.screenshotPath.empty() && (finalFrame || options.frames < 0)));
-        engine.Frame(delta, events);
-        if (engine.DrawingThisFrame()) backend.Present(engine.LastDrawList());
-        for (const std::string& path : engine.TakeScreenshotRequests()) {
-            std::string error;
-            if (backend.SaveScreenshot(path, error)) Log::Info("screenshot written to " + path);
-            else Log::Error("screenshot " + path + " failed: " + error);
-        }
-        ++frame;
-        if (engine.QuitRequested()) break;
+FrameLoop::FrameLoop(Engine& engine, Backend& backend, LoopOptions options)
+    : _engine(engine), _backend(backend), _options(std::move(options)), _last(backend.Seconds()) {}
+
+bool FrameLoop::Step() {
+    if (_options.frames >= 0 && _frame >= _options.frames) return false;
+    _events.clear();
+    if (!_backend.PollEvents(_events)) return false;
+    if (!_backend.IsVisible()) {
+        // Nothing runs while hidden; the clock restarts on return so nothing jumps.
+        if (_options.sleep) _options.sleep(0.05);
+        _last = _backend.Seconds();
+        return true;
     }
-    if (!options.screenshotPath.empty()) {
+    _engine.SetScreenSize(_backend.ScreenWidth(), _backend.ScreenHeight());
+    if (_options.beforeFrame) _options.beforeFrame();
+    const double now = _backend.Seconds();
+    const double delta = _options.fixedFrameTime > 0 ? _options.fixedFrameTime : now - _last;
+    _last = now;
+    // Unwatched frames skip drawing, except the one a final screenshot shows. A quit asked
+    // for before the frame (a run that ends after N games) makes this frame the last.
+    const bool finalFrame = (_options.frames >= 0 && _frame + 1 == _options.frames) || _engine.QuitRequested();
+    _engine.SetDrawEveryFrame(_backend.ShowsEveryFrame() ||
+                              (!_options.screenshotPath.empty() && (finalFrame || _options.frames < 0)));
+    _engine.Frame(delta, _events);
+    if (_engine.DrawingThisFrame()) _backend.Present(_engine.LastDrawList());
+    for (const std::string& path : _engine.TakeScreenshotRequests()) {
         std::string error;
-        if (!backend.SaveScreenshot(options.screenshotPath, error)) {
-            Log::Error("screenshot " + options.screenshotPath + " failed: " + error);
-            status = 1;
-        }
+        if (_backend.SaveScreenshot(path, error)) Log::Info("screenshot written to " + path);
+        else Log::Error("screenshot " + path + " failed: " + error);
     }
-    return status;
+    ++_frame;
+    return !_engine.QuitRequested();
+}
+
+int FrameLoop::Finish() {
+    if (_options.screenshotPath.empty()) return 0;
+    std::string error;
+    if (!_backend.SaveScreenshot(_options.screenshotPath, error)) {
+        Log::Error("screenshot " + _options.screenshotPath + " failed: " + error);
+        return 1;
+    }
+    return 0;
+}
+
+int RunLoop(Engine& engine, Backend& backend, const LoopOptions& options) {
+    FrameLoop loop(engine, backend, options);
+    while (loop.Step()) {
+    }
+    return loop.Finish();
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 // The frame loop over a backend: poll events, run one engine frame, present, fulfil screenshot
 // requests. Real-time backends pace by their own clock (vsync); a fixed frame time makes the
 // run deterministic. While the backend is not visible no frames run, and play resumes without
-// a jump in time.
+// a jump in time. RunLoop owns the loop; a host that calls back once per display frame (a
+// browser) drives a FrameLoop one step at a time instead.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/Backend.h"
 #include "engine/core/Engine.h"
@@ -18,6 +20,26 @@ struct LoopOptions {
     std::string screenshotPath;   // written after the last frame
     std::function<void()> beforeFrame;  // e.g. a bot feeding touches
     std::function<void(double)> sleep;  // for waiting while hidden; default does nothing
+};
+
+class FrameLoop {
+public:
+    FrameLoop(Engine& engine, Backend& backend, LoopOptions options);
+    // Polls and, when visible, runs and presents one frame. False once the loop is over: the
+    // player quit, the game asked to, or the frame budget is spent.
+    bool Step();
+    // The next frame's time starts now (after a pause the host itself imposed).
+    void RestartClock() { _last = _backend.Seconds(); }
+    // Writes the requested final screenshot. Returns 0, or 1 when it could not be written.
+    int Finish();
+
+private:
+    Engine& _engine;
+    Backend& _backend;
+    LoopOptions _options;
+    std::vector<InputEvent> _events;
+    double _last = 0;
+    long long _frame = 0;
 };
 
 // Returns 0, or 1 when a requested screenshot could not be written.

@@ -60,7 +60,7 @@ class MemoryPrefStore final : public PrefStore {};
 // A failing save is logged once and retried at a falling rate until it works again.
 // Opened ReadOnly, it touches no file and logs nothing: the caller reports Damage() and
 // Unreadable() itself.
-class FilePrefStore final : public PrefStore {
+class FilePrefStore : public PrefStore {
 public:
     enum class Access { ReadWrite, ReadOnly };
     explicit FilePrefStore(std::string directory, Access access = Access::ReadWrite);

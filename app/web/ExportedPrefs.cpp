@@ -1,0 +1,15 @@
+// The progress as the running game holds it, in --print-prefs form, for a page script (the
+// browser test compares it across reloads).
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/progress/PrefsDump.h"
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* wg_prefs_dump() {
+    static std::string text;
+    engine::Engine* const engine = engine::Engine::CurrentOrNull();
+    text = engine ? game::DumpPrefs(engine->Prefs()) : std::string();
+    return text.c_str();
+}

@@ -1,0 +1,82 @@
+#include "platform/web/BrowserLoop.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr size_t MAX_SAMPLES = 1 << 16;  // about 18 minutes at 60 Hz; later frames go unmeasured
+
+struct LoopState {
+    engine::FrameLoop* loop = nullptr;
+    WebBackend* backend = nullptr;
+    double lastStart = 0;
+    std::vector<float> intervals, work;  // milliseconds
+};
+
+LoopState& State() {
+    static LoopState state;
+    return state;
+}
+
+void Tick(void*) {
+    LoopState& s = State();
+    const double start = emscripten_get_now();
+    if (s.backend->TakeResumed()) {
+        // Back from hidden: the time away is neither game time nor a frame interval.
+        s.loop->RestartClock();
+        s.lastStart = 0;
+    }
+    if (s.lastStart > 0 && s.intervals.size() < MAX_SAMPLES) s.intervals.push_back(static_cast<float>(start - s.lastStart));
+    s.lastStart = start;
+    const bool more = s.loop->Step();
+    if (s.work.size() < MAX_SAMPLES) s.work.push_back(static_cast<float>(emscripten_get_now() - start));
+    if (!more) {
+        emscripten_cancel_main_loop();
+        s.loop->Finish();
+    }
+}
+
+float Median(std::vector<float> v) {
+    if (v.empty()) return 0;
+    const auto mid = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+    std::nth_element(v.begin(), mid, v.end());
+    return *mid;
+}
+
+float Worst(const std::vector<float>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+}  // namespace
+
+void RunBrowserLoop(engine::FrameLoop& loop, WebBackend& backend) {
+    LoopState& s = State();
+    s.loop = &loop;
+    s.backend = &backend;
+    s.intervals.reserve(MAX_SAMPLES);
+    s.work.reserve(MAX_SAMPLES);
+    emscripten_set_main_loop_arg(Tick, nullptr, 0, EM_TRUE);
+}
+
+}  // namespace platform
+
+// Frames measured since the last reset, then the median and worst interval between frames and
+// the median and worst work per frame, in milliseconds.
+extern "C" EMSCRIPTEN_KEEPALIVE void wg_frame_stats(double* out) {
+    const platform::LoopState& s = platform::State();
+    out[0] = static_cast<double>(s.work.size());
+    out[1] = platform::Median(s.intervals);
+    out[2] = platform::Worst(s.intervals);
+    out[3] = platform::Median(s.work);
+    out[4] = platform::Worst(s.work);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wg_frame_stats_reset() {
+    platform::LoopState& s = platform::State();
+    s.intervals.clear();
+    s.work.clear();
+    s.lastStart = 0;
+}

@@ -1,0 +1,63 @@
+# The browser build (emcmake): the game as app.js + app.wasm + app.data (content and subset fonts)
+# beside index.html, the manifest, the icons and a service worker stamped with the build's hash,
+# all in ${CMAKE_BINARY_DIR}/site, ready to serve as it is.
+set(WG_SITE ${CMAKE_BINARY_DIR}/site)
+set(WG_PACK ${CMAKE_BINARY_DIR}/pack)
+set(WG_WEB ${CMAKE_SOURCE_DIR}/platform/web)
+file(MAKE_DIRECTORY ${WG_SITE} ${WG_PACK}/fonts)
+find_program(WG_PYTHON python3 REQUIRED)
+find_program(WG_PYFTSUBSET pyftsubset REQUIRED)
+
+file(GLOB_RECURSE WG_MESH_SOURCES CONFIGURE_DEPENDS platform/mesh/*.cpp)
+add_library(wg_mesh STATIC ${WG_MESH_SOURCES})
+target_link_libraries(wg_mesh PUBLIC wg_engine)
+file(GLOB WG_WEB_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
+add_library(wg_web STATIC ${WG_WEB_SOURCES})
+target_link_libraries(wg_web PUBLIC wg_engine wg_mesh)
+
+# Fonts cut down to the glyphs the game can draw: a few KB instead of megabytes.
+set(WG_FONT_game /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf)
+set(WG_FONT_icons /usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf)
+set(WG_FONT_fallback /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+file(GLOB_RECURSE WG_GLYPH_INPUTS CONFIGURE_DEPENDS content/*.json game/*.cpp game/*.h app/*.cpp)
+add_custom_command(OUTPUT ${WG_PACK}/glyphs.txt
+  COMMAND ${WG_PYTHON} ${WG_WEB}/tools/font_glyphs.py ${CMAKE_SOURCE_DIR} ${WG_PACK}/glyphs.txt
+  DEPENDS ${WG_WEB}/tools/font_glyphs.py ${WG_GLYPH_INPUTS} VERBATIM)
+set(WG_PACK_FILES)
+foreach(role game icons fallback)
+  if(NOT EXISTS ${WG_FONT_${role}})
+    message(FATAL_ERROR "Font missing: ${WG_FONT_${role}} (install fonts-quicksand fonts-materialdesignicons-webfont fonts-dejavu-core)")
+  endif()
+  add_custom_command(OUTPUT ${WG_PACK}/fonts/${role}.ttf
+    COMMAND ${WG_PYFTSUBSET} ${WG_FONT_${role}} --unicodes-file=${WG_PACK}/glyphs.txt
+            --output-file=${WG_PACK}/fonts/${role}.ttf --layout-features=kern --no-hinting --desubroutinize
+            --name-IDs=1,2 --drop-tables+=DSIG,GDEF,GSUB
+    DEPENDS ${WG_PACK}/glyphs.txt ${WG_FONT_${role}} VERBATIM)
+  list(APPEND WG_PACK_FILES ${WG_PACK}/fonts/${role}.ttf)
+endforeach()
+add_custom_command(OUTPUT ${WG_PACK}/content.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${WG_PACK}/content
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/content ${WG_PACK}/content
+  COMMAND ${CMAKE_COMMAND} -E touch ${WG_PACK}/content.stamp
+  DEPENDS ${WG_GLYPH_INPUTS} VERBATIM)
+add_custom_target(wg_web_pack DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp)
+
+add_executable(wordgame app/main.cpp app/CommandLine.cpp app/Paths.cpp app/web/ExportedBot.cpp app/web/ExportedPrefs.cpp)
+target_include_directories(wordgame PRIVATE ${CMAKE_SOURCE_DIR}/app)
+target_link_libraries(wordgame PRIVATE wg_game wg_web)
+add_dependencies(wordgame wg_web_pack)
+set_target_properties(wordgame PROPERTIES OUTPUT_NAME app SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WG_SITE}
+  LINK_DEPENDS "${WG_WEB}/page/prelude.js;${WG_PACK}/content.stamp;${WG_PACK_FILES}")
+target_link_options(wordgame PRIVATE
+  -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMALLOC=emmalloc
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=UTF8ToString -lidbfs.js
+  "SHELL:--pre-js ${WG_WEB}/page/prelude.js"
+  "SHELL:--preload-file ${WG_PACK}/content@/content" "SHELL:--preload-file ${WG_PACK}/fonts@/fonts")
+
+# The page around it; the service worker's cache is named after a hash of everything served.
+add_custom_command(TARGET wordgame POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${WG_WEB}/page/index.html ${WG_WEB}/page/manifest.json ${WG_SITE}
+  COMMAND ${WG_PYTHON} ${WG_WEB}/tools/make_icons.py ${WG_SITE}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${WG_SITE} -DTEMPLATE=${WG_WEB}/page/sw.js.in -P ${WG_WEB}/tools/StampWorker.cmake
+  VERBATIM)

@@ -1,0 +1,46 @@
+// Browser touches and the mouse as engine touches. Fingers keep a slot from touchstart to
+// touchend so their ids stay small and stable; the mouse (a desktop browser) is one more finger
+// while its main button is held. Positions arrive in CSS pixels relative to the canvas and leave
+// in drawable pixels, bottom-left origin.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace platform {
+
+class WebInput {
+public:
+    static constexpr int MAX_TOUCHES = 10;
+
+    void SetScale(float pixelRatio, float drawableHeight) {
+        _ratio = pixelRatio;
+        _height = drawableHeight;
+    }
+    // `id` is the browser's touch identifier; phases as the engine names them.
+    void Touch(engine::InputEvent::Type type, long id, float cssX, float cssY);
+    void Mouse(engine::InputEvent::Type type, float cssX, float cssY);
+    // The page went away mid-touch: end every held finger.
+    void CancelAll();
+    // Moves the events gathered since the last call into `out`.
+    void Drain(std::vector<engine::InputEvent>& out);
+
+private:
+    struct Slot {
+        bool used = false;
+        bool mouse = false;
+        long id = 0;
+        engine::Vector2 last;
+    };
+    int Find(long id, bool mouse) const;
+    int Acquire(long id, bool mouse);
+    void Handle(engine::InputEvent::Type type, long id, bool mouse, float cssX, float cssY);
+
+    std::array<Slot, MAX_TOUCHES> _slots{};
+    std::vector<engine::InputEvent> _pending;
+    float _ratio = 1, _height = 0;
+};
+
+}  // namespace platform

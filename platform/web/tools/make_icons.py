@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Draws the home-screen icons: three letter tiles in the game's colours on its dark ground.
+Usage: make_icons.py OUT_DIR. Writes icon-192.png and icon-512.png (no libraries needed)."""
+import struct
+import sys
+import zlib
+
+GROUND = (0x14, 0x17, 0x24)
+# (centre x, centre y, half size, colour), in units of the icon's width.
+TILES = [(0.30, 0.62, 0.15, (0xF4, 0x7B, 0x3C)), (0.50, 0.38, 0.15, (0x8B, 0x5C, 0xF6)),
+         (0.70, 0.62, 0.15, (0x22, 0xB5, 0x7E))]
+RADIUS = 0.045
+SAMPLES = 3  # per axis, for smooth edges
+
+
+def inside_tile(x, y, cx, cy, h):
+    dx, dy = max(abs(x - cx) - (h - RADIUS), 0), max(abs(y - cy) - (h - RADIUS), 0)
+    return abs(x - cx) <= h and abs(y - cy) <= h and dx * dx + dy * dy <= RADIUS * RADIUS
+
+
+def pixel(size, px, py):
+    acc = [0.0, 0.0, 0.0]
+    for sy in range(SAMPLES):
+        for sx in range(SAMPLES):
+            x = (px + (sx + 0.5) / SAMPLES) / size
+            y = (py + (sy + 0.5) / SAMPLES) / size
+            colour = GROUND
+            for cx, cy, h, c in TILES:
+                if inside_tile(x, y, cx, cy, h):
+                    # A lighter band near the tile's top, as the game's tiles have.
+                    colour = tuple(min(255, v + 40) for v in c) if y < cy - h * 0.62 else c
+            for i in range(3):
+                acc[i] += colour[i]
+    n = SAMPLES * SAMPLES
+    return bytes(int(v / n + 0.5) for v in acc)
+
+
+def png(size):
+    rows = b''.join(b'\0' + b''.join(pixel(size, x, y) for x in range(size)) for y in range(size))
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 2, 0, 0, 0)) +
+            chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
+
+
+if __name__ == '__main__':
+    for size in (192, 512):
+        with open(f'{sys.argv[1]}/icon-{size}.png', 'wb') as f:
+            f.write(png(size))

@@ -1,0 +1,208 @@
+// Drives the web build in headless Chromium as a phone (390x844, pixel ratio 3, touch): the page
+// loads with no console errors, a game is played by real touch taps (the game's bot only says
+// where), the picture is not blank, a reload keeps the progress, the game starts offline, and a
+// hidden page runs no frames. Usage: node browser-test.mjs SITE_DIR [SHOTS_DIR]
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const site = path.resolve(process.argv[2] || 'build/web/site');
+const shots = path.resolve(process.argv[3] || path.join(site, '..', 'shots'));
+const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const ANDROID = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+    'Chrome/156.0.0.0 Mobile Safari/537.36';
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures++;
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = net.createServer();
+    s.on('error', reject);
+    s.listen(0, '127.0.0.1', () => {
+      const {port} = s.address();
+      s.close(() => resolve(port));
+    });
+  });
+}
+
+async function serve(port) {
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
+      {stdio: 'ignore'});
+  for (let i = 0; i < 100; i++) {
+    const up = await new Promise((r) => {
+      const c = net.connect(port, '127.0.0.1', () => { c.end(); r(true); });
+      c.on('error', () => r(false));
+    });
+    if (up) return server;
+    await sleep(50);
+  }
+  server.kill();
+  throw new Error('the local server did not start');
+}
+
+// Evaluates over raw CDP, which is not a user gesture (page.evaluate would unlock audio itself).
+async function quietly(cdp, expression) {
+  const r = await cdp.send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true});
+  if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.exception?.description}`);
+  return r.result.value;
+}
+
+// Polls over raw CDP too: puppeteer's waitForFunction would count as a gesture.
+async function waitStarted(cdp, what) {
+  const until = Date.now() + 60000;
+  const started = 'document.getElementById("overlay")?.classList.contains("gone") === true';
+  while (!(await quietly(cdp, started).catch(() => false))) {
+    if (Date.now() > until) throw new Error(`${what}: the game did not start within a minute`);
+    await sleep(50);
+  }
+  check(true, `${what}: the game started`);
+}
+
+const prefs = (cdp) => quietly(cdp, 'Module.UTF8ToString(Module._wg_prefs_dump())');
+
+// How much of a PNG differs from its first pixel, measured in a blank page.
+async function busyShare(browser, png) {
+  const page = await browser.newPage();
+  const share = await page.evaluate(async (data) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + data;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, c.width, c.height).data;
+    let differ = 0;
+    for (let i = 0; i < px.length; i += 4) {
+      if (Math.abs(px[i] - px[0]) + Math.abs(px[i + 1] - px[1]) + Math.abs(px[i + 2] - px[2]) > 24) differ++;
+    }
+    return differ / (px.length / 4);
+  }, Buffer.from(png).toString('base64'));
+  await page.close();
+  return share;
+}
+
+async function shot(page, browser, name) {
+  const png = await page.screenshot({path: path.join(shots, name)});
+  const share = await busyShare(browser, png);
+  check(share > 0.02, `${name}: ${(share * 100).toFixed(1)}% of the screen is drawn on`);
+}
+
+// Taps where the bot aims, through the browser's touch events, until its game is over.
+async function playByTouch(page, cdp, seconds) {
+  await quietly(cdp, 'Module._wg_bot_start(), Module.wgTap = Module._malloc(8), true');
+  const until = Date.now() + seconds * 1000;
+  let taps = 0, over = false, midGameShot = false;
+  while (Date.now() < until) {
+    const aim = await quietly(cdp, `(() => {
+      const got = Module._wg_bot_take_tap(Module.wgTap);
+      if (got !== 1) return {got};
+      const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+      const x = Module.HEAPF32[Module.wgTap >> 2], y = Module.HEAPF32[(Module.wgTap >> 2) + 1];
+      return {got, x: r.left + x * r.width / c.width, y: r.top + (c.height - y) * r.height / c.height};
+    })()`);
+    if (aim.got === 2) { over = true; break; }
+    if (aim.got === 1) {
+      await page.touchscreen.tap(aim.x, aim.y);
+      taps++;
+      if (taps === 4 && !midGameShot) {
+        midGameShot = true;
+        await page.screenshot({path: path.join(shots, 'web-game.png')});
+      }
+    }
+    await sleep(15);
+  }
+  return {taps, over};
+}
+
+const port = await freePort();
+let server = await serve(port);
+fs.mkdirSync(shots, {recursive: true});
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
+});
+const errors = [];
+try {
+  const page = await browser.newPage();
+  await page.emulate({viewport: PHONE, userAgent: ANDROID});
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const cdp = await page.createCDPSession();
+  const url = `http://127.0.0.1:${port}/index.html?seed=7`;
+
+  const t0 = Date.now();
+  await page.goto(url, {waitUntil: 'load'});
+  await waitStarted(cdp, 'first visit');
+  console.log(`     started ${Date.now() - t0} ms after the request`);
+  const canvas = await quietly(cdp, '(() => { const c = document.getElementById("canvas"); return [c.width, c.height]; })()');
+  check(canvas[0] === 1170 && canvas[1] === 2532, `canvas backing store is CSS size x 3 (${canvas.join('x')})`);
+  const audio = await quietly(cdp, 'Module.wgAudio ? Module.wgAudio.state : "none"');
+  check(audio === 'suspended', `sound waits for the first tap (audio context ${audio})`);
+  const installErrors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors;
+  check(installErrors.length === 0, `installable (${installErrors.map((e) => e.errorId).join(', ') || 'no errors'})`);
+  await sleep(1500);
+  await shot(page, browser, 'web-menu.png');
+  const before = await prefs(cdp);
+
+  await quietly(cdp, 'Module._wg_frame_stats_reset()');
+  const {taps, over} = await playByTouch(page, cdp, 90);
+  check(taps >= 3 && over, `a game played by ${taps} touch taps to its end`);
+  const stats = await quietly(cdp, `(() => {
+    const p = Module._malloc(40); Module._wg_frame_stats(p);
+    const s = Array.from(Module.HEAPF64.subarray(p >> 3, (p >> 3) + 5)); Module._free(p); return s; })()`);
+  console.log(`     frames ${stats[0]}: interval median ${stats[1].toFixed(1)} ms, worst ${stats[2].toFixed(1)} ms;` +
+              ` work median ${stats[3].toFixed(1)} ms, worst ${stats[4].toFixed(1)} ms`);
+  const audioAfter = await quietly(cdp, 'Module.wgAudio ? Module.wgAudio.state : "none"');
+  check(audioAfter === 'running', `sound runs after a tap (audio context ${audioAfter})`);
+  await shot(page, browser, 'web-after-game.png');
+  await sleep(1000);  // the last save's push to IndexedDB
+  const after = await prefs(cdp);
+  check(after !== before && after.length > 0, 'the game changed the progress');
+
+  await page.reload({waitUntil: 'load'});
+  await waitStarted(cdp, 'reload');
+  check(await prefs(cdp) === after, 'a reload keeps the progress');
+
+  // Hidden: another tab in front; no frames run.
+  const frames = () => quietly(cdp, `(() => { const p = Module._malloc(40); Module._wg_frame_stats(p);
+    const n = Module.HEAPF64[p >> 3]; Module._free(p); return n; })()`);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(300);
+  const hiddenAt = await frames();
+  const audioHidden = await quietly(cdp, 'Module.wgAudio ? Module.wgAudio.state : "none"');
+  await sleep(1000);
+  const hiddenFrames = (await frames()) - hiddenAt;
+  check(hiddenFrames === 0 && audioHidden !== 'running',
+        `a hidden page runs no frames (${hiddenFrames} in a second) and no sound (${audioHidden})`);
+  await other.close();
+  await page.bringToFront();
+
+  // Offline: the server is gone and the network is off; the service worker's copy starts.
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+  server.kill();
+  server = null;
+  await page.setOfflineMode(true);
+  const errorsOnline = errors.length;
+  await page.reload({waitUntil: 'load'});
+  await waitStarted(cdp, 'offline reload');
+  check(await prefs(cdp) === after, 'offline, the progress is still there');
+  check(errors.length === errorsOnline, 'offline start without console errors');
+} catch (e) {
+  check(false, String(e && e.stack || e));
+} finally {
+  await browser.close();
+  if (server) server.kill();
+}
+check(errors.length === 0, `no console errors${errors.length ? ': ' + errors.join(' | ') : ''}`);
+console.log(failures ? `${failures} browser check(s) failed` : 'browser test passed');
+process.exit(failures ? 1 : 0);
