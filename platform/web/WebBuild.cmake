@@ -10,9 +10,11 @@ find_program(WG_PYFTSUBSET pyftsubset REQUIRED)
 
 file(GLOB_RECURSE WG_MESH_SOURCES CONFIGURE_DEPENDS platform/mesh/*.cpp)
 add_library(wg_mesh STATIC ${WG_MESH_SOURCES})
+wg_include_root(wg_mesh platform)
 target_link_libraries(wg_mesh PUBLIC wg_engine)
 file(GLOB WG_WEB_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
 add_library(wg_web STATIC ${WG_WEB_SOURCES})
+wg_include_root(wg_web platform)
 target_link_libraries(wg_web PUBLIC wg_engine wg_mesh)
 
 # Fonts cut down to the glyphs the game can draw: a few KB instead of megabytes.
@@ -42,7 +44,10 @@ add_custom_command(OUTPUT ${WG_PACK}/content.stamp
   DEPENDS ${WG_GLYPH_INPUTS} VERBATIM)
 add_custom_target(wg_web_pack DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp)
 
-add_executable(wordgame app/main.cpp app/CommandLine.cpp app/Paths.cpp app/web/ExportedBot.cpp app/web/ExportedPrefs.cpp)
+# The same app sources as the desktop's, with the page's hooks from app/web.
+file(GLOB WG_WEB_APP_SOURCES CONFIGURE_DEPENDS app/*.cpp app/web/*.cpp)
+add_executable(wordgame ${WG_WEB_APP_SOURCES})
+wg_include_root(wordgame app)
 target_include_directories(wordgame PRIVATE ${CMAKE_SOURCE_DIR}/app)
 target_link_libraries(wordgame PRIVATE wg_game wg_web)
 add_dependencies(wordgame wg_web_pack)
@@ -61,3 +66,6 @@ add_custom_command(TARGET wordgame POST_BUILD
   COMMAND ${WG_PYTHON} ${WG_WEB}/tools/make_icons.py ${WG_SITE}
   COMMAND ${CMAKE_COMMAND} -DSITE=${WG_SITE} -DTEMPLATE=${WG_WEB}/page/sw.js.in -P ${WG_WEB}/tools/StampWorker.cmake
   VERBATIM)
+# EM_ASM names its arguments $0, $1, ...
+target_compile_options(wg_web PRIVATE -Wno-dollar-in-identifier-extension)
+target_compile_options(wordgame PRIVATE -Wno-dollar-in-identifier-extension)
