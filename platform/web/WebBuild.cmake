@@ -47,6 +47,7 @@ add_custom_target(wg_web_pack DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp)
 # The same app sources as the desktop's, with the page's hooks from app/web.
 file(GLOB WG_WEB_APP_SOURCES CONFIGURE_DEPENDS app/*.cpp app/web/*.cpp)
 add_executable(wordgame ${WG_WEB_APP_SOURCES})
+set_property(SOURCE app/CommandLine.cpp APPEND PROPERTY COMPILE_DEFINITIONS WG_VERSION="${PROJECT_VERSION}")
 wg_include_root(wordgame app)
 target_include_directories(wordgame PRIVATE ${CMAKE_SOURCE_DIR}/app)
 target_link_libraries(wordgame PRIVATE wg_game wg_web)
