@@ -1,6 +1,13 @@
 // The menu scene through the touch path: the category list and its locks, buying a category,
 // starting games, the daily quiz button, dragging the list, and the privacy-policy link.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/ScrollRect.h"
@@ -223,6 +230,46 @@ TEST_F(MainMenuTest, TheMenuButtonsAreAThumbWideAndThePrivacyLinkOpensSafely) {
     TapOn("RatingButton");
     ASSERT_EQ(opener.opened.size(), 2u);
     EXPECT_EQ(SceneName(), game::SceneNames::MAIN_MENU);
+}
+
+// The shipped content with two categories of our own: one that does not start locked but carries
+// a price, and one that does.
+std::filesystem::path ContentWithPrices() {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("wg-menu-prices-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& entry : fs::directory_iterator(engine::Harness::DefaultContentDir()))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), dir / entry.path().filename());
+    const nlohmann::json words = {"CAT", "DOG", "COW", "PIG", "HEN", "FOX", "OWL", "BAT"};
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [name, locked, price] : {std::tuple{"Free", false, 500}, std::tuple{"Paid", true, 40}})
+        list.push_back({{"name", name}, {"icon", "paw"}, {"iconCodepoint", "F3E9"}, {"preLocked", locked},
+                        {"lockDetails", {{"type", "Coins"}, {"value", price}}}, {"words", words}});
+    std::ofstream(dir / "Categories.json") << nlohmann::json{{"categories", list}}.dump(2);
+    return dir;
+}
+
+TEST_F(MainMenuTest, ACategoryThatDoesNotStartLockedNeverShowsTheBadgeWhateverItsPrice) {
+    const std::filesystem::path content = ContentWithPrices();
+    engine::HarnessOptions options;
+    options.contentDir = content.string();
+    OpenMenu(
+        [] {
+            NoRewardPending();
+            PrefManager::SetInt(std::string(game::PrefKeys::IS_LOCKED_PREFIX) + "Free", 1);
+            ResourceManager::SetCoins(1000);
+        },
+        std::move(options));
+    OpenList();
+    EXPECT_FALSE(BadgeShown("Free"));
+    EXPECT_EQ(LevelShown("Free"), "Level 1");
+    EXPECT_TRUE(BadgeShown("Paid"));
+    TapTile("Free");
+    harness->Step();
+    EXPECT_EQ(ResourceManager::Coins(), 1000) << "nothing to buy";
+    EXPECT_EQ(SceneName(), game::SceneNames::MAIN);
+    std::filesystem::remove_all(content);
 }
 
 }  // namespace
