@@ -5,9 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
-#include "engine/anim/Animator.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PanelAnimation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -33,9 +31,9 @@
 #include "game/progress/GameSettings.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/RunSingletons.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/AddressOpener.h"
 #include "game/ui/RatingButton.h"
-#include "game/ui/SoundButton.h"
 
 namespace game::MainMenuScene {
 namespace {
@@ -81,8 +79,6 @@ constexpr const char* ICON_CHECK = "\uF5E0";
 constexpr const char* ICON_BACK = "\uF141";
 constexpr const char* ICON_VIDEO = "\uF567";
 constexpr uint32_t ICON_LOCK = 0xF33E;
-constexpr uint32_t ICON_VOLUME_HIGH = 0xF57E;
-constexpr uint32_t ICON_VOLUME_OFF = 0xF581;
 
 constexpr float TOP_BUTTON = 150.0f;  // 48 dp on a 360 dp-wide phone is 144 reference units
 constexpr float TOP_ROW_Y = -130.0f;
@@ -95,70 +91,26 @@ constexpr int GRID_COLUMNS = 2;
 
 // ---- small builders
 
-GameObject& Node(GameObject& parent, const std::string& name) {
-    return *parent.GetEngine().CreateGameObject(name, &parent);
-}
-
-RectTransform& Place(GameObject& g, Vector2 anchor, Vector2 position, Vector2 size) {
-    RectTransform& rt = RectTransform::Of(g);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(position);
-    return rt;
-}
-
-RectTransform& Stretch(GameObject& g, float left = 0, float right = 0, float bottom = 0, float top = 0) {
-    RectTransform& rt = RectTransform::Of(g);
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({-(left + right), -(bottom + top)});
-    rt.SetAnchoredPosition({(left - right) * 0.5f, (bottom - top) * 0.5f});
-    return rt;
-}
-
-engine::UIImage& Fill(GameObject& g, Color color, engine::ShapeKind shape = engine::ShapeKind::RoundedRect,
-                      float radius = 0.0f, bool takesTouches = false) {
-    auto* image = g.AddComponent<engine::UIImage>();
-    image->SetShape(shape, radius);
-    image->SetColor(color);
-    image->SetRaycastTarget(takesTouches);
-    return *image;
-}
-
-engine::Text& Label(GameObject& g, const std::string& text, float size, Color color, int font = engine::FONT_GAME,
-                    HorizontalAlign align = HorizontalAlign::Center) {
-    auto* label = g.AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetFont(font);
-    label->SetAlignment(align, VerticalAlign::Middle);
-    label->SetRaycastTarget(false);
-    return *label;
+// Text from the left edge of its rectangle, centred up and down.
+engine::Text& LeftLabel(GameObject& g, const std::string& text, float size, Color color) {
+    engine::Text& label = Label(g, text, size, color);
+    label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    return label;
 }
 
 engine::UIImage& Icon(GameObject& parent, const std::string& name, uint32_t codepoint, Vector2 position, float size,
                       Color color) {
-    GameObject& g = Node(parent, name);
-    Place(g, {0.5f, 0.5f}, position, {size, size});
-    engine::UIImage& image = Fill(g, color);
+    GameObject& g = Box(parent, name, {0.5f, 0.5f}, position, {size, size});
+    engine::UIImage& image = Image(g, color);
     image.SetSprite(engine::Sprite::Glyph(engine::FONT_ICONS, codepoint, size));
     return image;
-}
-
-// A diamond with a lighter facet, the game's coin.
-void Diamond(GameObject& g, Vector2 size) {
-    Fill(g, Palette::GOLD, engine::ShapeKind::Diamond);
-    GameObject& shine = Node(g, "Shine");
-    Place(shine, {0.5f, 0.5f}, {-size.x * 0.11f, size.y * 0.11f}, size * 0.42f);
-    Fill(shine, Palette::GOLD_SHINE, engine::ShapeKind::Diamond);
 }
 
 // `Clicked`: a pointer-click component that takes the click; the button then only shows the press.
 template <class Clicked = void>
 engine::Button& RoundButton(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position) {
-    GameObject& g = Node(parent, name);
-    Place(g, anchor, position, {TOP_BUTTON, TOP_BUTTON});
-    Fill(g, Palette::CHIP, engine::ShapeKind::Circle, 0.0f, true);
+    GameObject& g = Box(parent, name, anchor, position, {TOP_BUTTON, TOP_BUTTON});
+    Fill(g, Palette::CHIP).SetShape(engine::ShapeKind::Circle);
     if constexpr (!std::is_void_v<Clicked>) g.AddComponent<Clicked>();
     return *g.AddComponent<engine::Button>();
 }
@@ -172,22 +124,17 @@ struct MenuButton {
 
 MenuButton BigButton(GameObject& parent, const std::string& name, float y, float height, Color face,
                      const char* icon, const std::string& caption, const std::string& detail) {
-    GameObject& g = Node(parent, name);
-    Place(g, {0.5f, 0.5f}, {0.0f, y}, {MENU_BUTTON_WIDTH, height});
-    Fill(g, face, engine::ShapeKind::RoundedRect, height * 0.5f, true);
+    GameObject& g = Box(parent, name, {0.5f, 0.5f}, {0.0f, y}, {MENU_BUTTON_WIDTH, height});
+    Fill(g, face, height * 0.5f);
     MenuButton made{g.AddComponent<engine::Button>(), nullptr, nullptr};
-    GameObject& glyph = Node(g, "Icon");
-    Place(glyph, {0.0f, 0.5f}, {height * 0.62f, 0.0f}, {height * 0.7f, height * 0.7f});
+    GameObject& glyph = Box(g, "Icon", {0.0f, 0.5f}, {height * 0.62f, 0.0f}, {height * 0.7f, height * 0.7f});
     Label(glyph, icon, height * 0.5f, Palette::INK, engine::FONT_ICONS);
     const float left = height * 1.1f;
-    GameObject& text = Node(g, "Caption");
-    Stretch(text, left, 40.0f, detail.empty() ? 0.0f : height * 0.36f, detail.empty() ? 0.0f : height * 0.08f);
-    made.caption = &Label(text, caption, height * (detail.empty() ? 0.36f : 0.32f), Palette::INK, engine::FONT_GAME,
-                          HorizontalAlign::Left);
+    GameObject& text = Stretched(g, "Caption", left, 40.0f, detail.empty() ? 0.0f : height * 0.36f, detail.empty() ? 0.0f : height * 0.08f);
+    made.caption = &LeftLabel(text, caption, height * (detail.empty() ? 0.36f : 0.32f), Palette::INK);
     if (!detail.empty()) {
-        GameObject& second = Node(g, "Detail");
-        Stretch(second, left, 40.0f, height * 0.14f, height * 0.56f);
-        made.detail = &Label(second, detail, height * 0.19f, Palette::INK, engine::FONT_GAME, HorizontalAlign::Left);
+        GameObject& second = Stretched(g, "Detail", left, 40.0f, height * 0.14f, height * 0.56f);
+        made.detail = &LeftLabel(second, detail, height * 0.19f, Palette::INK);
     }
     return made;
 }
@@ -195,15 +142,12 @@ MenuButton BigButton(GameObject& parent, const std::string& name, float y, float
 // The diamond chip with a counting balance; the diamond is where collected coins fly to.
 GameObject& CoinChip(GameObject& parent, Vector2 position) {
     const Vector2 size{330.0f, 120.0f};
-    GameObject& chip = Node(parent, "CoinChip");
-    Place(chip, {1.0f, 1.0f}, position, size);
-    Fill(chip, Palette::CHIP, engine::ShapeKind::RoundedRect, size.y * 0.5f);
-    GameObject& target = Node(chip, "CoinTarget");
-    Place(target, {0.0f, 0.5f}, {66.0f, 0.0f}, {58.0f, 78.0f});
-    Diamond(target, {58.0f, 78.0f});
-    GameObject& amount = Node(chip, "Coins");
-    Stretch(amount, 120.0f, 30.0f);
-    Label(amount, "0", 60.0f, Palette::ON_CHIP, engine::FONT_GAME, HorizontalAlign::Left);
+    GameObject& chip = Box(parent, "CoinChip", {1.0f, 1.0f}, position, size);
+    Image(chip, Palette::CHIP, engine::ShapeKind::RoundedRect, size.y * 0.5f);
+    GameObject& target = Box(chip, "CoinTarget", {0.0f, 0.5f}, {66.0f, 0.0f}, {58.0f, 78.0f});
+    Diamond(target, Palette::GOLD, Palette::GOLD_SHINE, {58.0f, 78.0f});
+    GameObject& amount = Stretched(chip, "Coins", 120.0f, 30.0f);
+    LeftLabel(amount, "0", 60.0f, Palette::ON_CHIP);
     amount.AddComponent<CoinsText>();
     return chip;
 }
@@ -275,23 +219,6 @@ public:
     void OnClick() { AddressOpener::Current().OpenAddress(GameSettings::Default()->PrivatePolicySetting().url); }
 };
 
-// Fades in with the content rising a little; fades out quicker.
-void AddPanelAnimator(ShowHidable& panel) {
-    GameObject& g = panel.GetGameObject();
-    g.AddComponent<engine::CanvasGroup>();
-    auto* animator = g.AddComponent<engine::Animator>();
-    auto show = std::make_shared<engine::AnimationClip>("Show");
-    show->AddTrack("", engine::AnimatedProperty::GroupAlpha, engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.2f, 1.0f));
-    show->SetLength(0.22f);
-    auto hide = std::make_shared<engine::AnimationClip>("Hide");
-    hide->AddTrack("", engine::AnimatedProperty::GroupAlpha, engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.15f, 0.0f));
-    hide->SetLength(0.15f);
-    animator->AddState("Show", show);
-    animator->AddState("Hide", hide);
-    animator->SetEntryState("Show");
-    panel.anim = animator;
-}
-
 // ---- templates
 
 engine::TemplateRef CoinPicture() {
@@ -299,7 +226,7 @@ engine::TemplateRef CoinPicture() {
         GameObject* g = engine::Engine::Current().CreateGameObject("Coin", parent);
         const Vector2 size{72.0f, 96.0f};
         RectTransform::Of(*g).SetSizeDelta(size);
-        Diamond(*g, size);
+        Diamond(*g, Palette::GOLD, Palette::GOLD_SHINE, size);
         g->AddComponent<CoinEffectTileUI>();
         return g;
     });
@@ -310,46 +237,37 @@ engine::TemplateRef CategoryTile() {
     return engine::MakeTemplate("CategoryTileUI", [made](GameObject* parent) {
         engine::Engine& e = engine::Engine::Current();
         GameObject& tile = *e.CreateGameObject("CategoryTile", parent);
-        Place(tile, {0.5f, 1.0f}, {}, TILE_SIZE);
-        Fill(tile, Palette::TILE, engine::ShapeKind::RoundedRect, 48.0f, true);
+        RectTransform::Of(tile).SetSizeDelta(TILE_SIZE);
+        Fill(tile, Palette::TILE, 48.0f);
         // Before the button, so the tile hears the click and the button only shows the press.
         auto* ui = tile.AddComponent<MainMenu::CategoryTileUI>();
         tile.AddComponent<engine::Button>();
 
         const Color disc = Palette::DISCS[static_cast<size_t>((*made)++) % std::size(Palette::DISCS)];
-        GameObject& circle = Node(tile, "IconDisc");
-        Place(circle, {0.5f, 1.0f}, {0.0f, -140.0f}, {190.0f, 190.0f});
-        Fill(circle, disc, engine::ShapeKind::Circle);
-        GameObject& icon = Node(circle, "Icon");
-        Stretch(icon, 36.0f, 36.0f, 36.0f, 36.0f);
-        ui->SetImage(&Fill(icon, Palette::WHITE));
+        GameObject& circle = Box(tile, "IconDisc", {0.5f, 1.0f}, {0.0f, -140.0f}, {190.0f, 190.0f});
+        Image(circle, disc, engine::ShapeKind::Circle);
+        GameObject& icon = Stretched(circle, "Icon", 36.0f, 36.0f, 36.0f, 36.0f);
+        ui->SetImage(&Image(icon, Palette::WHITE));
 
-        GameObject& name = Node(tile, "Name");
-        Place(name, {0.5f, 0.0f}, {0.0f, 160.0f}, {420.0f, 80.0f});
+        GameObject& name = Box(tile, "Name", {0.5f, 0.0f}, {0.0f, 160.0f}, {420.0f, 80.0f});
         ui->SetNameText(&Label(name, "", 52.0f, Palette::INK));
 
-        GameObject& level = Node(tile, "Level");
-        Place(level, {0.5f, 0.0f}, {0.0f, 70.0f}, {230.0f, 76.0f});
-        Fill(level, Palette::LEVEL_PILL, engine::ShapeKind::RoundedRect, 38.0f);
+        GameObject& level = Box(tile, "Level", {0.5f, 0.0f}, {0.0f, 70.0f}, {230.0f, 76.0f});
+        Image(level, Palette::LEVEL_PILL, engine::ShapeKind::RoundedRect, 38.0f);
         ui->SetLevelText(&Label(level, "", 40.0f, Palette::LEVEL_TEXT));
 
         // The lock: a veil over the icon with a padlock, and the price in a gold pill. The price
         // is the badge's first label.
-        GameObject& badge = Node(tile, "LockBadge");
-        Stretch(badge);
-        GameObject& veil = Node(badge, "Veil");
-        Place(veil, {0.5f, 1.0f}, {0.0f, -140.0f}, {190.0f, 190.0f});
-        Fill(veil, Palette::VEIL, engine::ShapeKind::Circle);
+        GameObject& badge = Stretched(tile, "LockBadge");
+        GameObject& veil = Box(badge, "Veil", {0.5f, 1.0f}, {0.0f, -140.0f}, {190.0f, 190.0f});
+        Image(veil, Palette::VEIL, engine::ShapeKind::Circle);
         Icon(veil, "Lock", ICON_LOCK, {0.0f, 0.0f}, 110.0f, Palette::INK);
-        GameObject& pill = Node(badge, "PricePill");
-        Place(pill, {0.5f, 0.0f}, {0.0f, 70.0f}, {230.0f, 76.0f});
-        Fill(pill, Palette::GOLD, engine::ShapeKind::RoundedRect, 38.0f);
-        GameObject& price = Node(pill, "Price");
-        Stretch(price, 84.0f, 20.0f);
-        Label(price, "", 42.0f, Palette::INK, engine::FONT_GAME, HorizontalAlign::Left);
-        GameObject& diamond = Node(pill, "Diamond");
-        Place(diamond, {0.0f, 0.5f}, {52.0f, 0.0f}, {36.0f, 48.0f});
-        Fill(diamond, Palette::INK, engine::ShapeKind::Diamond);
+        GameObject& pill = Box(badge, "PricePill", {0.5f, 0.0f}, {0.0f, 70.0f}, {230.0f, 76.0f});
+        Image(pill, Palette::GOLD, engine::ShapeKind::RoundedRect, 38.0f);
+        GameObject& price = Stretched(pill, "Price", 84.0f, 20.0f);
+        LeftLabel(price, "", 42.0f, Palette::INK);
+        GameObject& diamond = Box(pill, "Diamond", {0.0f, 0.5f}, {52.0f, 0.0f}, {36.0f, 48.0f});
+        Image(diamond, Palette::INK, engine::ShapeKind::Diamond);
         ui->SetLockGroup(&RectTransform::Of(badge));
         return &tile;
     });
@@ -358,15 +276,14 @@ engine::TemplateRef CategoryTile() {
 // ---- the two panels
 
 void Backdrop(GameObject& panel) {
-    Fill(panel, Palette::BACKGROUND, engine::ShapeKind::RoundedRect, 0.0f, true);
+    Fill(panel, Palette::BACKGROUND, 0.0f);
     struct Glow {
         Vector2 anchor, position;
         float size;
     } const glows[] = {{{0, 1}, {60, -700}, 620}, {{1, 0.5f}, {-40, 120}, 520}, {{0, 0}, {180, 260}, 460}};
     for (const Glow& g : glows) {
-        GameObject& o = Node(panel, "Glow");
-        Place(o, g.anchor, g.position, {g.size, g.size});
-        Fill(o, Palette::GLOW, engine::ShapeKind::Circle);
+        GameObject& o = Box(panel, "Glow", g.anchor, g.position, {g.size, g.size});
+        Image(o, Palette::GLOW, engine::ShapeKind::Circle);
     }
 }
 
@@ -374,53 +291,39 @@ void Title(GameObject& panel) {
     const char* letters = "WORD";
     const float tilt[] = {-7.0f, 4.0f, -3.0f, 6.0f};
     for (int i = 0; i < 4; ++i) {
-        GameObject& tile = Node(panel, std::string("TitleTile") + letters[i]);
-        Place(tile, {0.5f, 1.0f}, {(static_cast<float>(i) - 1.5f) * 215.0f, -480.0f}, {190.0f, 190.0f});
-        Fill(tile, Palette::WHITE, engine::ShapeKind::RoundedRect, 36.0f);
+        GameObject& tile = Box(panel, std::string("TitleTile") + letters[i], {0.5f, 1.0f}, {(static_cast<float>(i) - 1.5f) * 215.0f, -480.0f}, {190.0f, 190.0f});
+        Image(tile, Palette::WHITE, engine::ShapeKind::RoundedRect, 36.0f);
         tile.GetTransform().SetLocalAngle(tilt[i]);
-        GameObject& letter = Node(tile, "Letter");
-        Stretch(letter);
+        GameObject& letter = Stretched(tile, "Letter");
         Label(letter, std::string(1, letters[i]), 130.0f, Palette::BACKGROUND);
     }
-    GameObject& rush = Node(panel, "TitleRush");
-    Place(rush, {0.5f, 1.0f}, {0.0f, -720.0f}, {900.0f, 200.0f});
+    GameObject& rush = Box(panel, "TitleRush", {0.5f, 1.0f}, {0.0f, -720.0f}, {900.0f, 200.0f});
     Label(rush, "RUSH", 180.0f, Palette::GOLD);
 }
 
 void TopBar(GameObject& panel, bool withRewardButton) {
-    engine::Button& sound = RoundButton(panel, "SoundButton", {0, 1}, {40.0f + TOP_BUTTON * 0.5f, TOP_ROW_Y});
-    GameObject& glyph = Node(sound.GetGameObject(), "Icon");
-    Stretch(glyph);
-    Label(glyph, "", TOP_BUTTON * 0.55f, Palette::WHITE, engine::FONT_ICONS);
-    sound.GetGameObject().AddComponent<SoundButton>()->SetSoundEnableAndDisableSprites(
-        {engine::Sprite::Glyph(engine::FONT_ICONS, ICON_VOLUME_HIGH, 0.6f),
-         engine::Sprite::Glyph(engine::FONT_ICONS, ICON_VOLUME_OFF, 0.6f)});
+    SoundToggle(panel, TOP_LEFT, {40.0f + TOP_BUTTON * 0.5f, TOP_ROW_Y}, TOP_BUTTON, Palette::CHIP, 0.55f);
 
     engine::Button& rate =
         RoundButton<RatingButton>(panel, "RatingButton", {0, 1}, {70.0f + TOP_BUTTON * 1.5f, TOP_ROW_Y});
-    GameObject& star = Node(rate.GetGameObject(), "Icon");
-    Stretch(star);
+    GameObject& star = Stretched(rate.GetGameObject(), "Icon");
     Label(star, ICON_STAR, TOP_BUTTON * 0.55f, Palette::GOLD, engine::FONT_ICONS);
 
     CoinChip(panel, {-205.0f, TOP_ROW_Y});
     if (!withRewardButton) return;
-    GameObject& reward = Node(panel, REWARD_BUTTON);
-    Place(reward, {1.0f, 1.0f}, {-205.0f, TOP_ROW_Y - 165.0f}, {280.0f, TOP_BUTTON});
-    Fill(reward, Palette::VIDEO, engine::ShapeKind::RoundedRect, TOP_BUTTON * 0.5f, true);
+    GameObject& reward = Box(panel, REWARD_BUTTON, {1.0f, 1.0f}, {-205.0f, TOP_ROW_Y - 165.0f}, {280.0f, TOP_BUTTON});
+    Fill(reward, Palette::VIDEO, TOP_BUTTON * 0.5f);
     reward.AddComponent<engine::Button>();
-    GameObject& video = Node(reward, "Icon");
-    Place(video, {0.0f, 0.5f}, {72.0f, 0.0f}, {90.0f, 90.0f});
+    GameObject& video = Box(reward, "Icon", {0.0f, 0.5f}, {72.0f, 0.0f}, {90.0f, 90.0f});
     Label(video, ICON_VIDEO, 76.0f, Palette::INK, engine::FONT_ICONS);
-    GameObject& amount = Node(reward, "Amount");
-    Stretch(amount, 124.0f, 24.0f);
+    GameObject& amount = Stretched(reward, "Amount", 124.0f, 24.0f);
     auto* button = reward.AddComponent<RewardCoinsButton>();
     button->SetRewardCoins(5);
-    button->SetCoinsText(&Label(amount, "", 56.0f, Palette::INK, engine::FONT_GAME, HorizontalAlign::Left));
+    button->SetCoinsText(&LeftLabel(amount, "", 56.0f, Palette::INK));
 }
 
 MainMenu::MainMenuPanel& BuildMainMenuPanel(GameObject& canvas) {
-    GameObject& g = Node(canvas, "MainMenuPanel");
-    Stretch(g);
+    GameObject& g = Stretched(canvas, "MainMenuPanel");
     Backdrop(g);
     auto* panel = g.AddComponent<MainMenu::MainMenuPanel>();
     TopBar(g, true);
@@ -437,8 +340,7 @@ MainMenu::MainMenuPanel& BuildMainMenuPanel(GameObject& canvas) {
     panel->SetDailyQuizButton(quiz.button);
 
     if (GameSettings::Default()->PrivatePolicySetting().enable) {
-        GameObject& privacy = Node(g, PRIVACY_BUTTON);
-        Place(privacy, {0.5f, 0.0f}, {0.0f, 110.0f}, {560.0f, TOP_BUTTON});
+        GameObject& privacy = Box(g, PRIVACY_BUTTON, {0.5f, 0.0f}, {0.0f, 110.0f}, {560.0f, TOP_BUTTON});
         engine::Text& link = Label(privacy, "Privacy Policy", 46.0f, Palette::LINK);
         link.SetRaycastTarget(true);  // the whole line takes the tap
         auto* opener = privacy.AddComponent<PrivacyLink>();
@@ -446,8 +348,7 @@ MainMenu::MainMenuPanel& BuildMainMenuPanel(GameObject& canvas) {
     }
 
     // The daily reward's coins burst from wherever the reward panel stands.
-    GameObject& emitter = Node(g, "CoinBlastEffect");
-    Place(emitter, {0.0f, 0.0f}, {}, {10.0f, 10.0f});
+    GameObject& emitter = Box(g, "CoinBlastEffect", {0.0f, 0.0f}, {}, {10.0f, 10.0f});
     auto* effect = emitter.AddComponent<CoinBlastEffect>();
     effect->SetCoinEffectTileUI(CoinPicture());
     effect->SetStartVelocityXRange({-7.0f, 7.0f});
@@ -467,14 +368,12 @@ MainMenu::MainMenuPanel& BuildMainMenuPanel(GameObject& canvas) {
 }
 
 MainMenu::CategoriesPanel& BuildCategoriesPanel(GameObject& canvas) {
-    GameObject& g = Node(canvas, "CategoriesPanel");
-    Stretch(g);
-    Fill(g, Palette::BACKGROUND, engine::ShapeKind::RoundedRect, 0.0f, true);
+    GameObject& g = Stretched(canvas, "CategoriesPanel");
+    Fill(g, Palette::BACKGROUND, 0.0f);
     auto* panel = g.AddComponent<MainMenu::CategoriesPanel>();
 
-    GameObject& view = Node(g, CATEGORY_LIST);
-    Stretch(view, 0.0f, 0.0f, 0.0f, HEADER_HEIGHT);
-    Fill(view, Palette::BACKGROUND, engine::ShapeKind::RoundedRect, 0.0f, true);  // drags start anywhere on it
+    GameObject& view = Stretched(g, CATEGORY_LIST, 0.0f, 0.0f, 0.0f, HEADER_HEIGHT);
+    Fill(view, Palette::BACKGROUND, 0.0f);  // drags start anywhere on it
     auto* scroll = view.AddComponent<engine::ScrollRect>();
     GameObject& content = Node(view, "Content");
     scroll->SetContent(&RectTransform::Of(content));
@@ -486,26 +385,26 @@ MainMenu::CategoriesPanel& BuildCategoriesPanel(GameObject& canvas) {
     hrt.SetAnchors({0, 1}, {1, 1});
     hrt.SetPivot({0.5f, 1.0f});
     hrt.SetSizeDelta({0.0f, HEADER_HEIGHT});
-    Fill(header, Palette::BACKGROUND, engine::ShapeKind::RoundedRect, 0.0f, true);
+    Fill(header, Palette::BACKGROUND, 0.0f);
     GameObject& shadow = Node(header, "Shadow");
     RectTransform& srt = RectTransform::Of(shadow);
     srt.SetAnchors({0, 0}, {1, 0});
     srt.SetPivot({0.5f, 1.0f});
     srt.SetSizeDelta({0.0f, 18.0f});
-    Fill(shadow, Palette::SHADOW);
+    Image(shadow, Palette::SHADOW);
     engine::Button& back = RoundButton(header, BACK_BUTTON, {0, 1}, {40.0f + TOP_BUTTON * 0.5f, TOP_ROW_Y});
-    GameObject& arrow = Node(back.GetGameObject(), "Icon");
-    Stretch(arrow);
+    GameObject& arrow = Stretched(back.GetGameObject(), "Icon");
     Label(arrow, ICON_BACK, TOP_BUTTON * 0.7f, Palette::WHITE, engine::FONT_ICONS);
     back.onClick.Add(static_cast<ShowHidable*>(panel), &ShowHidable::Exit);
-    GameObject& title = Node(header, "Title");
-    Place(title, {0.5f, 1.0f}, {-40.0f, TOP_ROW_Y}, {440.0f, 120.0f});
+    GameObject& title = Box(header, "Title", {0.5f, 1.0f}, {-40.0f, TOP_ROW_Y}, {440.0f, 120.0f});
     Label(title, "Categories", 72.0f, Palette::WHITE);
     CoinChip(header, {-205.0f, TOP_ROW_Y});
 
     panel->SetCategoryTileUIPrefab(CategoryTile());
     panel->SetContent(&RectTransform::Of(content));
-    AddPanelAnimator(*panel);
+    engine::PanelClipLook look;
+    look.scales = false;  // the list covers the screen: it fades in over the menu
+    panel->anim = &engine::AddPanelAnimator(g, look);
     g.SetActive(false);
     return *panel;
 }
@@ -535,10 +434,10 @@ void Build(engine::Scene&) {
     } batchEnd{e};
     BuildRunSingletons(e, main->coinRewardForWord);
     BuildCamera(e);
-    auto* canvas = e.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
-    canvas->SetMatchWidthOrHeight(0.5f);
-    MainMenu::MainMenuPanel& menuPanel = BuildMainMenuPanel(canvas->GetGameObject());
-    MainMenu::CategoriesPanel& list = BuildCategoriesPanel(canvas->GetGameObject());
+    GameObject& canvas = AddCanvas(e, "Canvas");
+    canvas.GetComponent<engine::Canvas>()->SetMatchWidthOrHeight(0.5f);
+    MainMenu::MainMenuPanel& menuPanel = BuildMainMenuPanel(canvas);
+    MainMenu::CategoriesPanel& list = BuildCategoriesPanel(canvas);
     auto* manager = e.CreateGameObject("UIManager")->AddComponent<MainMenu::UIManager>();
     manager->SetMainMenuPanel(&menuPanel);
     manager->SetCategoriesPanel(&list);
