@@ -6,7 +6,8 @@
 namespace engine {
 
 std::string FieldWriter::Number(float v) {
-    if (v == 0.0f) return "0";  // no "-0"
+    // No "-0", and no rounding noise such as 3e-06 where a layout means 0.
+    if (std::fabs(v) < 1e-4f) return "0";
     char text[32];
     std::snprintf(text, sizeof text, "%.4g", static_cast<double>(v));
     return text;

@@ -47,11 +47,12 @@ TEST_P(SceneTree, PrintsAsKept) {
         GTEST_SKIP() << "wrote " << path;
     }
     const std::string kept = Read(path);
-    EXPECT_EQ(kept, r.output) << "The scene \"" << name << "\" no longer prints as " << path << " keeps it, at "
-                              << FirstDifference(kept, r.output)
-                              << "\nIf the change is meant, regenerate the kept trees with\n"
-                                 "  WG_UPDATE_SCENE_TREES=1 ctest -R SceneTree\n"
-                                 "and commit them with the change.";
+    // Only the first difference: the whole tree would drown it.
+    EXPECT_TRUE(kept == r.output) << "The scene \"" << name << "\" no longer prints as " << path << " keeps it, at "
+                                  << FirstDifference(kept, r.output)
+                                  << "\nIf the change is meant, regenerate the kept trees with\n"
+                                     "  WG_UPDATE_SCENE_TREES=1 ctest -R SceneTree\n"
+                                     "and commit them with the change.";
 }
 
 INSTANTIATE_TEST_SUITE_P(GameScenes, SceneTree, ::testing::Values("Startup", "MainMenu", "Main"));
