@@ -1,7 +1,11 @@
 // A named sound: mono float PCM, normally at 44100 Hz. Plain data, shared read-only between
 // the game and the mixer. Does not decode files: clips are synthesised or built in code.
+// A clip may be made lazily: its samples are synthesised on first use, on the main thread
+// (the mixer only ever sees clips that Play has already touched there).
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,12 +15,22 @@ constexpr int AUDIO_SAMPLE_RATE = 44100;
 
 struct AudioClip {
     std::string name;
-    std::vector<float> samples;
+    // Read through Samples() unless the clip is known to be made already (the mixer's voices).
+    mutable std::vector<float> samples;
     int sampleRate = AUDIO_SAMPLE_RATE;
+    // When set, makes `samples` on first use and is then dropped.
+    mutable std::function<std::vector<float>()> make;
 
+    const std::vector<float>& Samples() const {
+        if (make) {
+            samples = make();
+            make = nullptr;
+        }
+        return samples;
+    }
     // Seconds of sound.
     float Length() const {
-        return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
+        return sampleRate > 0 ? static_cast<float>(Samples().size()) / static_cast<float>(sampleRate) : 0.0f;
     }
 };
 

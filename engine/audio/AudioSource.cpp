@@ -23,7 +23,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
 }
 
 void AudioSource::StartVoice(const std::shared_ptr<const AudioClip>& clip, float volume) {
-    if (!clip || clip->samples.empty()) return;
+    if (!clip || clip->Samples().empty()) return;
     Engine& e = GetGameObject().GetEngine();
     if (Mixer* mixer = e.Audio()) mixer->Play(clip, volume);
     _playingUntil = std::max(_playingUntil, e.TimeInfo().time + static_cast<double>(clip->Length()));

@@ -11,7 +11,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::Get(const std::string& name) {
     // Main thread only, as everything outside the mixer is.
     static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
     if (const auto it = cache.find(name); it != cache.end()) return it->second;
-    auto clip = SynthesizeClip(name);
+    auto clip = SynthesizeClipLazily(name);  // start-up pays only for what is played
     if (!clip) {
         Log::Error("ClipLibrary: no sound named \"" + name + "\"");
         return nullptr;

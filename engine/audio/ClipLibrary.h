@@ -1,4 +1,4 @@
-// The game's sounds by name: synthesised once per process on first use and shared read-only.
+// The game's sounds by name: synthesised once per process when first played and shared read-only.
 // Knows only the synthesiser's clips; does not load files.
 #pragma once
 

@@ -33,7 +33,7 @@ private:
 }  // namespace
 
 void Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume) {
-    if (!clip || clip->samples.empty()) return;
+    if (!clip || clip->Samples().empty()) return;
     if (clip->sampleRate != AUDIO_SAMPLE_RATE) {
         // No resampler: playing it anyway would be at the wrong pitch and length.
         Log::Error("Mixer: clip \"" + clip->name + "\" is not at " + std::to_string(AUDIO_SAMPLE_RATE) + " Hz");

@@ -194,6 +194,13 @@ std::shared_ptr<const AudioClip> Make(const Recipe& r) {
     return clip;
 }
 
+std::shared_ptr<const AudioClip> MakeLazily(const Recipe& r) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = r.name;
+    clip->make = r.make;
+    return clip;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<const AudioClip>> SynthesizeDefaultClips() {
@@ -205,6 +212,13 @@ std::vector<std::shared_ptr<const AudioClip>> SynthesizeDefaultClips() {
 std::shared_ptr<const AudioClip> SynthesizeClip(const std::string& name) {
     for (const Recipe& r : Recipes()) {
         if (name == r.name) return Make(r);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const AudioClip> SynthesizeClipLazily(const std::string& name) {
+    for (const Recipe& r : Recipes()) {
+        if (name == r.name) return MakeLazily(r);
     }
     return nullptr;
 }

@@ -15,5 +15,7 @@ std::vector<std::shared_ptr<const AudioClip>> SynthesizeDefaultClips();
 
 // One clip by name; null for a name the synthesiser does not know.
 std::shared_ptr<const AudioClip> SynthesizeClip(const std::string& name);
+// The same clip, synthesised on first use (see AudioClip::Samples).
+std::shared_ptr<const AudioClip> SynthesizeClipLazily(const std::string& name);
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/render/Font.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 
 #include <stb/stb_truetype.h>
 
@@ -35,13 +35,22 @@ Font::Font() = default;
 Font::~Font() = default;
 
 bool Font::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    // One read of the whole file: fonts are large and start-up waits for them.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in) {
         error = "cannot open font file '" + path + "'";
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    long size = -1;
+    if (std::fseek(in.get(), 0, SEEK_END) == 0) size = std::ftell(in.get());
+    // A folder opened by mistake reports a nonsense size; no font comes near the cap.
+    constexpr long MAX_FONT_BYTES = 64L << 20;
+    if (size < 0 || size > MAX_FONT_BYTES || std::fseek(in.get(), 0, SEEK_SET) != 0) {
+        error = "cannot read font file '" + path + "'";
+        return false;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size()) {
         error = "cannot read font file '" + path + "'";
         return false;
     }

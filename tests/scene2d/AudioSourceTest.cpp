@@ -3,6 +3,7 @@
 #include "testsupport/Harness.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ TEST(ClipLibrary, SharesSynthesisedClipsAndReportsUnknownNames) {
     const auto click = ClipLibrary::Get("Click");
     ASSERT_NE(click, nullptr);
     EXPECT_EQ(ClipLibrary::Get("Click"), click) << "made once, shared";
+    EXPECT_EQ(click->Samples(), SynthesizeClip("Click")->samples) << "synthesised when first used, the same sound";
+    EXPECT_GT(click->Length(), 0.0f);
     EXPECT_EQ(ClipLibrary::Get("NoSuchSound"), nullptr);
     EXPECT_TRUE(h.LogLines().ContainsError("NoSuchSound"));
 }
