@@ -43,7 +43,7 @@
 #else
 #include "platform/desktop/DesktopAddressLauncher.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/SdlBackend.h"
+#include "WindowBackend.h"
 #endif
 
 using namespace app;
@@ -157,6 +157,9 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Backend> backend;
     engine::Mixer mixer;
+#ifndef __EMSCRIPTEN__
+    app::WindowBackendPtr window;  // from the window module, which alone links SDL
+#endif
 #ifdef __EMSCRIPTEN__
     auto web = std::make_unique<platform::WebBackend>();
     if (!web->Init(error)) {
@@ -168,29 +171,29 @@ int main(int argc, char** argv) {
     platform::WebBackend& webBackend = *web;
     backend = std::move(web);
     platform::WebAddressLauncher addressLauncher;
+    engine::Backend* const active = backend.get();
 #else
     if (cl.headless) {
         backend = std::make_unique<platform::HeadlessBackend>(width, height);
     } else {
-        auto sdl = std::make_unique<platform::SdlBackend>(width, height);
-        if (!sdl->Init(error)) {
+        window = app::OpenWindowBackend(width, height, mixer, error);
+        if (!window) {
             std::fprintf(stderr, "wordgame: cannot open a window (%s); run with --headless to play without one\n",
                          error.c_str());
             return 1;
         }
-        sdl->SetMixer(&mixer);
-        backend = std::move(sdl);
     }
     platform::DesktopAddressLauncher addressLauncher;
+    engine::Backend* const active = backend ? backend.get() : window.get();
 #endif
 
     engine::AddressLauncher::Install(&addressLauncher);
     if (cl.nowGiven) {
-        engine::Backend* clockSource = backend.get();
+        engine::Backend* clockSource = active;
         config.clock = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });
     }
     engine::Engine game(std::move(config));
-    game.SetScreenSize(backend->ScreenWidth(), backend->ScreenHeight());
+    game.SetScreenSize(active->ScreenWidth(), active->ScreenHeight());
     game.SetAudio(&mixer);
     engine::GlyphAtlas atlas;
     if (!engine::LoadFontSet(atlas, fontDir, error)) {
@@ -248,7 +251,7 @@ int main(int argc, char** argv) {
     loop.screenshotPath = cl.screenshot;
 #ifndef __EMSCRIPTEN__
     if (cl.headless) {
-        auto* headless = static_cast<platform::HeadlessBackend*>(backend.get());
+        auto* headless = static_cast<platform::HeadlessBackend*>(active);
         loop.fixedFrameTime = 1.0 / 60.0;
         if (contentBad && loop.frames < 0) loop.frames = 1;  // nobody can read the screen: report and stop
         loop.beforeFrame = [headless] { headless->AdvanceSeconds(1.0 / 60.0); };
@@ -268,7 +271,7 @@ int main(int argc, char** argv) {
     botOptions.menu.daily = cl.daily;
     botOptions.playThroughResults = true;
     game::AutoPlayer bot(botOptions);
-    AutoplayBackend botBackend(*backend, game, bot, botResting);
+    AutoplayBackend botBackend(*active, game, bot, botResting);
 #ifdef __EMSCRIPTEN__
     // A page script's bot plays one game where it is started, and stops.
     game::AutoPlayer::Options pageBotOptions = botOptions;
@@ -278,10 +281,10 @@ int main(int argc, char** argv) {
         if (advance) advance();
         ExportedBot::BeforeFrame();
     };
-    engine::FrameLoop frames(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *backend, loop);
+    engine::FrameLoop frames(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *active, loop);
     platform::RunBrowserLoop(frames, webBackend);  // does not return
 #endif
-    const int status = engine::RunLoop(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *backend, loop);
+    const int status = engine::RunLoop(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *active, loop);
     game.Prefs().Save();
     return contentBad ? 1 : status;
 }

@@ -47,6 +47,17 @@ TEST(Executable, HeadlessRunsTheGivenFramesAndExitsZero) {
     fs::remove_all(d);
 }
 
+TEST(Executable, AHeadlessRunNeverLoadsTheWindowLibraries) {
+    const fs::path d = TempDir("headless-libs");
+    // The dynamic loader names every library it maps.
+    const Result r = RunGame("--headless --frames 2 --data-dir " + d.string(), "LD_DEBUG=files");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("libc.so"), std::string::npos) << "the loader reported nothing: " << r.output;
+    EXPECT_EQ(r.output.find("libSDL2"), std::string::npos);
+    EXPECT_EQ(r.output.find("wordgame-window"), std::string::npos);
+    fs::remove_all(d);
+}
+
 TEST(Executable, HelpAndBadFlags) {
     const Result help = RunGame("--help");
     EXPECT_EQ(help.status, 0);

@@ -16,8 +16,10 @@ struct Result {
     std::string output;  // standard output and standard error together
 };
 
-inline Result RunGame(const std::string& args) {
-    const std::string command = std::string(WG_EXECUTABLE) + " " + args + " 2>&1";
+// `environment`: assignments put before the command, e.g. "LD_DEBUG=files".
+inline Result RunGame(const std::string& args, const std::string& environment = "") {
+    const std::string command =
+        (environment.empty() ? "" : environment + " ") + std::string(WG_EXECUTABLE) + " " + args + " 2>&1";
     Result r;
     FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
