@@ -2,9 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIImage.h"
 #include "game/ads/AdCard.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/SimpleScreen.h"
 
 namespace game {
@@ -18,22 +17,12 @@ constexpr engine::Color SOFT_TEXT{0.80f, 0.80f, 0.88f, 1.0f};  // 8:1 on the pan
 }  // namespace
 
 AdCard& BuildAdCard(engine::GameObject& parent) {
-    engine::Engine& e = parent.GetEngine();
-    engine::GameObject& root = *e.CreateGameObject("AdCard", &parent);
-    root.AddComponent<engine::Canvas>()->SetSortOrder(AD_CANVAS_SORT_ORDER);
-    root.GetComponent<engine::Canvas>()->SetMatchWidthOrHeight(0.5f);
-    engine::GameObject& back = *e.CreateGameObject("Backdrop", &root);
-    engine::RectTransform& brt = engine::RectTransform::Of(back);
-    brt.SetAnchors({0, 0}, {1, 1});
-    brt.SetSizeDelta({0, 0});
-    back.AddComponent<engine::UIImage>()->SetColor(BACKDROP);  // takes the touches
-
-    engine::GameObject& panel = *e.CreateGameObject("Screen", &root);
-    engine::RectTransform::Of(panel).SetSizeDelta({960.0f, 1100.0f});
-    auto* face = panel.AddComponent<engine::UIImage>();
-    face->SetShape(engine::ShapeKind::RoundedRect, 60.0f);
-    face->SetColor(PANEL);
-    face->SetRaycastTarget(false);
+    engine::GameObject& root = Stretched(parent, "AdCard");
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    canvas->SetSortOrder(AD_CANVAS_SORT_ORDER);
+    canvas->SetMatchWidthOrHeight(0.5f);
+    Fill(Stretched(root, "Backdrop"), BACKDROP);  // takes the touches
+    Image(Box(root, "Screen", CENTER, {0.0f, 0.0f}, {960.0f, 1100.0f}), PANEL, engine::ShapeKind::RoundedRect, 60.0f);
 
     auto* card = root.AddComponent<AdCard>();
     card->SetTitleText(&SimpleScreen::Line(root, "Title", "Advertisement", 380.0f, 90.0f, TEXT));
