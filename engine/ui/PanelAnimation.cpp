@@ -9,7 +9,7 @@ namespace engine {
 std::shared_ptr<AnimationClip> MakePanelShowClip(const PanelClipLook& look) {
     const float T = look.showSeconds;
     auto clip = std::make_shared<AnimationClip>("Show");
-    clip->AddTrack("", AnimatedProperty::GroupAlpha, AnimationCurve::EaseInOut(0.0f, 0.0f, T * 0.6f, 1.0f));
+    clip->AddTrack("", AnimatedProperty::GroupAlpha, AnimationCurve::EaseInOut(0.0f, 0.0f, T * look.fadeInPart, 1.0f));
     if (look.scales)
         clip->AddTrack(look.scaledPath, AnimatedProperty::Scale,
                        AnimationCurve({{0.0f, look.showFromScale, 0.0f, look.showSlope},

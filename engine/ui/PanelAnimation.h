@@ -21,6 +21,7 @@ struct PanelClipLook {
     std::string scaledPath;  // "": the panel itself
     float showSeconds = PANEL_SHOW_SECONDS;
     float hideSeconds = PANEL_HIDE_SECONDS;
+    float fadeInPart = 0.6f;  // of the show, spent fading in
     float showFromScale = 0.9f;
     float overshootScale = 1.025f;  // reached at 60 % of the show
     float showSlope = 1.2f;         // how fast the growth starts

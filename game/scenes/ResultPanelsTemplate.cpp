@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/FontSet.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PanelAnimation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -18,6 +18,7 @@
 #include "game/hud/GameOverPanel.h"
 #include "game/hud/LevelCompletePanel.h"
 #include "game/progress/ContentReader.h"
+#include "game/scenes/SceneKit.h"
 
 namespace Game {
 namespace {
@@ -28,7 +29,16 @@ using engine::HorizontalAlign;
 using engine::RectTransform;
 using engine::Vector2;
 using engine::VerticalAlign;
+using game::Box;
+using game::CENTER;
+using game::Fill;
+using game::Image;
+using game::Label;
+using game::Node;
 using game::ShowHidable;
+using game::Stretched;
+using game::Strip;
+using game::TOP_CENTER;
 
 constexpr float CARD_WIDTH = 900.0f;
 constexpr float CARD_RADIUS = 64.0f;
@@ -66,146 +76,72 @@ constexpr const char* ICON_CLOSE = "\uF156";
 constexpr const char* ICON_STAR = "\uF4CE";
 constexpr const char* ICON_CALENDAR_CHECK = "\uF0EF";
 
-GameObject& Node(GameObject& parent, const std::string& name) {
-    return *parent.GetEngine().CreateGameObject(name, &parent);
-}
-
-void StretchOver(GameObject& g) {
-    RectTransform& rt = RectTransform::Of(g);
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({0, 0});
-    rt.SetAnchoredPosition({0, 0});
-}
-
 // A strip across the card, `fromTop` below its top edge, inset at the sides.
-GameObject& Strip(GameObject& card, const std::string& name, float fromTop, float height) {
+GameObject& CardStrip(GameObject& card, const std::string& name, float fromTop, float height) {
     GameObject& g = Node(card, name);
-    RectTransform& rt = RectTransform::Of(g);
-    rt.SetAnchors({0, 1}, {1, 1});
-    rt.SetPivot({0.5f, 1});
-    rt.SetSizeDelta({-2.0f * CARD_INSET, height});
-    rt.SetAnchoredPosition({0, -fromTop});
+    Strip(g, true, CARD_INSET, height, fromTop);
     return g;
-}
-
-engine::UIImage& Fill(GameObject& g, Color color, engine::ShapeKind shape, float radius = 0.0f) {
-    auto* image = g.AddComponent<engine::UIImage>();
-    image->SetShape(shape, radius);
-    image->SetColor(color);
-    return *image;
-}
-
-engine::Text& Label(GameObject& g, const std::string& text, float size, Color color, int font = engine::FONT_GAME) {
-    auto* label = g.AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetFont(font);
-    label->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
-    label->SetRaycastTarget(false);
-    return *label;
 }
 
 engine::Text& TextStrip(GameObject& card, const std::string& name, float fromTop, float height,
                         const std::string& text, float size, Color color) {
-    return Label(Strip(card, name, fromTop, height), text, size, color);
+    return Label(CardStrip(card, name, fromTop, height), text, size, color);
 }
 
 // The panel's root: full screen, hidden, with the dim that keeps the game beneath from touches.
 template <class P>
 P& MakePanel(GameObject& canvas, const std::string& name) {
-    GameObject& g = Node(canvas, name);
-    StretchOver(g);
+    GameObject& g = Stretched(canvas, name);
     P* panel = g.AddComponent<P>();
-    GameObject& backdrop = Node(g, "Backdrop");
-    StretchOver(backdrop);
-    Fill(backdrop, Palette::BACKDROP, engine::ShapeKind::RoundedRect);
+    Fill(Stretched(g, "Backdrop"), Palette::BACKDROP);
     g.SetActive(false);
     return *panel;
 }
 
 GameObject& Card(ShowHidable& panel, float height) {
-    GameObject& card = Node(panel.GetGameObject(), "Card");
-    RectTransform& rt = RectTransform::Of(card);
-    rt.SetSizeDelta({CARD_WIDTH, height});
-    rt.SetAnchoredPosition({0, CARD_RAISE});
-    Fill(card, Palette::CARD, engine::ShapeKind::RoundedRect, CARD_RADIUS);
+    GameObject& card = Box(panel.GetGameObject(), "Card", CENTER, {0, CARD_RAISE}, {CARD_WIDTH, height});
+    Fill(card, Palette::CARD, CARD_RADIUS);
     return card;
 }
 
 // A round badge sitting on the card's top edge, with an icon.
 void Badge(GameObject& card, Color color, const char* icon, Color iconColor) {
-    GameObject& g = Node(card, "Badge");
-    RectTransform& rt = RectTransform::Of(g);
-    rt.SetAnchors({0.5f, 1}, {0.5f, 1});
-    rt.SetSizeDelta({BADGE_SIZE, BADGE_SIZE});
-    rt.SetAnchoredPosition({0, 0});
-    Fill(g, Palette::CARD, engine::ShapeKind::Circle).SetRaycastTarget(false);
-    GameObject& face = Node(g, "Face");
-    RectTransform& frt = RectTransform::Of(face);
-    frt.SetSizeDelta({BADGE_SIZE - 28.0f, BADGE_SIZE - 28.0f});
-    Fill(face, color, engine::ShapeKind::Circle).SetRaycastTarget(false);
-    GameObject& glyph = Node(face, "Icon");
-    StretchOver(glyph);
-    Label(glyph, icon, BADGE_SIZE * 0.5f, iconColor, engine::FONT_ICONS);
+    GameObject& g = Box(card, "Badge", TOP_CENTER, {0, 0}, {BADGE_SIZE, BADGE_SIZE});
+    Image(g, Palette::CARD, engine::ShapeKind::Circle);
+    GameObject& face = Box(g, "Face", CENTER, {0, 0}, {BADGE_SIZE - 28.0f, BADGE_SIZE - 28.0f});
+    Image(face, color, engine::ShapeKind::Circle);
+    Label(Stretched(face, "Icon"), icon, BADGE_SIZE * 0.5f, iconColor, engine::FONT_ICONS);
 }
 
 engine::Button& Pill(GameObject& row, const std::string& name, const std::string& text, bool primary, Vector2 at,
                      float width) {
-    GameObject& g = Node(row, name);
-    RectTransform& rt = RectTransform::Of(g);
-    rt.SetSizeDelta({width, BUTTON_HEIGHT});
-    rt.SetAnchoredPosition(at);
-    Fill(g, primary ? Palette::PRIMARY : Palette::SECONDARY, engine::ShapeKind::RoundedRect, BUTTON_HEIGHT * 0.5f);
+    GameObject& g = Box(row, name, CENTER, at, {width, BUTTON_HEIGHT});
+    Fill(g, primary ? Palette::PRIMARY : Palette::SECONDARY, BUTTON_HEIGHT * 0.5f);
     auto* button = g.AddComponent<engine::Button>();
-    GameObject& caption = Node(g, "Label");
-    StretchOver(caption);
-    Label(caption, text, 60.0f, primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
+    Label(Stretched(g, "Label"), text, 60.0f, primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
     return *button;
 }
 
 GameObject& ButtonRow(GameObject& card) {
     GameObject& g = Node(card, "Buttons");
-    RectTransform& rt = RectTransform::Of(g);
-    rt.SetAnchors({0, 0}, {1, 0});
-    rt.SetPivot({0.5f, 0});
-    rt.SetSizeDelta({-2.0f * CARD_INSET, BUTTON_HEIGHT});
-    rt.SetAnchoredPosition({0, CARD_INSET});
+    Strip(g, false, CARD_INSET, BUTTON_HEIGHT, CARD_INSET);
     return g;
 }
 
-// A gold diamond with a lighter facet, as the coin counter shows it.
-void Diamond(GameObject& g, Vector2 size) {
-    Fill(g, Palette::GOLD, engine::ShapeKind::Diamond).SetRaycastTarget(false);
-    GameObject& shine = Node(g, "Shine");
-    RectTransform& rt = RectTransform::Of(shine);
-    rt.SetSizeDelta({size.x * 0.42f, size.y * 0.42f});
-    rt.SetAnchoredPosition({-size.x * 0.11f, size.y * 0.11f});
-    Fill(shine, Palette::GOLD_SHINE, engine::ShapeKind::Diamond).SetRaycastTarget(false);
-}
-
-// The whole panel fades (dim included) while the card pops in with a little overshoot.
+// The whole panel fades (dim included) while the card pops in with a little overshoot. Entry
+// "Show": a panel shown without animation after an animated hide still comes into view.
 void AddAnimator(ShowHidable& panel) {
-    GameObject& g = panel.GetGameObject();
-    g.AddComponent<engine::CanvasGroup>();
-    auto* animator = g.AddComponent<engine::Animator>();
-    auto show = std::make_shared<engine::AnimationClip>("Show");
-    show->AddTrack("", engine::AnimatedProperty::GroupAlpha,
-                   engine::AnimationCurve::EaseInOut(0.0f, 0.0f, SHOW_SECONDS * 0.5f, 1.0f));
-    show->AddTrack("Card", engine::AnimatedProperty::Scale,
-                   engine::AnimationCurve({{0.0f, 0.8f, 0.0f, 1.6f},
-                                           {SHOW_SECONDS * 0.6f, 1.04f, 0.0f, 0.0f},
-                                           {SHOW_SECONDS, 1.0f, 0.0f, 0.0f}}));
-    show->SetLength(SHOW_SECONDS);
-    auto hide = std::make_shared<engine::AnimationClip>("Hide");
-    hide->AddTrack("", engine::AnimatedProperty::GroupAlpha, engine::AnimationCurve::EaseInOut(0.0f, 1.0f, HIDE_SECONDS, 0.0f));
-    hide->AddTrack("Card", engine::AnimatedProperty::Scale, engine::AnimationCurve::EaseInOut(0.0f, 1.0f, HIDE_SECONDS, 0.92f));
-    hide->SetLength(HIDE_SECONDS);
-    animator->AddState("Show", show);
-    animator->AddState("Hide", hide);
-    // Entry "Show": a panel shown without animation after an animated hide still comes into view.
-    animator->SetEntryState("Show");
-    panel.anim = animator;
+    engine::PanelClipLook look;
+    look.scaledPath = "Card";
+    look.showSeconds = SHOW_SECONDS;
+    look.hideSeconds = HIDE_SECONDS;
+    look.fadeInPart = 0.5f;
+    look.showFromScale = 0.8f;
+    look.overshootScale = 1.04f;
+    look.showSlope = 1.6f;
+    look.hideToScale = 0.92f;
+    look.showOnEntry = true;
+    panel.anim = &engine::AddPanelAnimator(panel.GetGameObject(), look);
 }
 
 GameOverPanel& BuildGameOver(GameObject& canvas) {
@@ -216,11 +152,9 @@ GameOverPanel& BuildGameOver(GameObject& canvas) {
     panel.SetCompletedPercentageTxt(&TextStrip(card, "CompletedPercentageTxt", 260.0f, 80.0f,
                                                GameOverPanel::CompletedText(0), 60.0f, Palette::TITLE));
     TextStrip(card, "CorrectWordCaption", 380.0f, 60.0f, "The word was", 44.0f, Palette::MESSAGE);
-    GameObject& pill = Strip(card, "CorrectWord", 455.0f, 150.0f);
-    Fill(pill, Palette::WORD_PILL, engine::ShapeKind::RoundedRect, 75.0f).SetRaycastTarget(false);
-    GameObject& word = Node(pill, "CorrectWordTxt");
-    StretchOver(word);
-    panel.SetCorrectWordTxt(&Label(word, "", 84.0f, Palette::ON_DARK));
+    GameObject& pill = CardStrip(card, "CorrectWord", 455.0f, 150.0f);
+    Image(pill, Palette::WORD_PILL, engine::ShapeKind::RoundedRect, 75.0f);
+    panel.SetCorrectWordTxt(&Label(Stretched(pill, "CorrectWordTxt"), "", 84.0f, Palette::ON_DARK));
     panel.SetBestScoreTxt(&TextStrip(card, "BestScoreTxt", 635.0f, 60.0f, "", 44.0f, Palette::MESSAGE));
     GameObject& row = ButtonRow(card);
     const float width = (CARD_WIDTH - 2.0f * CARD_INSET - BUTTON_GAP) * 0.5f;
@@ -251,17 +185,11 @@ DailyQuizCompletePanel& BuildDailyQuizComplete(GameObject& canvas, int reward) {
     TextStrip(card, "TitleTxt", 140.0f, 110.0f, "Daily Quiz", 84.0f, Palette::TITLE);
     TextStrip(card, "CompleteTxt", 250.0f, 100.0f, "Complete!", 76.0f, Palette::SUCCESS);
     // The reward: a diamond beside the amount, centred together.
-    GameObject& rewardRow = Strip(card, "Reward", 390.0f, 150.0f);
+    GameObject& rewardRow = CardStrip(card, "Reward", 390.0f, 150.0f);
     const Vector2 diamondSize{96.0f, 128.0f};
-    GameObject& diamond = Node(rewardRow, "Diamond");
-    RectTransform& drt = RectTransform::Of(diamond);
-    drt.SetSizeDelta(diamondSize);
-    drt.SetAnchoredPosition({-95.0f, 0});
-    Diamond(diamond, diamondSize);
-    GameObject& amount = Node(rewardRow, "DailyQuizRewardTxt");
-    RectTransform& art = RectTransform::Of(amount);
-    art.SetSizeDelta({300.0f, 150.0f});
-    art.SetAnchoredPosition({70.0f, 0});
+    game::Diamond(Box(rewardRow, "Diamond", CENTER, {-95.0f, 0}, diamondSize), Palette::GOLD, Palette::GOLD_SHINE,
+                  diamondSize);
+    GameObject& amount = Box(rewardRow, "DailyQuizRewardTxt", CENTER, {70.0f, 0}, {300.0f, 150.0f});
     engine::Text& amountText = Label(amount, std::to_string(reward), 120.0f, Palette::TITLE);
     panel.SetDailyQuizRewardTxt(&amountText);
     panel.SetDailyQuizReward(reward);
