@@ -8,6 +8,11 @@
 #include "game/progress/ContentValues.h"
 
 namespace game {
+namespace {
+// In world units: the view holds a handful of tiles a row; wider, none is seen.
+constexpr Limits VIEW_WIDTH{1, 40};
+constexpr Limits TILE_SIZE{0.1, 10};
+}  // namespace
 
 std::shared_ptr<const FieldSettings> FieldSettings::Default() { return LoadAsset<FieldSettings>(DEFAULT_NAME); }
 
@@ -29,36 +34,36 @@ FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader&
             RequireTextContrast(reader, ContentReader::Item("palette", i), "letters", s.letterColor, colors[i]);
     s.palette = std::make_shared<const Colors>(std::move(colors));
 
-    s.viewWidth = ReadPositive(reader, document, "viewWidth", "");
-    s.tileSize = ReadPositive(reader, document, "tileSize", "");
-    s.tileSpacing = ReadPositive(reader, document, "tileSpacing", "");
-    s.touchSize = ReadPositive(reader, document, "touchSize", "");
-    s.cornerRadius = reader.Number(document, "cornerRadius", "");
-    s.letterBox = ReadPair(reader, document, "letterBox", "");
+    s.viewWidth = reader.Number(document, "viewWidth", "", VIEW_WIDTH);
+    s.tileSize = reader.Number(document, "tileSize", "", TILE_SIZE);
+    s.tileSpacing = reader.Number(document, "tileSpacing", "", TILE_SIZE);
+    s.touchSize = reader.Number(document, "touchSize", "", TILE_SIZE);
+    s.cornerRadius = reader.Number(document, "cornerRadius", "", {0, TILE_SIZE.max});
+    s.letterBox = ReadPair(reader, document, "letterBox", "", {0.01, TILE_SIZE.max});
     if (const nlohmann::json* weights = reader.List(document, "letterSelectProbabilities", "")) {
         for (size_t i = 0; i < weights->size(); ++i) {
             const auto& w = (*weights)[i];
-            if (!w.is_number() || w.get<float>() < 0.0f)
-                reader.Problem(ContentReader::Item("letterSelectProbabilities", i), "expected a weight of 0 or more");
-            else s.letterSelectProbabilities.push_back(w.get<float>());
+            s.letterSelectProbabilities.push_back(
+                reader.NumberValue(w, ContentReader::Item("letterSelectProbabilities", i), {0, 1000}));
         }
     }
-    s.tilesDistanceRange = ReadPair(reader, document, "tilesDistanceRange", "");
-    s.startAboveViewBottom = reader.Number(document, "startAboveViewBottom", "");
-    s.cameraSpeed = reader.Number(document, "cameraSpeed", "");
+    // Rows closer than a tile pile up, and the generator then makes a row every frame.
+    s.tilesDistanceRange = ReadSpan(reader, document, "tilesDistanceRange", "", {0.5, 20});
+    s.startAboveViewBottom = reader.Number(document, "startAboveViewBottom", "", {-50, 50});
+    s.cameraSpeed = reader.Number(document, "cameraSpeed", "", {0.2, 20});
 
     if (const nlohmann::json* shake = reader.Object(document, "shake", "")) {
-        const auto n = [&](const char* key) { return reader.Number(*shake, key, "shake"); };
+        const auto n = [&](const char* key) { return reader.Number(*shake, key, "shake", {0, 360}); };
         s.shake = CameraShake::Properties(n("angle"), n("strength"), n("maxSpeed"), n("duration"), n("noisePercent"),
                                           n("dampingPercent"), n("rotationPercent"));
         s.shake.minSpeed = n("minSpeed");
     }
     if (const nlohmann::json* effect = reader.Object(document, "breakEffect", "")) {
-        s.breakEffect.burstCount = reader.Int(*effect, "burstCount", "breakEffect");
-        s.breakEffect.lifetime = ReadPositive(reader, *effect, "lifetime", "breakEffect");
-        s.breakEffect.gravity = reader.Number(*effect, "gravity", "breakEffect");
-        s.breakEffect.speed = ReadPair(reader, *effect, "speed", "breakEffect");
-        s.breakEffect.size = ReadPair(reader, *effect, "size", "breakEffect");
+        s.breakEffect.burstCount = reader.Int(*effect, "burstCount", "breakEffect", {0, 200});
+        s.breakEffect.lifetime = ReadPositive(reader, *effect, "lifetime", "breakEffect", 10);
+        s.breakEffect.gravity = reader.Number(*effect, "gravity", "breakEffect", {-100, 100});
+        s.breakEffect.speed = ReadSpan(reader, *effect, "speed", "breakEffect", {0, 50});
+        s.breakEffect.size = ReadSpan(reader, *effect, "size", "breakEffect", {0.001, 5});
     }
     return s;
 }

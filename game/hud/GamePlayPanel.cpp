@@ -32,6 +32,7 @@ constexpr float FLASH_SPEED = 6.0f;
 constexpr float FLASH_SCALE = 1.2f;
 constexpr float CURVE_DISTANCE = 100.0f;  // screen pixels
 constexpr float MAX_CURVE_POINT = 0.3f;
+constexpr int MAX_COINS_DRAWN = 35;  // as many as the menu's reward burst draws at most
 constexpr int SUCCESS_COLOR = 0;
 constexpr int FAIL_COLOR = 1;
 
@@ -288,7 +289,9 @@ engine::Routine GamePlayPanel::FoundLetterRight(LetterTile* tile, bool complete)
         nullptr, FLASH_SPEED);
     co_await flash;
 
-    StartCoroutine(CollectCoinEnumerator(ResourceManager::CoinRewardForWord()));
+    // One coin object per coin paid, but never more than a burst can show: the payment itself
+    // is whole either way.
+    StartCoroutine(CollectCoinEnumerator(std::min(ResourceManager::CoinRewardForWord(), MAX_COINS_DRAWN)));
     co_await engine::Seconds(0.1);
     engine::Routine settle = SimpleCoroutine::MoveTowardsEnumerator(
         0, 1, [this](float n) { SetWordGroupScale(engine::mathf::Lerp(FLASH_SCALE, 1.0f, n)); }, nullptr,

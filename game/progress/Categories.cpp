@@ -1,5 +1,6 @@
 #include "game/progress/Categories.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -37,7 +38,7 @@ LockDetails ReadLockDetails(const Json& json, const std::string& place, ContentR
         // Stored as text by the authoring tools, or as the enumeration's number.
         reader.Problem(ContentReader::Field(place, "type"), "expected \"Coins\" (or 0)");
     }
-    details.value = reader.Int(json, "value", place);
+    details.value = reader.Int(json, "value", place, {0, 1000000});
     return details;
 }
 
@@ -131,6 +132,10 @@ Categories Categories::Read(const Json& document, ContentReader& reader) {
             reader.Problem(ContentReader::Field(place, "name"),
                            "duplicate name " + Quoted(c.name) + " (first at " + ContentReader::Item(key, it->second) + ")");
     }
+    // The random game and the daily quiz draw from the categories open from the start.
+    if (out.empty()) reader.Problem(key, "needs at least one category");
+    else if (std::all_of(out.begin(), out.end(), [](const Category& c) { return c.preLocked; }))
+        reader.Problem(key, "every category starts locked: the random game and the daily quiz would have no words");
     return Categories(std::move(out));
 }
 

@@ -70,19 +70,42 @@ bool ContentReader::Bool(const Json& parent, const std::string& key, const std::
     return v->get<bool>();
 }
 
-int ContentReader::Int(const Json& parent, const std::string& key, const std::string& place) {
+int ContentReader::Int(const Json& parent, const std::string& key, const std::string& place, Limits limits) {
     const Json* v = Get(parent, key, place, true);
-    return v ? IntValue(*v, Field(place, key)) : 0;
+    return v ? IntValue(*v, Field(place, key), limits) : 0;
 }
 
-float ContentReader::Number(const Json& parent, const std::string& key, const std::string& place) {
+float ContentReader::Number(const Json& parent, const std::string& key, const std::string& place, Limits limits) {
     const Json* v = Get(parent, key, place, true);
-    if (!v) return 0.0f;
-    if (!v->is_number()) {
-        Problem(Field(place, key), "expected a number");
+    return v ? NumberValue(*v, Field(place, key), limits) : 0.0f;
+}
+
+namespace {
+std::string Shown(double v) {
+    std::string text = std::to_string(v);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+}  // namespace
+
+bool ContentReader::Within(double v, Limits limits, const std::string& place) {
+    if (v >= limits.min && v <= limits.max) return true;
+    Problem(place, "must be between " + Shown(limits.min) + " and " + Shown(limits.max) + ", found " + Shown(v));
+    return false;
+}
+
+float ContentReader::NumberValue(const Json& value, const std::string& place, Limits limits) {
+    if (!value.is_number()) {
+        Problem(place, "expected a number");
         return 0.0f;
     }
-    return v->get<float>();
+    // Checked as a double first: a value beyond a float's range must never be converted.
+    const double v = value.get<double>();
+    if (!Within(v, limits, place)) return 0.0f;
+    return static_cast<float>(v);
 }
 
 std::string ContentReader::TextValue(const Json& value, const std::string& place) {
@@ -93,15 +116,18 @@ std::string ContentReader::TextValue(const Json& value, const std::string& place
     return value.get<std::string>();
 }
 
-int ContentReader::IntValue(const Json& value, const std::string& place) {
+int ContentReader::IntValue(const Json& value, const std::string& place, Limits limits) {
     if (value.is_number_integer()) {
         const bool fits = value.is_number_unsigned()
                               ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
                               : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
                                     value.get<int64_t>() <= std::numeric_limits<int>::max();
-        if (fits) return static_cast<int>(value.get<int64_t>());
-        Problem(place, "number out of range");
-        return 0;
+        if (!fits) {
+            Problem(place, "number out of range");
+            return 0;
+        }
+        const int v = static_cast<int>(value.get<int64_t>());
+        return Within(v, limits, place) ? v : 0;
     }
     Problem(place, "expected a whole number");
     return 0;

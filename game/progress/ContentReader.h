@@ -13,6 +13,14 @@
 
 namespace game {
 
+// The sane range of a content number, both ends included. Every number read has one: ANY
+// bounds what no authored value comes near, so nothing beyond it reaches the game.
+struct Limits {
+    double min, max;
+    static const Limits ANY;
+};
+inline constexpr Limits Limits::ANY{-1e6, 1e6};
+
 class ContentReader {
 public:
     using Json = nlohmann::json;
@@ -35,12 +43,15 @@ public:
     const Json* List(const Json& parent, const std::string& key, const std::string& place);
     std::string Text(const Json& parent, const std::string& key, const std::string& place);
     bool Bool(const Json& parent, const std::string& key, const std::string& place);
-    int Int(const Json& parent, const std::string& key, const std::string& place);
-    float Number(const Json& parent, const std::string& key, const std::string& place);
+    int Int(const Json& parent, const std::string& key, const std::string& place, Limits limits = Limits::ANY);
+    float Number(const Json& parent, const std::string& key, const std::string& place, Limits limits = Limits::ANY);
 
     // For list items and other values already at hand.
     std::string TextValue(const Json& value, const std::string& place);
-    int IntValue(const Json& value, const std::string& place);
+    int IntValue(const Json& value, const std::string& place, Limits limits = Limits::ANY);
+    float NumberValue(const Json& value, const std::string& place, Limits limits = Limits::ANY);
+    // Records "must be between ..." unless v lies within the limits.
+    bool Within(double v, Limits limits, const std::string& place);
 
 private:
     const Json* Get(const Json& parent, const std::string& key, const std::string& place, bool required);
@@ -53,6 +64,11 @@ private:
 // into a problem of the reader. Null when the reader could not finish.
 template <class T>
 std::shared_ptr<const T> ReadRecords(const nlohmann::json& document, ContentReader& reader) {
+    if (!document.is_object()) {
+        // Read on, every value would be missing and its default used without a word.
+        reader.Problem("", "expected an object at the top level");
+        return nullptr;
+    }
     try {
         return std::make_shared<const T>(T::Read(document, reader));
     } catch (const nlohmann::json::exception& e) {

@@ -10,14 +10,20 @@
 
 namespace game {
 
-// parent[key] as [x, y].
+// Bounds of sizes and other positive amounts, in world units, seconds or canvas pixels alike.
+inline constexpr double MAX_AMOUNT = 10000;
+
+// parent[key] as [x, y], each within the limits.
 engine::Vector2 ReadPair(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
-                         const std::string& place);
-// A pair with a positive width and height.
+                         const std::string& place, Limits limits = Limits::ANY);
+// A range [low, high] within the limits, low not above high.
+engine::Vector2 ReadSpan(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
+                         const std::string& place, Limits limits);
+// A pair with a positive width and height, at most `max`.
 engine::Vector2 ReadSize(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
-                         const std::string& place);
+                         const std::string& place, double max = MAX_AMOUNT);
 float ReadPositive(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
-                   const std::string& place);
+                   const std::string& place, double max = MAX_AMOUNT);
 // "#RRGGBB" or "#RRGGBBAA".
 engine::Color ReadColor(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
                         const std::string& place);

@@ -37,6 +37,16 @@ constexpr Vector2 SOUND_BUTTON_POSITION{92.0f, -290.0f};
 
 // ---- reading "Main"
 
+// Sane ranges: a camera that crawls or outruns every tap, a reward that floods the balance, a
+// burst that stalls a frame are all content faults.
+constexpr Limits CAMERA_SPEED{0.2, 20};        // world units a second
+constexpr Limits COIN_REWARD{0, 1000};         // coins a word
+constexpr Limits MAX_BURST_PARTICLES{1, 200};
+constexpr double MAX_EFFECT_SECONDS = 10;
+constexpr Limits EFFECT_SPEED{0, 50};
+constexpr Limits EFFECT_SIZE{0.001, 5};
+constexpr Limits EFFECT_GRAVITY{-100, 100};
+
 MainScene::Settings::Burst ReadBurst(ContentReader& reader, const nlohmann::json& document, const std::string& key) {
     MainScene::Settings::Burst burst;
     const nlohmann::json* json = reader.Object(document, key, "");
@@ -48,12 +58,11 @@ MainScene::Settings::Burst ReadBurst(ContentReader& reader, const nlohmann::json
             burst.colors[i] = ReadColorValue(reader, (*colors)[i], ContentReader::Item(place, i));
         }
     }
-    burst.burstCount = reader.Int(*json, "burstCount", key);
-    if (burst.burstCount < 1) reader.Problem(ContentReader::Field(key, "burstCount"), "must be 1 or more");
-    burst.lifetime = ReadPositive(reader, *json, "lifetime", key);
-    burst.speed = ReadPair(reader, *json, "speed", key);
-    burst.size = ReadPair(reader, *json, "size", key);
-    burst.gravity = reader.Number(*json, "gravity", key);
+    burst.burstCount = reader.Int(*json, "burstCount", key, MAX_BURST_PARTICLES);
+    burst.lifetime = ReadPositive(reader, *json, "lifetime", key, MAX_EFFECT_SECONDS);
+    burst.speed = ReadSpan(reader, *json, "speed", key, EFFECT_SPEED);
+    burst.size = ReadSpan(reader, *json, "size", key, EFFECT_SIZE);
+    burst.gravity = reader.Number(*json, "gravity", key, EFFECT_GRAVITY);
     return burst;
 }
 
@@ -70,12 +79,9 @@ std::shared_ptr<const MainScene::Settings> MainScene::Settings::Default() { retu
 
 MainScene::Settings MainScene::Settings::Read(const nlohmann::json& document, ContentReader& reader) {
     Settings s;
-    s.minAndMaxSpeed = ReadPair(reader, document, "_minAndMaxSpeed", "");
-    if (!(s.minAndMaxSpeed.x > 0.0f) || !(s.minAndMaxSpeed.y >= s.minAndMaxSpeed.x))
-        reader.Problem("_minAndMaxSpeed", "expected a positive slowest speed and a fastest one no slower");
-    s.cameraSpeed = ReadPositive(reader, document, "cameraSpeed", "");
-    s.coinRewardForWord = reader.Int(document, "_coinRewardForWord", "");
-    if (s.coinRewardForWord < 0) reader.Problem("_coinRewardForWord", "must be 0 or more");
+    s.minAndMaxSpeed = ReadSpan(reader, document, "_minAndMaxSpeed", "", CAMERA_SPEED);
+    s.cameraSpeed = reader.Number(document, "cameraSpeed", "", CAMERA_SPEED);
+    s.coinRewardForWord = reader.Int(document, "_coinRewardForWord", "", COIN_REWARD);
     s.tileSuccessEffect = ReadBurst(reader, document, "tileSuccessEffect");
     s.tileFailEffect = ReadBurst(reader, document, "tileFailEffect");
     return s;

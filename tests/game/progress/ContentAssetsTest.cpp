@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -139,8 +141,11 @@ TEST_F(ContentAssets, EachRuleNamesItsPlace) {
         {"bad codepoint", R"([{"name": "Pets", "icon": "paw", "iconCodepoint": "XYZ", "preLocked": false, "words": ["CAT"]}])",
          "categories[0].iconCodepoint: \"XYZ\" is not a hex codepoint"},
     };
+    // An open category after each list, so that none is all locked.
+    const std::string open = CategoryWith("Open", R"("preLocked": false, )", R"(["ZEBRA"])");
     for (const Case& c : cases) {
-        const auto problems = ProblemsOfCategories(R"({"categories": )" + c.list + "}");
+        const std::string list = c.list.substr(0, c.list.size() - 1) + "," + open + "]";
+        const auto problems = ProblemsOfCategories(R"({"categories": )" + list + "}");
         ASSERT_EQ(problems.size(), 1u) << c.what << "\n" << Joined(problems);
         EXPECT_EQ(problems[0], "Categories.json: " + c.expected) << c.what;
     }
@@ -149,7 +154,8 @@ TEST_F(ContentAssets, EachRuleNamesItsPlace) {
 
 TEST_F(ContentAssets, LockTypeAsNumberAndTheAssetsOwnFieldNameAreAccepted) {
     const auto problems = ProblemsOfCategories(
-        R"({"_categories": [)" + CategoryWith("Pets", R"("preLocked": true, "lockDetails": {"type": 0, "value": 30}, )", R"(["cat"])") + "]}");
+        R"({"_categories": [)" + CategoryWith("Pets", R"("preLocked": true, "lockDetails": {"type": 0, "value": 30}, )", R"(["cat"])") +
+        "," + CategoryWith("Open", R"("preLocked": false, )", R"(["DOG"])") + "]}");
     EXPECT_EQ(Joined(problems), "");
 }
 
@@ -241,5 +247,54 @@ TEST_F(ContentAssets, TextBelowFourAndAHalfToOneIsRefusedWithItsRatio) {
         bool found = false;
         for (const std::string& p : problems) found = found || p.rfind(dir + c.expected, 0) == 0;
         EXPECT_TRUE(found) << Joined(problems);
+    }
+}
+
+// Content that parses and has every field, but with values the game cannot play with: each is
+// refused with the file and the place instead of loading silently wrong.
+TEST_F(ContentAssets, ValuesOutsideTheirSaneRangeAreRefused) {
+    const auto shipped = [](const std::string& file) {
+        std::ifstream in(std::string(WG_SOURCE_DIR) + "/content/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const auto edited = [&](const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = shipped(file);
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    std::string allLocked = shipped("Categories.json");
+    for (size_t at; (at = allLocked.find("\"preLocked\": false")) != std::string::npos;) allLocked.replace(at, 18, "\"preLocked\": true");
+    for (size_t at; (at = allLocked.find("\"value\": 0}")) != std::string::npos;) allLocked.replace(at, 11, "\"value\": 5}");
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string expected;  // the first problem, after the folder
+    };
+    const std::vector<Case> cases = {
+        {"Categories.json", R"({"categories": []})", "/Categories.json: categories: needs at least one category"},
+        {"Categories.json", allLocked, "/Categories.json: categories: every category starts locked"},
+        {"Main.json", "[]", "/Main.json: (top level): expected an object at the top level"},
+        {"Field.json", "null", "/Field.json: (top level): expected an object at the top level"},
+        {"GameSettings.json", "7", "/GameSettings.json: (top level): expected an object at the top level"},
+        {"Field.json", edited("Field.json", "[1.85, 2.4]", "[0, 0]"),
+         "/Field.json: tilesDistanceRange[0]: must be between 0.5 and 20, found 0"},
+        {"Field.json", edited("Field.json", "\"viewWidth\": 6.0", "\"viewWidth\": 2147483647"),
+         "/Field.json: viewWidth: must be between 1 and 40, found 2147483647"},
+        {"Field.json", edited("Field.json", "[1.85, 2.4]", "[2.4, 1.85]"),
+         "/Field.json: tilesDistanceRange: the low end is above the high end"},
+        {"Main.json", edited("Main.json", "\"cameraSpeed\": 2.2", "\"cameraSpeed\": 1e300"),
+         "/Main.json: cameraSpeed: must be between 0.2 and 20, found 1"},
+        {"Main.json", edited("Main.json", "\"_coinRewardForWord\": 5", "\"_coinRewardForWord\": 100000"),
+         "/Main.json: _coinRewardForWord: must be between 0 and 1000, found 100000"},
+        {"GamePlayPanel.json", edited("GamePlayPanel.json", "\"fontSize\": ", "\"fontSize\": 1e30, \"x\": "),
+         "/GamePlayPanel.json: "},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = progress_tests::ContentDirWith("", {{c.file, c.text}});
+        const auto problems = CheckGameContent(dir);
+        ASSERT_GE(problems.size(), 1u) << c.expected;
+        EXPECT_LE(problems.size(), 2u) << Joined(problems);  // [0, 0] is wrong at both ends
+        EXPECT_EQ(problems[0].rfind(dir + c.expected, 0), 0u) << problems[0];
     }
 }
