@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Recycler.h"
 
 namespace engine {
 
@@ -36,7 +37,8 @@ public:
     // Member handler: Add(this, &T::Handler); Remove(this, &T::Handler) takes it out again.
     template <class T, class M>
     void Add(T* owner, M member) {
-        Insert({IdOf(owner, member), [owner, member](Args... a) { (owner->*member)(a...); }});
+        // Called through the id itself, which already holds owner and member: no callable to store.
+        Insert({IdOf(owner, member), Function{}, &CallMember<T, M>});
     }
     template <class T, class M>
     void Remove(T* owner, M member) {
@@ -46,7 +48,7 @@ public:
     unsigned long long Add(Function fn) {
         detail::HandlerId id;
         id.token = detail::NextHandlerToken();
-        Insert({id, std::move(fn)});
+        Insert({id, std::move(fn), nullptr});
         return id.token;
     }
     void Remove(unsigned long long token) {
@@ -60,7 +62,8 @@ public:
         if (!snapshot) return;
         for (const Entry& e : *snapshot) {
             try {
-                e.fn(args...);
+                if (e.member) e.member(e.id, args...);
+                else e.fn(args...);
             } catch (const std::exception& ex) {
                 detail::ReportHandlerError(ex.what());
             } catch (...) {
@@ -78,8 +81,20 @@ private:
     struct Entry {
         detail::HandlerId id;
         Function fn;
+        void (*member)(const detail::HandlerId&, Args...);  // set for owner-and-member handlers
     };
-    using List = std::vector<Entry>;
+    // Handlers come and go with every tile; the lists' memory is recycled.
+    using List = std::vector<Entry, RecyclingAllocator<Entry>>;
+
+    template <class T, class M>
+    static void CallMember(const detail::HandlerId& id, Args... args) {
+        M member;
+        std::memcpy(&member, id.member.data(), sizeof(M));
+        (static_cast<T*>(const_cast<void*>(id.owner))->*member)(args...);
+    }
+    static std::shared_ptr<List> MakeList(const List& from) {
+        return std::allocate_shared<List>(RecyclingAllocator<List>(), from);
+    }
 
     template <class T, class M>
     static detail::HandlerId IdOf(T* owner, M member) {
@@ -93,7 +108,8 @@ private:
     // Copy, change, swap. Single-threaded, so the swap never has to retry; the point is that a
     // raise holding the old list is never disturbed.
     void Insert(Entry e) {
-        auto next = std::make_shared<List>(_list ? *_list : List{});
+        auto next = MakeList(_list ? *_list : List{});
+        next->reserve(next->size() + 1);
         next->push_back(std::move(e));
         _list = std::move(next);
     }
@@ -101,7 +117,7 @@ private:
         if (!_list) return;
         for (size_t i = _list->size(); i-- > 0;) {
             if ((*_list)[i].id == id) {
-                auto next = std::make_shared<List>(*_list);
+                auto next = MakeList(*_list);
                 next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
                 _list = next->empty() ? nullptr : std::move(next);
                 return;
