@@ -416,9 +416,7 @@ engine::Camera& BuildCamera(engine::Engine& e) {
     camera->SetMain(true);
     camera->SetBackgroundColor(Palette::BACKGROUND);
     // The game scene's view, so the coins tumble as they do there.
-    const float aspect = e.ScreenHeight() > 0 ? static_cast<float>(e.ScreenWidth()) / static_cast<float>(e.ScreenHeight())
-                                              : 9.0f / 16.0f;
-    camera->SetOrthographicSize(FieldSettings::Default()->viewWidth / aspect * 0.5f);
+    camera->SetOrthographicSize(FieldSettings::Default()->OrthographicSize(e.ScreenWidth(), e.ScreenHeight()));
     return *camera;
 }
 
@@ -435,7 +433,10 @@ void Build(engine::Scene&) {
     BuildRunSingletons(e, main->coinRewardForWord);
     BuildCamera(e);
     GameObject& canvas = AddCanvas(e, "Canvas");
-    canvas.GetComponent<engine::Canvas>()->SetMatchWidthOrHeight(0.5f);
+    auto* area = canvas.GetComponent<engine::Canvas>();
+    area->SetMatchWidthOrHeight(0.5f);
+    // A portrait menu on any screen; the camera's matching background fills the sides.
+    area->SetMaxAspect(FieldSettings::PLAY_AREA_ASPECT);
     MainMenu::MainMenuPanel& menuPanel = BuildMainMenuPanel(canvas);
     MainMenu::CategoriesPanel& list = BuildCategoriesPanel(canvas);
     auto* manager = e.CreateGameObject("UIManager")->AddComponent<MainMenu::UIManager>();

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -230,6 +232,29 @@ TEST_F(MainMenuTest, TheMenuButtonsAreAThumbWideAndThePrivacyLinkOpensSafely) {
     TapOn("RatingButton");
     ASSERT_EQ(opener.opened.size(), 2u);
     EXPECT_EQ(SceneName(), game::SceneNames::MAIN_MENU);
+}
+
+TEST_F(MainMenuTest, OnAnyScreenShapeTheMenuKeepsItsButtonsApartAndOnScreen) {
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1000, 1000}, std::pair{720, 1600}}) {
+        engine::HarnessOptions options;
+        options.screenWidth = w;
+        options.screenHeight = h;
+        OpenMenu(NoRewardPending, std::move(options));
+        std::vector<engine::Rect> seen;
+        for (const char* name : {Menu::RANDOM_BUTTON, Menu::CATEGORIES_BUTTON, Menu::DAILY_BUTTON, Menu::PRIVACY_BUTTON,
+                                 Menu::REWARD_BUTTON, "SoundButton", "RatingButton", "CoinChip", "TitleRush"}) {
+            const engine::Rect r = engine::RectTransform::Of(Get(name)).ScreenRect();
+            const std::string where = std::string(name) + " at " + std::to_string(w) + "x" + std::to_string(h);
+            EXPECT_GE(r.x, 0.0f) << where;
+            EXPECT_GE(r.y, 0.0f) << where;
+            EXPECT_LE(r.XMax(), static_cast<float>(w)) << where;
+            EXPECT_LE(r.YMax(), static_cast<float>(h)) << where;
+            for (const engine::Rect& other : seen)
+                EXPECT_FALSE(r.x < other.XMax() && other.x < r.XMax() && r.y < other.YMax() && other.y < r.YMax())
+                    << where << " overlaps another";
+            seen.push_back(r);
+        }
+    }
 }
 
 // The shipped content with two categories of our own: one that does not start locked but carries
