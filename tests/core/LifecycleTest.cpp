@@ -241,7 +241,7 @@ TEST(Teardown, RemovalFromTheMiddleOfEveryListLeavesTheRestRunningOnce) {
     std::vector<Counted*> made;
     e.BeginBatch();
     for (int i = 0; i < 300; ++i) {
-        auto* c = e.CreateGameObject("C" + std::to_string(i))->AddComponent<Counted>();
+        auto* c = e.CreateGameObject(std::string("C").append(std::to_string(i)))->AddComponent<Counted>();
         c->runsRoutine = i % 2 == 0;
         made.push_back(c);
     }
