@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+// The declarations only: the whole library is for the files that read documents.
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

@@ -1,5 +1,6 @@
-// Templates ("prefabs"): named builders of fresh object trees. Two references to the same
-// template are the same template; identity is the shared pointer.
+// Templates: named builders of fresh object trees. Two references to the same template are the
+// same template; identity is the shared pointer. Fields the game's authored names call
+// "...Prefab" (_groupPrefabs, _feedbackWordPrefab) hold templates: one idea, one type.
 #pragma once
 
 #include <functional>

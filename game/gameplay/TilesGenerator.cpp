@@ -35,15 +35,15 @@ void DropDead(std::vector<engine::Ref<T>>& list) {
 
 }  // namespace
 
-void TilesGenerator::SetGroupPrefabs(std::vector<GroupPrefab> prefabs) {
+void TilesGenerator::SetGroupPrefabs(std::vector<GroupTemplate> prefabs) {
     _groupPrefabs = std::move(prefabs);
     _lettersGroups.clear();
     _otherGroups.clear();
-    for (const GroupPrefab& p : _groupPrefabs) {
-        if (!p.prefab) continue;
-        if (p.isLetterGroup) _lettersGroups.push_back(p.prefab);
-        else if (std::find(_otherGroups.begin(), _otherGroups.end(), p.prefab) == _otherGroups.end())
-            _otherGroups.push_back(p.prefab);
+    for (const GroupTemplate& p : _groupPrefabs) {
+        if (!p.group) continue;
+        if (p.isLetterGroup) _lettersGroups.push_back(p.group);
+        else if (std::find(_otherGroups.begin(), _otherGroups.end(), p.group) == _otherGroups.end())
+            _otherGroups.push_back(p.group);
     }
 }
 

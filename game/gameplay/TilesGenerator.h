@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "game/gameplay/Group.h"
-#include "game/gameplay/GroupPrefab.h"
+#include "game/gameplay/GroupTemplate.h"
 #include "game/gameplay/Tile.h"
 
 namespace engine {
@@ -28,8 +28,8 @@ namespace game {
 class TilesGenerator : public engine::Component {
 public:
     // --- authored
-    void SetGroupPrefabs(std::vector<GroupPrefab> prefabs);
-    const std::vector<GroupPrefab>& GroupPrefabs() const { return _groupPrefabs; }
+    void SetGroupPrefabs(std::vector<GroupTemplate> prefabs);
+    const std::vector<GroupTemplate>& GroupPrefabs() const { return _groupPrefabs; }
     void SetLetterSelectProbabilities(std::vector<float> weights) { _letterSelectProbabilities = std::move(weights); }
     const std::vector<float>& LetterSelectProbabilities() const { return _letterSelectProbabilities; }
     // The two bounds, in either order, of the vertical gap between consecutive groups.
@@ -72,7 +72,7 @@ private:
     void AddGroup(const engine::Camera& camera);
     void RemoveBehind(float cameraY);
 
-    std::vector<GroupPrefab> _groupPrefabs;
+    std::vector<GroupTemplate> _groupPrefabs;
     std::vector<engine::TemplateRef> _lettersGroups, _otherGroups;  // built once from _groupPrefabs
     std::vector<float> _letterSelectProbabilities{0.6f, 0.3f, 0.1f};
     engine::Vector2 _tilesDistanceRange{1.5f, 2.5f};

@@ -8,7 +8,7 @@
 
 #include "engine/core/Template.h"
 #include "game/gameplay/FieldSettings.h"
-#include "game/gameplay/GroupPrefab.h"
+#include "game/gameplay/GroupTemplate.h"
 
 namespace game {
 
@@ -16,14 +16,14 @@ class TileTemplates {
 public:
     explicit TileTemplates(std::shared_ptr<const FieldSettings> settings);
 
-    const std::vector<GroupPrefab>& Groups() const { return _groups; }
+    const std::vector<GroupTemplate>& Groups() const { return _groups; }
     const engine::TemplateRef& DividerLine() const { return _dividerLine; }
     const engine::TemplateRef& BreakEffect() const { return _breakEffect; }
     const FieldSettings& Settings() const { return *_settings; }
 
 private:
     std::shared_ptr<const FieldSettings> _settings;
-    std::vector<GroupPrefab> _groups;
+    std::vector<GroupTemplate> _groups;
     engine::TemplateRef _dividerLine;
     engine::TemplateRef _breakEffect;
 };

@@ -6,8 +6,8 @@
 
 namespace game {
 
-struct GroupPrefab {
-    engine::TemplateRef prefab;
+struct GroupTemplate {
+    engine::TemplateRef group;
     bool isLetterGroup = false;
 };
 
