@@ -1,6 +1,7 @@
 #include "game/gameplay/LetterGroup.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -14,13 +15,6 @@ constexpr int ALPHABET = 26;
 
 bool IsCapital(char16_t c) { return c >= u'A' && c <= u'Z'; }
 
-std::u16string Capitals(char16_t without) {
-    std::u16string pool;
-    for (char16_t c = u'A'; c <= u'Z'; ++c)
-        if (c != without) pool.push_back(c);
-    return pool;
-}
-
 }  // namespace
 
 std::vector<LetterTile*> LetterGroup::LetterTiles() const {
@@ -30,22 +24,63 @@ std::vector<LetterTile*> LetterGroup::LetterTiles() const {
     return out;
 }
 
+namespace {
+
+// Distinct letters drawn from a pool as Extensions::GetRandom(pool, count) draws them (one
+// Random::Range over what is left per pick, the pick taken out), in fixed storage: a new group
+// every few frames must not ask the heap for its letters.
+struct LetterDraw {
+    std::array<char16_t, ALPHABET> pool{};
+    int poolSize = 0;
+    std::array<char16_t, ALPHABET> drawn{};
+    int count = 0;
+
+    void Draw(int picks) {
+        for (int i = 0; i < picks && poolSize > 0; ++i) {
+            const int at = engine::Random::Range(0, poolSize);
+            drawn[static_cast<size_t>(count++)] = pool[static_cast<size_t>(at)];
+            std::copy(pool.begin() + at + 1, pool.begin() + poolSize, pool.begin() + at);
+            --poolSize;
+        }
+    }
+};
+
+}  // namespace
+
 void LetterGroup::SetTargetLetter(char16_t letter) {
     _targetLetter = letter;
-    const std::vector<LetterTile*> letterTiles = LetterTiles();
-    const int n = static_cast<int>(letterTiles.size());
-    // More tiles than capitals cannot all differ: the extra tiles keep the letter they had.
-    const int drawn = std::min(n, ALPHABET);
-    std::vector<char16_t> letters;
-    if (!IsCapital(letter)) {
-        letters = Extensions::GetRandom(Capitals(u'\0'), drawn).ToVector();
-    } else {
-        letters = Extensions::GetRandom(Capitals(letter), drawn - 1).ToVector();
-        letters.push_back(letter);
-        letters = Extensions::Randomize(letters).ToVector();
+    // The letter tiles in order; a local list covers every authored group.
+    std::array<LetterTile*, 32> local{};
+    size_t n = 0;
+    bool overflow = false;
+    for (const auto& ref : tiles) {
+        if (auto* letterTile = dynamic_cast<LetterTile*>(ref.Get())) {
+            if (n < local.size()) local[n] = letterTile;
+            else overflow = true;
+            ++n;
+        }
     }
-    engine::Log::Info("Letters Tile Count:" + std::to_string(n) + " Letters Count:" + std::to_string(letters.size()));
-    for (size_t i = 0; i < letters.size() && i < letterTiles.size(); ++i) letterTiles[i]->SetLetter(letters[i]);
+    const std::vector<LetterTile*> many = overflow ? LetterTiles() : std::vector<LetterTile*>{};
+    LetterTile* const* letterTiles = overflow ? many.data() : local.data();
+    // More tiles than capitals cannot all differ: the extra tiles keep the letter they had.
+    const int drawn = std::min(static_cast<int>(n), ALPHABET);
+    LetterDraw draw;
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        if (!IsCapital(letter) || c != letter) draw.pool[static_cast<size_t>(draw.poolSize++)] = c;
+    if (!IsCapital(letter)) {
+        draw.Draw(drawn);
+    } else {
+        draw.Draw(std::max(drawn - 1, 0));
+        draw.drawn[static_cast<size_t>(draw.count++)] = letter;
+        // Then the whole set in random order, as Extensions::Randomize draws it.
+        draw.pool = draw.drawn;
+        draw.poolSize = draw.count;
+        draw.count = 0;
+        draw.Draw(draw.poolSize);
+    }
+    engine::Log::Info("Letters Tile Count:" + std::to_string(n) + " Letters Count:" + std::to_string(draw.count));
+    for (size_t i = 0; i < static_cast<size_t>(draw.count) && i < n; ++i)
+        letterTiles[i]->SetLetter(draw.drawn[i]);
 }
 
 }  // namespace game

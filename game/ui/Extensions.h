@@ -105,6 +105,13 @@ public:
     // A uniform pick; `index` (when given) receives its position. An empty sequence is refused.
     template <class Seq>
     static ElementOf<Seq> GetRandom(const Seq& enumerable, int* index) {
+        if constexpr (requires { enumerable.size(); enumerable[0]; }) {
+            // Indexable: the same draw without copying the sequence.
+            if (enumerable.size() == 0) throw engine::OutOfRangeError("GetRandom: the sequence is empty");
+            const int at = engine::Random::Range(0, static_cast<int>(enumerable.size()));
+            if (index) *index = at;
+            return enumerable[static_cast<size_t>(at)];
+        }
         std::vector<ElementOf<Seq>> list(std::begin(enumerable), std::end(enumerable));
         if (list.empty()) throw engine::OutOfRangeError("GetRandom: the sequence is empty");
         const int at = engine::Random::Range(0, static_cast<int>(list.size()));
