@@ -85,10 +85,11 @@ void TilesGenerator::Awake() {
     const engine::Engine& engine = GetGameObject().GetEngine();
     const engine::Vector3 corner = camera->ScreenToWorldPoint(
         {static_cast<float>(engine.ScreenWidth()), static_cast<float>(engine.ScreenHeight()), 0.0f});
-    // Half the visible height and half a unit more, so groups come and go out of sight.
-    const float coverage = corner.y - camera->GetTransform().Position().y + 0.5f;
-    _frontCoverage = coverage;
-    _endCoverage = coverage;
+    // Half the visible height and half a unit more, so groups go out of sight before they are
+    // removed; ahead, as far as the authored margin says.
+    const float halfView = corner.y - camera->GetTransform().Position().y;
+    _frontCoverage = halfView + _frontCoverageMargin;
+    _endCoverage = halfView + 0.5f;
 }
 
 void TilesGenerator::Update() {

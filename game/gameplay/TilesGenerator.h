@@ -42,6 +42,10 @@ public:
     float FrontCoverage() const { return _frontCoverage; }
     float EndCoverage() const { return _endCoverage; }
     void SetFrontCoverage(float v) { _frontCoverage = v; }
+    // Set as data: how far beyond the top of the view the field reaches, in world units. Creation
+    // sets _frontCoverage to half the visible height plus this; less than a spacing plus half a
+    // tile below 0.5 still makes every group out of sight, and letters come sooner.
+    void SetFrontCoverageMargin(float v) { _frontCoverageMargin = v; }
     void SetEndCoverage(float v) { _endCoverage = v; }
 
     // --- run time
@@ -79,6 +83,7 @@ private:
     engine::Ref<engine::GameObject> _startPoint;
     engine::TemplateRef _dividerLinePrefab;
     float _frontCoverage = 5.0f;
+    float _frontCoverageMargin = 0.5f;
     float _endCoverage = 5.0f;
 
     std::vector<engine::Ref<Group>> _tiles;

@@ -152,6 +152,7 @@ FieldRig BuildFieldRig(engine::Engine& e, const TileTemplates& templates, float 
     rig.generator->SetGroupPrefabs(templates.Groups());
     rig.generator->SetLetterSelectProbabilities(field.letterSelectProbabilities);
     rig.generator->SetTilesDistanceRange(field.tilesDistanceRange);
+    rig.generator->SetFrontCoverageMargin(field.frontCoverageMargin);
     rig.generator->SetStartPoint(start);
     rig.generator->SetDividerLinePrefab(templates.DividerLine());
     return rig;

@@ -261,6 +261,8 @@ TEST_F(MainGame, ARightLetterMovesTheWordOnAndTheCompletingTapBreaksTheFieldWith
     const std::string word = manager->LevelWords()[0];
     Tile* first = AwaitRightTile();
     ASSERT_NE(first, nullptr);
+    const Ref<Tile> firstRef(first);
+    const float firstY = first->GetTransform().Position().y;
     Tap(*first);
     EXPECT_TRUE(first->Pressed());
     EXPECT_EQ(manager->ElapsedLetters(), word.substr(0, 1));
@@ -279,9 +281,13 @@ TEST_F(MainGame, ARightLetterMovesTheWordOnAndTheCompletingTapBreaksTheFieldWith
     EXPECT_TRUE(h.LogLines().Contains("Elapsed:" + word + " Target:" + word + " correct:True Elapsed Length:" +
                                       std::to_string(word.size()) + "  Length:" + std::to_string(word.size())));
     EXPECT_FALSE(last) << "judged before it was pressed, the completing tile bursts with the field";
-    EXPECT_TRUE(static_cast<bool>(Ref<Tile>(first))) << "tiles pressed earlier stay";
-    for (const auto& group : generator->Tiles())
+    // Tiles pressed earlier stay, unless the camera has left them behind and the field dropped them.
+    const bool leftBehind = camera->GetTransform().Position().y - firstY > generator->EndCoverage();
+    EXPECT_TRUE(firstRef || leftBehind) << "tiles pressed earlier stay";
+    for (const auto& group : generator->Tiles()) {
+        if (!group) continue;  // a group left behind may be gone already
         for (const auto& tile : group->Tiles()) EXPECT_TRUE(!tile || tile->Pressed());
+    }
     EXPECT_TRUE(generator->TargetLetters().empty()) << "nothing is needed until the next word is shown";
     EXPECT_TRUE(controller->Active()) << "the camera keeps moving between words";
 
