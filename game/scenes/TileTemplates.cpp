@@ -55,13 +55,13 @@ const std::vector<Arrangement>& Arrangements() {
         {"LetterTrio", {{-1, 0, true}, {0, 0, true}, {1, 0, true}}, true},
         {"LetterPairLeft", {{-1, 0, true}, {0, 0, true}}, true},
         {"LetterPairRight", {{0, 0, true}, {1, 0, true}}, true},
-        {"LetterStaggerUp", {{-0.5f, -0.22f, true}, {0.5f, 0.22f, true}}, true},
-        {"LetterStaggerDown", {{-1, 0.22f, true}, {0, -0.22f, true}, {1, 0.22f, true}}, true},
+        {"LetterStaggerUp", {{-0.5f, -0.15f, true}, {0.5f, 0.15f, true}}, true},
+        {"LetterStaggerDown", {{-1, 0.15f, true}, {0, -0.15f, true}, {1, 0.15f, true}}, true},
         {"LetterTrioBlankMiddle", {{-1, 0, true}, {0, 0, false}, {1, 0, true}}, true},
         {"BlankPair", {{-0.5f, 0, false}, {0.5f, 0, false}}, false},
         {"BlankTrio", {{-1, 0, false}, {0, 0, false}, {1, 0, false}}, false},
         {"BlankWidePair", {{-1, 0, false}, {1, 0, false}}, false},
-        {"BlankStagger", {{-0.5f, 0.22f, false}, {0.5f, -0.22f, false}}, false},
+        {"BlankStagger", {{-0.5f, 0.15f, false}, {0.5f, -0.15f, false}}, false},
     };
     return all;
 }
