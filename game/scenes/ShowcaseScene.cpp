@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/Animator.h"
-#include "engine/audio/ClipLibrary.h"
-#include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontSet.h"
@@ -17,6 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/scenes/PanelLoop.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/ShowcaseButton.h"
 
 using namespace engine;
 
@@ -40,53 +40,6 @@ SpriteRenderer& AddSprite(GameObject& parent, const std::string& name, Vector3 a
     return *r;
 }
 
-GameObject& AddBox(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* g = parent.GetEngine().CreateGameObject(name, &parent);
-    RectTransform& rt = RectTransform::Of(*g);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(position);
-    return *g;
-}
-
-Text& AddText(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
-              const std::string& text, float fontSize, Color color = Color::White()) {
-    GameObject& g = AddBox(parent, name, anchor, position, size);
-    auto* t = g.AddComponent<Text>();
-    t->SetText(text);
-    t->SetFont(FONT_GAME);
-    t->SetFontSize(fontSize);
-    t->SetColor(color);
-    t->SetRaycastTarget(false);
-    return *t;
-}
-
-// Taps the button: counts, clicks and bursts.
-struct ShowcaseButton : Component {
-    Text* label = nullptr;
-    ParticleSystem* burst = nullptr;
-    int taps = 0;
-    void Awake() override { GetComponent<Button>()->onClick.Add(this, &ShowcaseButton::ButtonOnClick); }
-    void ButtonOnClick() {
-        ++taps;
-        label->SetText("Tapped " + std::to_string(taps));
-        if (burst) burst->Play();
-        if (Mixer* m = GetGameObject().GetEngine().Audio()) m->Play(ClipLibrary::Get("Click"), 0.5f);
-    }
-};
-
-// Shows and hides its panel forever, so the animation is always on screen.
-struct PanelLoop : Component {
-    void Start() override { StartCoroutine(Loop(GetComponent<Animator>())); }
-    static Routine Loop(Animator* animator) {
-        for (;;) {
-            animator->Play("Show");
-            co_await Seconds(1.6);
-            animator->Play("Hide");
-            co_await Seconds(0.6);
-        }
-    }
-};
 }  // namespace
 
 void BuildShowcaseScene(Scene&) {
@@ -135,35 +88,31 @@ void BuildShowcaseScene(Scene&) {
     burst->Emission().burstCount = 24;
 
     // The interface: text at several sizes, an animated card and a button.
-    GameObject* canvasObject = e.CreateGameObject("Canvas");
-    canvasObject->AddComponent<Canvas>();
-    const Vector2 top{0.5f, 1.0f};
-    AddText(*canvasObject, "Title", top, {0, -110}, {1000, 140}, "Showcase", 110);
-    AddText(*canvasObject, "Size64", top, {0, -220}, {1000, 80}, "Text at 64 px", 64, CANDY[2]);
-    AddText(*canvasObject, "Size40", top, {0, -290}, {1000, 50}, "Forty pixels, crisp and centred", 40,
-            {0.85f, 0.88f, 1, 1});
-    AddText(*canvasObject, "Size28", top, {0, -336}, {1000, 40}, "28 px: the quick brown fox jumps over the lazy dog",
-            28, {0.7f, 0.74f, 0.9f, 1});
+    GameObject& canvas = AddCanvas(e, "Canvas");
+    const auto text = [](GameObject& parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size,
+                         const std::string& words, float fontSize, Color color = Color::White()) -> Text& {
+        return Label(Box(parent, name, anchor, at, size), words, fontSize, color);
+    };
+    text(canvas, "Title", TOP_CENTER, {0, -110}, {1000, 140}, "Showcase", 110);
+    text(canvas, "Size64", TOP_CENTER, {0, -220}, {1000, 80}, "Text at 64 px", 64, CANDY[2]);
+    text(canvas, "Size40", TOP_CENTER, {0, -290}, {1000, 50}, "Forty pixels, crisp and centred", 40, {0.85f, 0.88f, 1, 1});
+    text(canvas, "Size28", TOP_CENTER, {0, -336}, {1000, 40}, "28 px: the quick brown fox jumps over the lazy dog", 28,
+         {0.7f, 0.74f, 0.9f, 1});
 
     const Vector2 bottom{0.5f, 0.0f};
-    GameObject& card = AddBox(*canvasObject, "AnimatedCard", bottom, {0, 520}, {760, 220});
-    auto* cardImage = card.AddComponent<UIImage>();
-    cardImage->SetShape(ShapeKind::RoundedRect, 40);
-    cardImage->SetColor(CARD);
-    cardImage->SetRaycastTarget(false);
-    AddText(card, "CardText", {0.5f, 0.5f}, {0, 0}, {700, 120}, "Show / Hide", 72);
+    GameObject& card = Box(canvas, "AnimatedCard", bottom, {0, 520}, {760, 220});
+    Image(card, CARD, ShapeKind::RoundedRect, 40);
+    text(card, "CardText", CENTER, {0, 0}, {700, 120}, "Show / Hide", 72);
     AddPanelAnimator(card);
     card.AddComponent<PanelLoop>();
 
-    GameObject& buttonObject = AddBox(*canvasObject, "Button", bottom, {0, 220}, {560, 170});
-    auto* buttonImage = buttonObject.AddComponent<UIImage>();
-    buttonImage->SetShape(ShapeKind::RoundedRect, 85);
-    buttonImage->SetColor(CANDY[3]);
+    GameObject& buttonObject = Box(canvas, "Button", bottom, {0, 220}, {560, 170});
+    Fill(buttonObject, CANDY[3], 85);
     buttonObject.AddComponent<Button>();
-    Text& buttonLabel = AddText(buttonObject, "Label", {0.5f, 0.5f}, {0, 0}, {540, 150}, "Tap me", 68, NAVY);
+    Text& buttonLabel = text(buttonObject, "Label", CENTER, {0, 0}, {540, 150}, "Tap me", 68, NAVY);
     auto* showcase = buttonObject.AddComponent<ShowcaseButton>();
-    showcase->label = &buttonLabel;
-    showcase->burst = burst;
+    showcase->SetLabel(&buttonLabel);
+    showcase->SetBurst(burst);
 }
 
 }  // namespace game
