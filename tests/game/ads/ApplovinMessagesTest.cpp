@@ -24,7 +24,11 @@ public:
     void LoadRewardedInterstitial() override { ++rewardedLoads; }
     bool IsIncentInterstitialReady() const override { return false; }
     void ShowRewardedInterstitial() override {}
-    void ShowAd(float, float) override {}
+    void ShowAd(float x, float y) override {
+        bannerX = x;
+        bannerY = y;
+    }
+    float bannerX = 0, bannerY = 0;
 };
 
 }  // namespace
@@ -79,5 +83,16 @@ TEST_F(ApplovinMessages, TheControllerListensUnderItsNameAndChecksForAVideoEvery
     EXPECT_EQ(plugin.rewardedLoads, 2) << "one load per check while none is ready";
     AppLovin::SendEvent("REWARD");
     EXPECT_EQ(plugin.rewardedLoads, 3) << "the message reached the controller by its object's name";
+    AppLovin::Install(StandInAdNetwork::Instance());
+}
+
+TEST_F(ApplovinMessages, TheBannerGoesToTheBottomCentre) {
+    Start();
+    RecordingPlugin plugin;
+    AppLovin::Install(&plugin);
+    ApplovinController::Instance()->ShowBanner();
+    EXPECT_TRUE(harness->LogLines().Contains("Showing banner ad"));
+    EXPECT_EQ(plugin.bannerX, AppLovin::AD_POSITION_CENTER);
+    EXPECT_EQ(plugin.bannerY, AppLovin::AD_POSITION_BOTTOM);
     AppLovin::Install(StandInAdNetwork::Instance());
 }
