@@ -62,7 +62,10 @@ int GameManager::PendingRewardValue() {
     for (;;) {
         if (!HasPendingDailyReward()) return -1;
         const int stored = PrefManager::GetInt(PrefKeys::PENDING_REWARD_VALUE, -1);
-        if (stored > 0) return stored;
+        if (stored > 0) {
+            game::Verbose::Line("Daily reward waiting: " + std::to_string(stored) + " coins");
+            return stored;
+        }
         const std::vector<int>& rewards = game::GameSettings::Default()->DailyRewardSetting().rewards;
         if (rewards.empty()) throw std::out_of_range("GameSettings: the daily reward has no amounts to draw from");
         // Drawing again until an amount above 0 comes up would never end without one.

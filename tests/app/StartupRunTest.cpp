@@ -64,6 +64,7 @@ TEST(StartupRun, TheMenuLoadsBehindTheLoadingScreenAndTheDailyRewardIsDrawnOnceA
     const wgtest::Result second = wgtest::RunGame("--headless --frames 120 --verbose --data-dir " + d.string());
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(FrameOf(second.output, "Daily reward drawn"), -1) << "the kept amount is read, not drawn again";
+    EXPECT_GT(FrameOf(second.output, "Daily reward waiting: " + amount + " coins"), 0) << second.output;
     EXPECT_EQ(PrefValue(d, "PendingRewardValue"), amount);
     fs::remove_all(d);
 }
