@@ -54,6 +54,8 @@ const char* UsageText() {
            "  --size WxH             screen size in pixels (window default 540x960, headless 1080x1920)\n"
            "  --screenshot FILE      write a PNG of the last frame to FILE\n"
            "  --autoplay[=mistake-after:N]  let a bot play; optionally tap a wrong tile after N right ones\n"
+           "  --monkey[=SEED]        random taps, drags and keys everywhere; stops with status 3 if the coins go\n"
+           "                         negative, a level goes down or the objects pile up\n"
            "  --category NAME        play the next level of category NAME\n"
            "  --daily                play the daily quiz\n"
            "  --continue             start as the next level does, waiting for the play button\n"
@@ -193,6 +195,15 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             }
             out.width = static_cast<int>(w);
             out.height = static_cast<int>(h);
+        } else if (arg == "--monkey") {
+            out.monkey = true;
+            if (hasInline) {
+                if (!ParseWhole(inlineValue, 0, 1LL << 62, n)) {
+                    error = "--monkey takes no value or a seed, not \"" + inlineValue + "\"";
+                    return false;
+                }
+                out.monkeySeed = static_cast<uint64_t>(n);
+            }
         } else if (arg == "--autoplay") {
             out.autoplay = true;
             if (hasInline) {

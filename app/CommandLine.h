@@ -23,6 +23,8 @@ struct CommandLine {
     std::string screenshot;
     int width = 0, height = 0;  // 0: the backend's default
     bool autoplay = false;
+    bool monkey = false;        // --monkey[=SEED]: random input everywhere, rules checked every frame
+    uint64_t monkeySeed = 1;
     int mistakeAfter = -1;      // --autoplay=mistake-after:N
     std::string category;       // --category NAME
     bool daily = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "MonkeyBackend.h"
 #include "Paths.h"
 #include "PrintScene.h"
 #include "engine/app/AddressLauncher.h"
@@ -284,7 +285,21 @@ int main(int argc, char** argv) {
     engine::FrameLoop frames(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *active, loop);
     platform::RunBrowserLoop(frames, webBackend);  // does not return
 #endif
-    const int status = engine::RunLoop(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *active, loop);
+    app::MonkeyBackend monkey(*active, game, cl.monkeySeed);
+    engine::Backend& driven = cl.monkey ? static_cast<engine::Backend&>(monkey)
+                              : cl.autoplay ? static_cast<engine::Backend&>(botBackend)
+                                            : *active;
+    const int status = engine::RunLoop(game, driven, loop);
     game.Prefs().Save();
+    if (cl.monkey) {
+        if (!monkey.Failure().empty()) {
+            std::fprintf(stderr, "wordgame: monkey (seed %llu): %s\n", static_cast<unsigned long long>(cl.monkeySeed),
+                         monkey.Failure().c_str());
+            return 3;
+        }
+        std::printf("monkey (seed %llu): %lld events over %llu frames, every rule held\n",
+                    static_cast<unsigned long long>(cl.monkeySeed), monkey.Events(),
+                    static_cast<unsigned long long>(game.FrameCount()));
+    }
     return contentBad ? 1 : status;
 }

@@ -61,6 +61,9 @@ TEST(CommandLine, BadInputGetsOneClearError) {
         {{"--now", "2024-02-03T24:00"}, false, "YYYY-MM-DDTHH:MM"},
         {{"--now", "2024-2-3T10:00"}, false, "YYYY-MM-DDTHH:MM"},
         {{"--verbose=1"}, false, "takes no value"},
+        {{"--monkey=x"}, false, "--monkey takes no value or a seed"},
+        {{"--monkey=-1"}, false, "--monkey takes no value or a seed"},
+        {{"--monkey=42"}, true, ""},
         {{"--autoplay"}, true, ""},
         {{}, true, ""},
     };
