@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/BuildBatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -425,11 +426,7 @@ engine::Camera& BuildCamera(engine::Engine& e) {
 void Build(engine::Scene&) {
     engine::Engine& e = engine::Engine::Current();
     const auto main = MainScene::Settings::Default();
-    e.BeginBatch();
-    struct BatchEnd {
-        engine::Engine& e;
-        ~BatchEnd() { e.EndBatch(); }
-    } batchEnd{e};
+    const engine::BuildBatch batch(e);
     BuildRunSingletons(e, main->coinRewardForWord);
     BuildCamera(e);
     GameObject& canvas = AddCanvas(e, "Canvas");

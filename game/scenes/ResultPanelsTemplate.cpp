@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/BuildBatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontSet.h"
@@ -216,11 +217,7 @@ ResultPanels::Settings ResultPanels::Settings::Read(const nlohmann::json& docume
 ResultPanels BuildResultPanels(GameObject& canvas) {
     const std::shared_ptr<const ResultPanels::Settings> settings = ResultPanels::Settings::Default();
     engine::Engine& e = canvas.GetEngine();
-    e.BeginBatch();
-    struct BatchEnd {
-        engine::Engine& e;
-        ~BatchEnd() { e.EndBatch(); }
-    } batchEnd{e};
+    const engine::BuildBatch batch(e);
     ResultPanels panels;
     panels.gameOver = &BuildGameOver(canvas);
     panels.levelComplete = &BuildLevelComplete(canvas);
