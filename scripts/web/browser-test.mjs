@@ -1,7 +1,8 @@
 // Drives the web build in headless Chromium as a phone (390x844, pixel ratio 3, touch): the page
 // loads with no console errors, a game is played by real touch taps (the game's bot only says
-// where), the picture is not blank, a reload keeps the progress, the game starts offline, and a
-// hidden page runs no frames. Usage: node browser-test.mjs SITE_DIR [SHOTS_DIR]
+// where), the picture is not blank, a reload keeps the progress, the game starts offline, a
+// hidden page runs no frames; then a WebGL1-only browser draws it, centred on a wide screen.
+// Usage: node browser-test.mjs SITE_DIR [SHOTS_DIR]
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -202,6 +203,41 @@ try {
 } finally {
   await browser.close();
   if (server) server.kill();
+}
+
+// A browser with WebGL1 only still draws the game.
+server = await serve(port);
+const old = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--disable-webgl2'],
+});
+try {
+  const page = await old.newPage();
+  await page.emulate({viewport: PHONE, userAgent: ANDROID});
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const cdp = await page.createCDPSession();
+  await page.goto(`http://127.0.0.1:${port}/index.html?seed=7`, {waitUntil: 'load'});
+  const webgl2 = await quietly(cdp, '!!document.createElement("canvas").getContext("webgl2")');
+  await waitStarted(cdp, `WebGL1 only (webgl2 ${webgl2 ? 'still offered' : 'absent'})`);
+  await sleep(1500);
+  await shot(page, old, 'web-webgl1.png');
+  // A wide desktop window: the portrait game stands centred at 9:16.
+  // (Leaving touch emulation reloads the page.)
+  await page.setViewport({width: 1600, height: 900, deviceScaleFactor: 1});
+  await waitStarted(cdp, 'desktop window');
+  await sleep(2000);
+  const r = await quietly(cdp, '(() => { const r = document.getElementById("canvas").getBoundingClientRect(); ' +
+                               'return [r.left, r.width, r.height]; })()');
+  check(Math.abs(r[1] - 900 * 0.5625) < 2 && Math.abs(r[0] - (1600 - r[1]) / 2) < 2 && r[2] === 900,
+        `on a wide screen the game stands centred in portrait (${r[1].toFixed(0)}x${r[2]} at ${r[0].toFixed(0)})`);
+  await page.screenshot({path: path.join(shots, 'web-desktop.png')});
+} catch (e) {
+  check(false, String(e && e.stack || e));
+} finally {
+  await old.close();
+  server.kill();
 }
 check(errors.length === 0, `no console errors${errors.length ? ': ' + errors.join(' | ') : ''}`);
 console.log(failures ? `${failures} browser check(s) failed` : 'browser test passed');
