@@ -198,6 +198,27 @@ try {
   await waitStarted(cdp, 'offline reload');
   check(await prefs(cdp) === after, 'offline, the progress is still there');
   check(errors.length === errorsOnline, 'offline start without console errors');
+
+  // A damaged progress file in the browser's store: kept aside, never written over, and the
+  // game still starts (from defaults).
+  const idb = (body) => quietly(cdp, `new Promise((resolve, reject) => {
+    const open = indexedDB.open('/progress');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result, store = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      ${body}
+    };
+  })`);
+  await idb(`const r = store.put({timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('{"int": {"x": ')},
+                                 '/progress/prefs.json');
+             r.onsuccess = () => resolve(true); r.onerror = () => reject(r.error);`);
+  await page.reload({waitUntil: 'load'});
+  await waitStarted(cdp, 'damaged progress');
+  await sleep(1000);
+  const kept = await idb(`const r = store.get('/progress/prefs.json.damaged-1');
+                          r.onsuccess = () => resolve(r.result ? new TextDecoder().decode(r.result.contents) : null);
+                          r.onerror = () => reject(r.error);`);
+  check(kept === '{"int": {"x": ', `the damaged progress is kept aside as prefs.json.damaged-1 (${JSON.stringify(kept)})`);
 } catch (e) {
   check(false, String(e && e.stack || e));
 } finally {
