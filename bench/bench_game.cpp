@@ -22,6 +22,7 @@ namespace {
 
 struct GameFigures {
     std::vector<double> costs;  // seconds per frame
+    double busiestPlay = 0;     // the busiest frame that loaded no scene (scene building is not play)
     long long allocations = 0, cleanFrames = 0;
     bool won = false;
 };
@@ -40,6 +41,7 @@ GameFigures PlayOneGame(engine::Harness& h, uint64_t seed) {
         bot.Feed(h.GetEngine(), events);
         for (const auto& e : events) h.Push(e);
         const long long before = bench::AllocationCount();
+        const engine::Scene* scene = &h.GetEngine().ActiveScene();
         const auto t0 = std::chrono::steady_clock::now();
         h.Step();
         const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -47,6 +49,7 @@ GameFigures PlayOneGame(engine::Harness& h, uint64_t seed) {
         figures.allocations += made;
         if (made == 0) ++figures.cleanFrames;
         figures.costs.push_back(dt);
+        if (scene == &h.GetEngine().ActiveScene()) figures.busiestPlay = std::max(figures.busiestPlay, dt);
     }
     const game::LevelManager* manager = game::LevelManager::Instance();
     figures.won = manager && manager->CurrentState() == game::LevelManager::State::Over &&
@@ -63,7 +66,8 @@ void ResetGameStatics() {
 
 void BM_WholeGameByTheBot(benchmark::State& state) {
     const bool drawn = state.range(0) != 0;
-    double totalSeconds = 0, busiest = 0, medianSum = 0, firstGameAllocs = 0, firstGameBusiest = 0;
+    double totalSeconds = 0, busiest = 0, medianSum = 0, firstGameAllocs = 0, firstGameBusiest = 0, busiestPlay = 0,
+           firstGameBusiestPlay = 0;
     long long frames = 0, allocations = 0, cleanFrames = 0;
     int won = 0;
     for (auto _ : state) {
@@ -77,6 +81,7 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
         const GameFigures warmUp = PlayOneGame(h, 1);
         firstGameAllocs += static_cast<double>(warmUp.allocations) / static_cast<double>(warmUp.costs.size());
         firstGameBusiest = std::max(firstGameBusiest, *std::max_element(warmUp.costs.begin(), warmUp.costs.end()));
+        firstGameBusiestPlay = std::max(firstGameBusiestPlay, warmUp.busiestPlay);
         GameFigures g = PlayOneGame(h, 2);
         if (g.won) ++won;
         for (double c : g.costs) totalSeconds += c;
@@ -84,6 +89,7 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
         allocations += g.allocations;
         cleanFrames += g.cleanFrames;
         busiest = std::max(busiest, *std::max_element(g.costs.begin(), g.costs.end()));
+        busiestPlay = std::max(busiestPlay, g.busiestPlay);
         std::nth_element(g.costs.begin(), g.costs.begin() + static_cast<long>(g.costs.size() / 2), g.costs.end());
         medianSum += g.costs[g.costs.size() / 2];
         ResetGameStatics();
@@ -96,6 +102,8 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
     state.counters["median_frame_us"] = medianSum / runs * 1e6;
     state.counters["busiest_frame_us"] = busiest * 1e6;
     state.counters["busiest_frame_first_game_us"] = firstGameBusiest * 1e6;
+    state.counters["busiest_play_frame_us"] = busiestPlay * 1e6;
+    state.counters["busiest_play_frame_first_game_us"] = firstGameBusiestPlay * 1e6;
     state.counters["busiest_x_median"] = busiest / (medianSum / runs);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["allocs_per_frame_first_game"] = firstGameAllocs / runs;
