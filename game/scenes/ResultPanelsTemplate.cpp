@@ -148,7 +148,7 @@ void AddAnimator(ShowHidable& panel) {
 GameOverPanel& BuildGameOver(GameObject& canvas) {
     auto& panel = MakePanel<GameOverPanel>(canvas, "GameOverPanel");
     GameObject& card = Card(panel, 980.0f);
-    Badge(card, Palette::FAIL_BADGE, ICON_CLOSE, Palette::ON_DARK);
+    Badge(card, Palette::FAIL_BADGE, ICON_CLOSE, Palette::ON_PRIMARY);
     panel.SetTitleTxt(&TextStrip(card, "TitleTxt", 140.0f, 110.0f, GameOverPanel::LEVEL_FAILED, 84.0f, Palette::FAIL));
     panel.SetCompletedPercentageTxt(&TextStrip(card, "CompletedPercentageTxt", 260.0f, 80.0f,
                                                GameOverPanel::CompletedText(0), 60.0f, Palette::TITLE));
@@ -169,7 +169,7 @@ GameOverPanel& BuildGameOver(GameObject& canvas) {
 LevelCompletePanel& BuildLevelComplete(GameObject& canvas) {
     auto& panel = MakePanel<LevelCompletePanel>(canvas, "LevelCompletePanel");
     GameObject& card = Card(panel, 660.0f);
-    Badge(card, Palette::SUCCESS_BADGE, ICON_STAR, Palette::ON_DARK);
+    Badge(card, Palette::SUCCESS_BADGE, ICON_STAR, Palette::ON_PRIMARY);
     panel.SetLevelText(&TextStrip(card, "LevelText", 140.0f, 150.0f, LevelCompletePanel::LevelText(1), 120.0f,
                                   Palette::TITLE));
     TextStrip(card, "CompleteTxt", 300.0f, 100.0f, "Complete!", 76.0f, Palette::SUCCESS);

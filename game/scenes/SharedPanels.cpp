@@ -54,12 +54,12 @@ struct Palette {
     static constexpr Color MESSAGE{0.38f, 0.36f, 0.50f, 1.0f};
     static constexpr Color PRIMARY{0.98f, 0.55f, 0.20f, 1.0f};
     static constexpr Color SECONDARY{0.91f, 0.90f, 0.96f, 1.0f};
-    static constexpr Color ON_PRIMARY{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Color ON_PRIMARY{0.118f, 0.145f, 0.278f, 1.0f};  // dark navy, 6.3:1 on the orange
     static constexpr Color ON_SECONDARY{0.30f, 0.28f, 0.45f, 1.0f};
     static constexpr Color LINK{0.33f, 0.40f, 0.85f, 1.0f};
     static constexpr Color STAR{1.0f, 0.76f, 0.18f, 1.0f};
     static constexpr Color LOADING_BACK{0.36f, 0.27f, 0.80f, 1.0f};
-    static constexpr Color GIFT_HALO{1.0f, 0.93f, 0.80f, 1.0f};
+    static constexpr Color ON_LOADING{1.0f, 1.0f, 1.0f, 1.0f};  // 6.9:1
     static constexpr Color DIAMOND{1.0f, 0.74f, 0.16f, 1.0f};
 };
 
@@ -143,9 +143,10 @@ PopUpPanel& BuildPopUp(GameObject& root) {
 RatingPopUp& BuildRatingPopUp(GameObject& root) {
     auto& panel = MakePanel<RatingPopUp>(root, "RatingPopUp");
     GameObject& card = Card(panel.GetGameObject(), 860.0f);
-    GameObject& stars = Node(card, "Stars");
-    Strip(stars, true, CARD_INSET, 110.0f, 60.0f);
-    Label(stars, "\u2605\u2605\u2605\u2605\u2605", 96.0f, Palette::STAR, engine::FONT_FALLBACK);
+    // Gold on white would read at 1.6:1; on a navy pill the stars shine.
+    GameObject& stars = Box(card, "Stars", TOP_CENTER, {0.0f, -115.0f}, {600.0f, 124.0f});
+    Fill(stars, Palette::ON_PRIMARY, 62.0f);
+    Label(Stretched(stars, "Label"), "\u2605\u2605\u2605\u2605\u2605", 96.0f, Palette::STAR, engine::FONT_FALLBACK);
     Title(card, "Enjoying the game?", 190.0f);
     Message(card, "A quick rating helps us\nmake more words for you.", 300.0f, 260.0f);
     GameObject& row = Row(card, CARD_INSET);
@@ -183,8 +184,8 @@ DailyRewardPanel& BuildDailyRewardPanel(GameObject& root) {
     auto& panel = MakePanel<DailyRewardPanel>(root, "DailyRewardPanel");
     GameObject& card = Card(panel.GetGameObject(), 1040.0f);
     GameObject& halo = Box(card, "Halo", TOP_CENTER, {0.0f, -190.0f}, {240.0f, 240.0f});
-    Fill(halo, Palette::GIFT_HALO).SetShape(engine::ShapeKind::Circle);
-    Label(Stretched(halo, "Gift"), "\uF2A1", 150.0f, Palette::PRIMARY, engine::FONT_ICONS);
+    Fill(halo, Palette::PRIMARY).SetShape(engine::ShapeKind::Circle);
+    Label(Stretched(halo, "Gift"), "\uF2A1", 150.0f, Palette::ON_PRIMARY, engine::FONT_ICONS);
     Title(card, "Daily Reward", 340.0f);
     GameObject& amount = Node(card, "Amount");
     Strip(amount, true, CARD_INSET, 150.0f, 460.0f);
@@ -215,7 +216,7 @@ LoadingPanel& BuildLoadingPanel(GameObject& root) {
             Box(spinner, "Dot" + std::to_string(i), CENTER, {75.0f * std::cos(angle), 75.0f * std::sin(angle)}, {34.0f, 34.0f});
         Image(dot, {1.0f, 1.0f, 1.0f, 0.25f + 0.75f * static_cast<float>(i) / (DOTS - 1)}, engine::ShapeKind::Circle);
     }
-    Label(Box(g, "Label", CENTER, {0.0f, -120.0f}, {800.0f, 100.0f}), "Loading...", 60.0f, Palette::ON_PRIMARY);
+    Label(Box(g, "Label", CENTER, {0.0f, -120.0f}, {800.0f, 100.0f}), "Loading...", 60.0f, Palette::ON_LOADING);
     AddAnimator(panel, "");
     return panel;
 }

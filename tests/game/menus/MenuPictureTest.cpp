@@ -60,7 +60,7 @@ TEST_F(MenuPictureTest, TheMenuTheListTheLocksThePopUpAndTheRewardAtTwoSizes) {
         OpenMenu([] { ResourceManager::SetCoins(120); GameManager::SetPendingRewardValue(25); }, std::move(options));
         const engine::Image reward = Shot("menu-daily-reward-" + size);
         ExpectNear(At(reward, Centre("DailyRewardPanel/Card/Halo") + engine::Vector2{0.0f, 100.0f * w / 1080.0f}),
-                   {255, 237, 204}, size + " the reward card's gift halo");
+                   {250, 140, 51}, size + " the reward card's gift halo");
 
         TapOn(Menu::DOUBLE_BUTTON);
         videos.End(true);

@@ -1,0 +1,168 @@
+// What a player sees on every screen the game has, settled: each shown text reads at 4.5:1 or
+// more on what is drawn behind it, and each button that takes taps is a thumb's size (48 dp of a
+// 360 dp-wide phone, 144 px of the 1080-wide reference canvas).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "testsupport/Harness.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/ApplovinController.h"
+#include "game/ads/PlatformAds.h"
+#include "game/gameplay/LevelManager.h"
+#include "game/hud/DailyQuizCompletePanel.h"
+#include "game/hud/GameOverPanel.h"
+#include "game/hud/LevelCompletePanel.h"
+#include "game/hud/UIManager.h"
+#include "game/progress/ContentCheck.h"
+#include "game/progress/GameManager.h"
+#include "game/progress/ResourceManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/AudioManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float MIN_TARGET = 144.0f;
+
+struct Statics {
+    ~Statics() {
+        game::LevelManager::ResetForTests();
+        MyGame::GameManager::ResetForTests();
+        MyGame::GameManager::SetLoadGameData({});
+        game::ResourceManager::ResetForTests();
+        game::AudioManager::ResetForTests();
+        game::AdsManager::ResetForTests();
+        game::PlatformAds::ResetForTests();
+        game::ApplovinController::ResetForTests();
+    }
+};
+
+std::string PathOf(const GameObject& g) {
+    std::string path = g.Name();
+    for (const GameObject* p = g.Parent(); p; p = p->Parent()) path = std::string(p->Name()).append("/").append(path);
+    return path;
+}
+
+struct Drawn {
+    const Graphic* graphic;
+    Color color;  // as drawn: tint and the alpha of the groups above applied
+};
+
+// The interface's graphics bottom to top, as the canvases draw them.
+void Collect(const GameObject& object, float groupAlpha, std::vector<Drawn>& out) {
+    if (!object.ActiveSelf() || !object.IsAlive()) return;
+    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) groupAlpha *= group->Alpha();
+    if (groupAlpha <= 0.0f) return;
+    for (const auto& c : object.Components())
+        if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->IsAlive() && g->Enabled())
+            out.push_back({g, g->DrawColor(groupAlpha)});
+    for (const auto& child : object.Children()) Collect(*child, groupAlpha, out);
+}
+
+Color Over(Color top, Color back) {
+    const float a = std::clamp(top.a, 0.0f, 1.0f);
+    return {top.r * a + back.r * (1 - a), top.g * a + back.g * (1 - a), top.b * a + back.b * (1 - a), 1};
+}
+
+// Whether an image paints a flat colour over the point (an icon's glyph does not: its colour
+// only covers its strokes).
+bool Paints(const Drawn& d, Vector2 point) {
+    const auto* image = dynamic_cast<const UIImage*>(d.graphic);
+    if (!image || d.color.a <= 0.0f || (image->GetSprite() && image->GetSprite()->IsGlyph())) return false;
+    return RectTransform::Of(image->GetGameObject()).Quad().Contains(point);
+}
+
+// Every shown text's contrast on what lies behind its centre, and every live button's size.
+void Audit(Engine& e, const std::string& screen) {
+    const Camera* camera = Camera::Main(e);
+    const Color sky = camera ? camera->BackgroundColor() : Color{0.08f, 0.09f, 0.14f, 1.0f};
+    std::vector<Drawn> drawn;
+    for (const Canvas* canvas : UiSystem::For(e).Canvases())
+        if (canvas->IsAlive() && canvas->Enabled()) Collect(canvas->GetGameObject(), 1.0f, drawn);
+    int texts = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const auto* text = dynamic_cast<const Text*>(drawn[i].graphic);
+        if (!text || text->GetText().empty() || drawn[i].color.a < 0.05f) continue;
+        ++texts;
+        const Vector2 centre = RectTransform::Of(text->GetGameObject()).Quad().center;
+        Color back = sky;
+        for (size_t j = 0; j < i; ++j)
+            if (Paints(drawn[j], centre)) back = Over(drawn[j].color, back);
+        const float ratio = game::ContrastRatio(drawn[i].color, back);
+        char figure[16];
+        std::snprintf(figure, sizeof figure, "%.2f", static_cast<double>(ratio));
+        EXPECT_GE(ratio, game::MIN_TEXT_CONTRAST) << screen << ": " << PathOf(text->GetGameObject()) << " \""
+                                                  << text->GetText() << "\" measures " << figure << ":1";
+    }
+    EXPECT_GT(texts, 0) << screen << " shows no text: the case checks nothing";
+    for (const Drawn& d : drawn) {
+        const auto* button = d.graphic->GetGameObject().GetComponent<Button>();
+        if (!button || d.graphic != button->TargetGraphic() || !button->IsActiveAndEnabled() || !button->IsInteractable())
+            continue;
+        const ScreenQuad q = RectTransform::Of(button->GetGameObject()).Quad();
+        EXPECT_GE(std::min(q.width, q.height), MIN_TARGET)
+            << screen << ": " << PathOf(button->GetGameObject()) << " is " << q.width << "x" << q.height << " px";
+    }
+}
+
+struct Screen {
+    const char* name;
+    const char* scene;
+    std::function<void(Harness&)> then;  // brings up the panel the case is about
+    double settle = 2.0;                 // seconds for panels to finish showing
+};
+
+template <class Panel>
+std::function<void(Harness&)> Showing(Panel* (Game::UIManager::*which)() const) {
+    return [which](Harness& h) {
+        ((*Game::UIManager::Instance()).*which)()->Show(false);
+        h.StepSeconds(1);
+    };
+}
+
+}  // namespace
+
+TEST(Legibility, EveryScreenReadsAt45To1AndEveryButtonIsAThumbWide) {
+    const Screen screens[] = {
+        {"the start-up screen", "Startup", {}, 0.3},  // before the menu follows
+        {"the menu with the daily reward panel", "MainMenu", {}},
+        {"the game waiting for play", "Main", {}},
+        {"the lost level", "Main", Showing(&Game::UIManager::GameOverPanel)},
+        {"the won level", "Main", Showing(&Game::UIManager::LevelCompletePanel)},
+        {"the won daily quiz", "Main", Showing(&Game::UIManager::DailyQuizCompletePanel)},
+        {"the pop-up asking", "Panels", {}},
+        {"the pop-up telling", "PanelsInfo", {}},
+        {"the rating pop-up", "PanelsRating", {}},
+        {"the consent pop-up", "PanelsConsent", {}},
+        {"the loading screen", "PanelsLoading", {}},
+        {"the interstitial card", "AdsInterstitial", {}},
+        {"the rewarded video card", "AdsRewarded", {}},
+        {"the content error screen", "ContentError", {}},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        Statics statics;
+        Harness h;
+        game::RegisterGameScenes(h.GetEngine());
+        h.GetEngine().LoadSceneNow(s.scene);
+        h.StepSeconds(s.settle);
+        if (s.then) s.then(h);
+        Audit(h.GetEngine(), s.name);
+    }
+}
