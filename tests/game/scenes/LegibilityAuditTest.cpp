@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiSystem.h"
@@ -28,6 +29,7 @@
 #include "game/hud/GameOverPanel.h"
 #include "game/hud/LevelCompletePanel.h"
 #include "game/hud/UIManager.h"
+#include "game/menus/MenuNames.h"
 #include "game/progress/ContentCheck.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
@@ -136,12 +138,38 @@ std::function<void(Harness&)> Showing(Panel* (Game::UIManager::*which)() const) 
     };
 }
 
+void TapOn(Harness& h, const char* name) {
+    GameObject* g = h.GetEngine().Find(name);
+    ASSERT_NE(g, nullptr) << name;
+    h.Tap(RectTransform::Of(*g).Quad().center);
+    h.StepSeconds(1);
+}
+
+// The reward collected, the list opened and scrolled to its locked end.
+void CategoryList(Harness& h) {
+    TapOn(h, MainMenu::MenuNames::COLLECT_BUTTON);
+    TapOn(h, MainMenu::MenuNames::CATEGORIES_BUTTON);
+    GameObject* list = h.GetEngine().Find(MainMenu::MenuNames::CATEGORY_LIST);
+    ASSERT_TRUE(list && list->ActiveInHierarchy()) << "the list did not open";
+    auto* scroll = list->GetComponent<ScrollRect>();
+    scroll->SetOffset(scroll->MaxOffset());
+    h.Step(2);
+}
+
 }  // namespace
 
 TEST(Legibility, EveryScreenReadsAt45To1AndEveryButtonIsAThumbWide) {
     const Screen screens[] = {
         {"the start-up screen", "Startup", {}, 0.3},  // before the menu follows
         {"the menu with the daily reward panel", "MainMenu", {}},
+        {"the category list", "MainMenu", CategoryList},
+        {"the menu after today's quiz", "MainMenu",
+         [](Harness& h) {
+             TapOn(h, MainMenu::MenuNames::COLLECT_BUTTON);
+             game::ResourceManager::CompleteDailyQuiz();
+             h.GetEngine().LoadScene("MainMenu");
+             h.StepSeconds(1);
+         }},
         {"the game waiting for play", "Main", {}},
         {"the lost level", "Main", Showing(&Game::UIManager::GameOverPanel)},
         {"the won level", "Main", Showing(&Game::UIManager::LevelCompletePanel)},
