@@ -42,7 +42,6 @@ Engine& Engine::Current() {
     return *g_current;
 }
 Engine* Engine::CurrentOrNull() { return g_current; }
-void Engine::MakeCurrent() { g_current = this; }
 
 void Engine::AddHook(Hook when, std::function<void(Engine&)> fn) {
     (when == Hook::AfterInput ? _afterInput : _afterDraw).push_back(std::move(fn));

@@ -58,7 +58,6 @@ public:
 
     static Engine& Current();
     static Engine* CurrentOrNull();
-    void MakeCurrent();
 
     // --- frames
     void Frame(double realDeltaSeconds, const std::vector<InputEvent>& events);

@@ -97,10 +97,6 @@ float Font::Advance(uint32_t codepoint, float pixelSize) const {
     return GlyphAdvance(GlyphIndex(codepoint), pixelSize);
 }
 
-float Font::Kerning(uint32_t left, uint32_t right, float pixelSize) const {
-    return GlyphKerning(GlyphIndex(left), GlyphIndex(right), pixelSize);
-}
-
 float Font::GlyphAdvance(int glyph, float pixelSize) const {
     if (!_info) return 0.0f;
     int advance = 0, bearing = 0;

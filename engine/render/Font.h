@@ -42,7 +42,6 @@ public:
     FontMetrics Metrics(float pixelSize) const;
     bool HasGlyph(uint32_t codepoint) const { return GlyphIndex(codepoint) != 0; }
     float Advance(uint32_t codepoint, float pixelSize) const;
-    float Kerning(uint32_t left, uint32_t right, float pixelSize) const;
 
     // Glyph-index level, for the atlas and layout: index 0 is the font's "missing glyph".
     int GlyphIndex(uint32_t codepoint) const;

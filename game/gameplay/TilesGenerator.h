@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -35,6 +36,9 @@ public:
     // The two bounds, in either order, of the vertical gap between consecutive groups.
     void SetTilesDistanceRange(engine::Vector2 range) { _tilesDistanceRange = range; }
     engine::Vector2 TilesDistanceRange() const { return _tilesDistanceRange; }
+    void DescribeFields(engine::FieldWriter& w) const override {
+        w.Add("tilesDistanceRange", _tilesDistanceRange).Add("groupTemplates", static_cast<int>(_groupPrefabs.size()));
+    }
     void SetStartPoint(engine::GameObject* point) { _startPoint = point; }
     void SetDividerLinePrefab(engine::TemplateRef prefab) { _dividerLinePrefab = std::move(prefab); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/FieldWriter.h"
 #include "game/progress/Categories.h"
 #include "game/progress/Singleton.h"
 
@@ -52,6 +53,7 @@ public:
 
     // Set as data by the scene that holds the instance.
     void SetCoinRewardForWord(int coins) { _coinRewardForWord = coins; }
+    void DescribeFields(engine::FieldWriter& w) const override { w.Add("coinRewardForWord", _coinRewardForWord); }
 
     // Tests: drops every CoinsChanged handler, so none outlives its test's objects.
     static void ResetForTests();
