@@ -7,7 +7,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "testsupport/Harness.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +19,7 @@
 #include "game/progress/SceneNames.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/AddressOpener.h"
+#include "tests/game/ui/RecordingOpener.h"
 #include "game/ui/AudioManager.h"
 
 namespace menu_tests {
@@ -36,16 +36,7 @@ public:
     void End(bool success) { game::RewardedVideo::Result().Raise(success, coins); }
 };
 
-class RecordingOpener final : public game::AddressOpener {
-public:
-    std::vector<std::string> opened;
-
-protected:
-    bool Launch(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-};
+using ui_tests::RecordingOpener;
 
 class MenuTest : public ::testing::Test {
 protected:

@@ -6,26 +6,17 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "testsupport/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/progress/GameManager.h"
 #include "game/ui/AddressOpener.h"
+#include "tests/game/ui/RecordingOpener.h"
 
 namespace panel_tests {
 
-class RecordingOpener final : public game::AddressOpener {
-public:
-    std::vector<std::string> opened;
-
-protected:
-    bool Launch(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-};
+using ui_tests::RecordingOpener;
 
 // Installs a recording opener for the length of the test, so nothing ever starts a browser.
 class PanelTest : public ::testing::Test {
