@@ -6,21 +6,18 @@
 #include "game/hud/BestScoreText.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/SceneNames.h"
+#include "game/ui/FormatNumber.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 
 namespace Game {
 
 void GameOverPanel::SetRestartBtn(engine::Button* button) {
-    if (engine::Button* old = _restartBtn.Get()) old->onClick.Remove(this, &GameOverPanel::OnClickRestart);
-    _restartBtn = button;
-    if (button) button->onClick.Add(this, &GameOverPanel::OnClickRestart);
+    BindButton(_restartBtn, button, &GameOverPanel::OnClickRestart);
 }
 
 void GameOverPanel::SetMainMenuBtn(engine::Button* button) {
-    if (engine::Button* old = _mainMenuBtn.Get()) old->onClick.Remove(this, &GameOverPanel::OnClickMainMenu);
-    _mainMenuBtn = button;
-    if (button) button->onClick.Add(this, &GameOverPanel::OnClickMainMenu);
+    BindButton(_mainMenuBtn, button, &GameOverPanel::OnClickMainMenu);
 }
 
 int GameOverPanel::CompletedPercentage(int completed, int total) {
@@ -31,9 +28,7 @@ int GameOverPanel::CompletedPercentage(int completed, int total) {
 }
 
 std::string GameOverPanel::CompletedText(int percentage) {
-    std::string text = COMPLETED_FORMAT;
-    text.replace(text.find("{0}"), 3, std::to_string(percentage));
-    return text;
+    return game::FormatNumber(COMPLETED_FORMAT, percentage);
 }
 
 void GameOverPanel::Show(bool animate, Callback completed) {
@@ -51,8 +46,7 @@ void GameOverPanel::Show(bool animate, Callback completed) {
     }
     if (engine::Text* t = _bestScoreTxt.Get()) t->SetText(BestScoreText());
     const bool offerRating = game::RatingPopUp::Available();
-    ShowHidable::Show(animate, std::move(completed));
-    _choiceMade = false;
+    ShowForChoice(animate, std::move(completed));
     // On the panel, so a restart or a trip to the menu within the second cancels it with the scene.
     if (offerRating) StartCoroutine(ShowRatingEnumerator());
 }
@@ -69,12 +63,6 @@ void GameOverPanel::ShowRestart() {
 void GameOverPanel::ShowRating() {
     game::RatingPopUp* popUp = game::SharedUIManager::RatingPopUp();
     if (popUp && !popUp->Showing()) popUp->Show(true);
-}
-
-bool GameOverPanel::TakeChoice() {
-    if (_choiceMade || CurrentShowState() == game::ShowState::HideAnimation) return false;
-    _choiceMade = true;
-    return true;
 }
 
 void GameOverPanel::OnClickRestart() {

@@ -14,6 +14,7 @@
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/FormatNumber.h"
 #include "game/ui/SimpleCoroutine.h"
 
 namespace game {
@@ -121,11 +122,7 @@ void GamePlayPanel::Start() {
     const bool levelGame = level->GameLevelType() == MyGame::GameLevelType::Level;
     group->GetGameObject().SetActive(levelGame);
     if (!levelGame) return;
-    if (engine::Text* text = _lvlTxt.Get()) {
-        std::string label = LEVEL_FORMAT;
-        label.replace(label.find("{0}"), 3, std::to_string(level->Level()));
-        text->SetText(std::move(label));
-    }
+    if (engine::Text* text = _lvlTxt.Get()) text->SetText(FormatNumber(LEVEL_FORMAT, level->Level()));
 }
 
 engine::Camera* GamePlayPanel::Camera() {

@@ -2,13 +2,12 @@
 
 #include "game/gameplay/LevelManager.h"
 #include "game/hud/BestScoreText.h"
+#include "game/ui/FormatNumber.h"
 
 namespace Game {
 
 std::string LevelCompletePanel::LevelText(int level) {
-    std::string text = LEVEL_FORMAT;
-    text.replace(text.find("{0}"), 3, std::to_string(level));
-    return text;
+    return game::FormatNumber(LEVEL_FORMAT, level);
 }
 
 void LevelCompletePanel::Show(bool animate, Callback completed) {
