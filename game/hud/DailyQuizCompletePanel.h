@@ -5,11 +5,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/ShowHidable.h"
+#include "game/hud/ResultPanel.h"
 
 namespace Game {
 
-class DailyQuizCompletePanel : public game::ShowHidable {
+class DailyQuizCompletePanel : public ResultPanel {
 public:
     // --- authored; the button's click is bound to OnClickMainMenu
     void SetDailyQuizRewardTxt(engine::Text* text) { _dailyQuizRewardTxt = text; }
@@ -27,7 +27,6 @@ private:
     engine::Ref<engine::Text> _dailyQuizRewardTxt;
     engine::Ref<engine::Button> _mainMenuBtn;
     int _dailyQuizReward = 0;
-    bool _choiceMade = false;
 };
 
 }  // namespace Game

@@ -10,11 +10,11 @@
 #include "engine/routines/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/ShowHidable.h"
+#include "game/hud/ResultPanel.h"
 
 namespace Game {
 
-class GameOverPanel : public game::ShowHidable {
+class GameOverPanel : public ResultPanel {
 public:
     static constexpr const char* LEVEL_FAILED = "Level Failed!";
     static constexpr const char* DAILY_QUIZ_FAILED = "Daily Quiz Failed!";
@@ -46,8 +46,6 @@ public:
 
 private:
     engine::Routine ShowRatingEnumerator();
-    // A choice is made once: a second tap while the scene changes does nothing.
-    bool TakeChoice();
 
     engine::Ref<engine::Button> _restartBtn;
     engine::Ref<engine::Button> _mainMenuBtn;
@@ -55,7 +53,6 @@ private:
     engine::Ref<engine::Text> _completedPercentageTxt;
     engine::Ref<engine::Text> _correctWordTxt;
     engine::Ref<engine::Text> _bestScoreTxt;
-    bool _choiceMade = false;
 };
 
 }  // namespace Game
