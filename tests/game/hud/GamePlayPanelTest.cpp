@@ -362,6 +362,22 @@ TEST(GamePlayPanelLetter, CompletedWordFlashesAndPaysItsRewardOnceAfterTheBurst)
     EXPECT_EQ(g.level->WordCompleteCount(), 1);
 }
 
+// A large reward once made one coin object per coin (a minute-long frame, then no memory): the
+// burst shows at most 35 and the balance still gets every coin.
+TEST(GamePlayPanelLetter, ALargeRewardDrawsAFewCoinsAndPaysThemAll) {
+    PanelGame g;
+    g.resources->SetCoinRewardForWord(1000);
+    game::ResourceManager::SetCoins(0);
+    g.level->StartTheGame();
+    g.h.StepSeconds(8);
+    const std::string word = *g.level->TargetWord();
+    for (const char letter : word) g.level->TileGeneratorOnTileClicked(g.MakeTile(letter));
+    ASSERT_TRUE(g.h.StepUntil([&] { return g.CoinsInFlight() > 0; }, 120));
+    EXPECT_EQ(g.CoinsInFlight(), 35);
+    g.h.StepSeconds(3);
+    EXPECT_EQ(game::ResourceManager::Coins(), 1000);
+}
+
 TEST(GamePlayPanelLetter, AWordsRewardOnANearlyFullBalanceStopsAtTheLargestInt) {
     PanelGame g;
     g.resources->SetCoinRewardForWord(7);
