@@ -17,6 +17,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/ui/AudioManager.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/game/RunStatics.h"
 
 namespace {
 
@@ -77,10 +78,7 @@ GameRun PlayBotGame(bool watched, const std::string& screenshot, int frames) {
         run.presents = backend.PresentCount();
         run.lastCommands = backend.LastList().Commands().size();
     }
-    game::LevelManager::ResetForTests();
-    MyGame::GameManager::ResetForTests();
-    game::ResourceManager::ResetForTests();
-    game::AudioManager::ResetForTests();
+    game_tests::ResetRunStatics();
     return run;
 }
 
@@ -121,10 +119,7 @@ TEST(UnwatchedFrames, NothingIsPresentedWithoutAScreenshotAndARequestedOneIsDraw
     EXPECT_TRUE(h.LogLines().Contains("screenshot written to " + shot));
     EXPECT_FALSE(e.DrawingThisFrame());
     EXPECT_TRUE(e.LastDrawList().Commands().empty());
-    game::LevelManager::ResetForTests();
-    MyGame::GameManager::ResetForTests();
-    game::ResourceManager::ResetForTests();
-    game::AudioManager::ResetForTests();
+    game_tests::ResetRunStatics();
 }
 
 }  // namespace

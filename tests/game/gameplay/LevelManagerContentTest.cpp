@@ -15,6 +15,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainScene.h"
 #include "game/ui/AudioManager.h"
+#include "tests/game/RunStatics.h"
 
 namespace game::level_test {
 namespace {
@@ -25,10 +26,7 @@ namespace fs = std::filesystem;
 class BadMainContent : public ::testing::Test {
 protected:
     void TearDown() override {
-        LevelManager::ResetForTests();
-        MyGame::GameManager::ResetForTests();
-        ResourceManager::ResetForTests();
-        AudioManager::ResetForTests();
+        game_tests::ResetRunStatics();
         fs::remove_all(dir);
     }
     engine::HarnessOptions With(const std::string& mainJson) {

@@ -22,6 +22,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainScene.h"
 #include "game/ui/AudioManager.h"
+#include "tests/game/RunStatics.h"
 
 namespace game::level_test {
 namespace {
@@ -30,18 +31,13 @@ using namespace engine;
 using MyGame::GameContinueType;
 using MyGame::GameLevelType;
 
-void ResetStatics() {
-    LevelManager::ResetForTests();
-    MyGame::GameManager::ResetForTests();
-    ResourceManager::ResetForTests();
-    AudioManager::ResetForTests();
-}
+using game_tests::ResetRunStatics;
 
 // ---------------------------------------------------------------- the level table
 
 class LevelTable : public ::testing::Test {
 protected:
-    void TearDown() override { ResetStatics(); }
+    void TearDown() override { ResetRunStatics(); }
     Harness h;
 };
 
@@ -96,7 +92,7 @@ TEST_F(LevelTable, APoolSmallerThanTheCountYieldsAllOfItInRandomOrder) {
 
 class MainGame : public ::testing::Test {
 protected:
-    void TearDown() override { ResetStatics(); }
+    void TearDown() override { ResetRunStatics(); }
 
     void Load(MyGame::LoadGameData request = {}) {
         MyGame::GameManager::SetLoadGameData(request);

@@ -24,20 +24,13 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/AudioManager.h"
+#include "tests/game/RunStatics.h"
 
 using namespace engine;
 
 namespace {
 
-struct Statics {
-    ~Statics() {
-        game::LevelManager::ResetForTests();
-        MyGame::GameManager::ResetForTests();
-        MyGame::GameManager::SetLoadGameData({});
-        game::ResourceManager::ResetForTests();
-        game::AudioManager::ResetForTests();
-    }
-};
+using Statics = game_tests::RunStatics;
 
 struct Pace {
     double wonAt = -1;                  // seconds from the scene's start; -1: not won

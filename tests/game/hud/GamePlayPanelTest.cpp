@@ -24,6 +24,7 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GamePlayPanelTemplate.h"
 #include "game/ui/AudioManager.h"
+#include "tests/game/RunStatics.h"
 
 using game::GamePlayPanel;
 using MyGame::GameContinueType;
@@ -66,11 +67,7 @@ struct PanelGame {
         h.Step();
     }
     ~PanelGame() {
-        game::ResourceManager::ResetForTests();
-        game::AudioManager::ResetForTests();
-        game::LevelManager::ResetForTests();
-        MyGame::GameManager::ResetForTests();
-        MyGame::GameManager::SetLoadGameData({});
+        game_tests::ResetRunStatics();
     }
 
     game::LetterTile* MakeTile(char16_t letter, engine::Vector3 world = {0, -4, 0}) {

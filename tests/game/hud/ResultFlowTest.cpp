@@ -40,6 +40,7 @@
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
+#include "tests/game/RunStatics.h"
 
 namespace Game::result_test {
 namespace {
@@ -84,13 +85,7 @@ class ResultFlow : public ::testing::Test {
 protected:
     void TearDown() override {
         h.reset();
-        LevelManager::ResetForTests();
-        MyGame::GameManager::ResetForTests();
-        game::ResourceManager::ResetForTests();
-        game::AudioManager::ResetForTests();
-        game::AdsManager::ResetForTests();
-        game::PlatformAds::ResetForTests();
-        game::ApplovinController::ResetForTests();
+        game_tests::ResetRunStatics();
         game::StandInAdNetwork::SetMode(game::StandInAdNetwork::Mode::Ready);
         if (!_content.empty()) fs::remove_all(_content);
     }

@@ -35,6 +35,7 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/AudioManager.h"
+#include "tests/game/RunStatics.h"
 
 using namespace engine;
 
@@ -42,18 +43,7 @@ namespace {
 
 constexpr float MIN_TARGET = 144.0f;
 
-struct Statics {
-    ~Statics() {
-        game::LevelManager::ResetForTests();
-        MyGame::GameManager::ResetForTests();
-        MyGame::GameManager::SetLoadGameData({});
-        game::ResourceManager::ResetForTests();
-        game::AudioManager::ResetForTests();
-        game::AdsManager::ResetForTests();
-        game::PlatformAds::ResetForTests();
-        game::ApplovinController::ResetForTests();
-    }
-};
+using Statics = game_tests::RunStatics;
 
 std::string PathOf(const GameObject& g) {
     std::string path = g.Name();

@@ -19,6 +19,7 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/AudioManager.h"
+#include "tests/game/RunStatics.h"
 
 using namespace engine;
 
@@ -26,15 +27,7 @@ namespace {
 
 constexpr float MIN_TARGET = 144.0f;
 
-struct Statics {
-    ~Statics() {
-        game::LevelManager::ResetForTests();
-        MyGame::GameManager::ResetForTests();
-        MyGame::GameManager::SetLoadGameData({});
-        game::ResourceManager::ResetForTests();
-        game::AudioManager::ResetForTests();
-    }
-};
+using Statics = game_tests::RunStatics;
 
 template <class T>
 std::vector<T*> Everywhere(Engine& e) {
