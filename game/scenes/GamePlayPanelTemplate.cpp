@@ -289,9 +289,7 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     Label(Stretched(wordGroup, "WordText"), "", look.wordFontSize, look.colors.wordText);
 
     GameObject& tap = Box(root, "TapToPlayBtn", CENTER, look.tapPosition, look.tapSize);
-    Fill(tap, look.colors.button, look.tapSize.y * 0.5f);
-    auto* tapButton = tap.AddComponent<engine::Button>();
-    Label(Stretched(tap, "Label"), look.tapLabel, look.tapFontSize, look.colors.buttonText);
+    auto* tapButton = &PillButton(tap, look.colors.button, look.tapLabel, look.tapFontSize, look.colors.buttonText);
 
     // Coins burst out of the word at its resting place and fly to the diamond.
     auto* effect = Box(root, "CoinBlastEffect", TOP_CENTER, look.normalWordPoint, {10, 10}).AddComponent<CoinBlastEffect>();

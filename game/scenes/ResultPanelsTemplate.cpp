@@ -36,6 +36,7 @@ using game::Fill;
 using game::Image;
 using game::Label;
 using game::Node;
+using game::PillButton;
 using game::ShowHidable;
 using game::Stretched;
 using game::Strip;
@@ -117,10 +118,8 @@ void Badge(GameObject& card, Color color, const char* icon, Color iconColor) {
 engine::Button& Pill(GameObject& row, const std::string& name, const std::string& text, bool primary, Vector2 at,
                      float width) {
     GameObject& g = Box(row, name, CENTER, at, {width, BUTTON_HEIGHT});
-    Fill(g, primary ? Palette::PRIMARY : Palette::SECONDARY, BUTTON_HEIGHT * 0.5f);
-    auto* button = g.AddComponent<engine::Button>();
-    Label(Stretched(g, "Label"), text, 60.0f, primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
-    return *button;
+    return PillButton(g, primary ? Palette::PRIMARY : Palette::SECONDARY, text, 60.0f,
+                      primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
 }
 
 GameObject& ButtonRow(GameObject& card) {

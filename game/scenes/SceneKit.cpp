@@ -96,6 +96,14 @@ engine::Text& Label(GameObject& g, const std::string& text, float size, engine::
     return *label;
 }
 
+engine::Button& PillButton(GameObject& g, engine::Color face, const std::string& caption, float size,
+                           engine::Color ink) {
+    Fill(g, face, RectTransform::Of(g).SizeDelta().y * 0.5f);
+    auto* button = g.AddComponent<engine::Button>();
+    Label(Stretched(g, "Label"), caption, size, ink);
+    return *button;
+}
+
 void Diamond(GameObject& g, engine::Color coin, engine::Color shine, engine::Vector2 size) {
     Image(g, coin, engine::ShapeKind::Diamond);
     Image(Box(g, "Shine", CENTER, {-size.x * 0.11f, size.y * 0.11f}, {size.x * 0.42f, size.y * 0.42f}), shine,

@@ -25,6 +25,7 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+class Button;
 class Engine;
 class GameObject;
 class RectTransform;
@@ -74,6 +75,10 @@ engine::UIImage& Fill(engine::GameObject& g, engine::Color color, float radius =
 // Centred text that lets touches through.
 engine::Text& Label(engine::GameObject& g, const std::string& text, float size, engine::Color color,
                     int font = engine::FONT_GAME);
+// A button on a fixed-size object: a face rounded to half its height and a centred caption
+// ("Label") that fills it.
+engine::Button& PillButton(engine::GameObject& g, engine::Color face, const std::string& caption, float size,
+                           engine::Color ink);
 // A gold diamond with a lighter facet, `size` across.
 void Diamond(engine::GameObject& g, engine::Color coin, engine::Color shine, engine::Vector2 size);
 // A round button showing the sound's state as an icon; it turns the sound on and off.

@@ -66,11 +66,8 @@ struct Palette {
 engine::Button& MakeButton(GameObject& row, const std::string& name, const std::string& text, bool primary) {
     GameObject& g = Node(row, name);
     RectTransform::Of(g).SetSizeDelta({SINGLE_BUTTON_WIDTH, BUTTON_HEIGHT});
-    Fill(g, primary ? Palette::PRIMARY : Palette::SECONDARY, BUTTON_HEIGHT * 0.5f);
-    auto* button = g.AddComponent<engine::Button>();
-    GameObject& caption = Stretched(g, "Label");
-    Label(caption, text, 58.0f, primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
-    return *button;
+    return PillButton(g, primary ? Palette::PRIMARY : Palette::SECONDARY, text, 58.0f,
+                      primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
 }
 
 // Fades the whole panel (backdrop included) and lets the card grow in with a little overshoot.
