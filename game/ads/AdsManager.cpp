@@ -101,7 +101,10 @@ void AdsManager::ShowRewardedAds() {
     }
     _videoUnderWay = shown;
     if (!shown) {
-        // No result will come to start game time again.
+        // No result will come to start game time again, nor to take the handler away: left in
+        // place it would answer the next video a second time.
+        PlatformAds::AdResult.Remove(this, &AdsManager::PlatformAds_AdResult);
+        ApplovinController::AdResult.Remove(this, &AdsManager::Applovin_AdResult);
         engine::Time::SetTimeScale(1.0f);
         Verbose::Line("Rewarded video not shown: none ready");
     }

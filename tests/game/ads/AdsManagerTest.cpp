@@ -150,6 +150,8 @@ TEST_F(RewardedVideos, GameTimeRunsAgainWhenNothingIsShown) {
         EXPECT_FALSE(Card().IsOpen());
         harness->StepSeconds(6.0);
         EXPECT_TRUE(results.empty());
+        EXPECT_FALSE(PlatformAds::AdResult.HasHandlers()) << "a later video's result would be answered twice";
+        EXPECT_FALSE(ApplovinController::AdResult.HasHandlers()) << "a later video's result would be answered twice";
     }
 }
 
