@@ -23,6 +23,7 @@
 #include "game/scenes/MainScene.h"
 #include "game/ui/AudioManager.h"
 #include "tests/game/RunStatics.h"
+#include "tests/game/BotFrame.h"
 
 namespace game::level_test {
 namespace {
@@ -154,15 +155,7 @@ protected:
     }
 
     void StepWithBot(AutoPlayer& bot, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            std::vector<InputEvent> events;
-            bot.Feed(e, events);
-            for (const InputEvent& ev : events) {
-                if (ev.type == InputEvent::Type::TouchDown) h.TouchDown(ev.position, ev.fingerId);
-                if (ev.type == InputEvent::Type::TouchUp) h.TouchUp(ev.position, ev.fingerId);
-            }
-            h.Step();
-        }
+        for (int i = 0; i < frames; ++i) game_tests::StepWithBot(h, bot);
     }
 
     Harness h;

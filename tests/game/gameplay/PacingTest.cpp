@@ -25,6 +25,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/ui/AudioManager.h"
 #include "tests/game/RunStatics.h"
+#include "tests/game/BotFrame.h"
 
 using namespace engine;
 
@@ -82,13 +83,7 @@ Pace PlayLevelOne(uint64_t seed) {
     std::vector<Ref<game::Group>> groups;
     double goAt = -1;
     for (int frame = 0; frame < 120 * 60 && !over; ++frame) {
-        std::vector<InputEvent> events;
-        bot.Feed(e, events);
-        for (const InputEvent& ev : events) {
-            if (ev.type == InputEvent::Type::TouchDown) h.TouchDown(ev.position, ev.fingerId);
-            if (ev.type == InputEvent::Type::TouchUp) h.TouchUp(ev.position, ev.fingerId);
-        }
-        h.Step();
+        game_tests::StepWithBot(h, bot);
         // Once the first screenful is laid, every new group must appear out of sight above.
         for (const auto& group : generator->Tiles()) {
             if (!group || std::any_of(groups.begin(), groups.end(), [&](const auto& r) { return r.Get() == group.Get(); }))

@@ -41,6 +41,7 @@
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 #include "tests/game/RunStatics.h"
+#include "tests/game/BotFrame.h"
 
 namespace Game::result_test {
 namespace {
@@ -120,10 +121,7 @@ protected:
         AutoPlayer bot(options);
         const size_t before = results.size();
         for (int i = 0; i < maxFrames && results.size() == before; ++i) {
-            std::vector<engine::InputEvent> events;
-            bot.Feed(h->GetEngine(), events);
-            for (const engine::InputEvent& ev : events) h->Push(ev);
-            h->Step();
+            game_tests::StepWithBot(*h, bot);
         }
         return results.size() > before;
     }

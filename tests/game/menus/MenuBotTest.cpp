@@ -7,6 +7,7 @@
 #include "game/gameplay/AutoPlayer.h"
 #include "game/menus/MenuNames.h"
 #include "tests/game/menus/MenuTestSupport.h"
+#include "tests/game/BotFrame.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ protected:
         game::AutoPlayer bot(options);
         for (int i = 0; i < frames; ++i) {
             if (SceneName() == game::SceneNames::MAIN) return true;
-            std::vector<engine::InputEvent> events;
-            bot.Feed(harness->GetEngine(), events);
-            for (const engine::InputEvent& e : events) harness->Push(e);
-            harness->Step();
+            game_tests::StepWithBot(*harness, bot);
             if (auto* list = Find(MainMenu::MenuNames::CATEGORY_LIST))
                 maxScroll = std::max(maxScroll, list->GetComponent<engine::ScrollRect>()->Offset());
         }

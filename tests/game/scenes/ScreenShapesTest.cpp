@@ -17,6 +17,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/ui/AudioManager.h"
 #include "tests/game/RunStatics.h"
+#include "tests/game/BotFrame.h"
 
 using namespace engine;
 
@@ -54,13 +55,7 @@ TEST(ScreenShapes, TheBotWinsALevelOnSquareWideAndTallScreens) {
 
         game::AutoPlayer bot({});
         for (int frame = 0; frame < 90 * 60 && results.empty(); ++frame) {
-            std::vector<InputEvent> events;
-            bot.Feed(e, events);
-            for (const InputEvent& ev : events) {
-                if (ev.type == InputEvent::Type::TouchDown) h.TouchDown(ev.position, ev.fingerId);
-                if (ev.type == InputEvent::Type::TouchUp) h.TouchUp(ev.position, ev.fingerId);
-            }
-            h.Step();
+            game_tests::StepWithBot(h, bot);
         }
         EXPECT_EQ(results, std::vector<bool>{true});
         EXPECT_EQ(bot.WrongTaps(), 0);
