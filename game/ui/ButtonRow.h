@@ -20,12 +20,22 @@ public:
     void SetLook(const Look& look) { _look = look; }
 
     void OnEnable() override { Arrange(); }
-    void LateUpdate() override { Arrange(); }
+    // Lays the row out again only when the buttons shown or its width change, so a panel on
+    // screen costs nothing per frame.
+    void LateUpdate() override;
 
 private:
-    void Arrange() const;
+    struct Shape {
+        unsigned long long shown = 0;  // which children are active, by position
+        int count = 0;
+        float width = -1.0f;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape CurrentShape() const;
+    void Arrange();
 
     Look _look;
+    Shape _arranged;
 };
 
 }  // namespace game
