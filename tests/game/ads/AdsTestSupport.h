@@ -21,6 +21,7 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RunSingletons.h"
+#include "tests/game/RunStatics.h"
 
 namespace ads_tests {
 
@@ -30,12 +31,8 @@ protected:
     void Reset() {
         harness.reset();
         results.clear();
-        game::AdsManager::ResetForTests();
-        game::PlatformAds::ResetForTests();
-        game::ApplovinController::ResetForTests();
+        game_tests::ResetRunStatics();
         game::StandInAdNetwork::SetMode(game::StandInAdNetwork::Mode::Ready);
-        game::ResourceManager::ResetForTests();
-        MyGame::GameManager::ResetForTests();
     }
 
     engine::Harness& Start(game::StandInAdNetwork::Mode mode = game::StandInAdNetwork::Mode::Ready) {

@@ -21,6 +21,7 @@
 #include "game/ui/AddressOpener.h"
 #include "tests/game/ui/RecordingOpener.h"
 #include "game/ui/AudioManager.h"
+#include "tests/game/RunStatics.h"
 
 namespace menu_tests {
 
@@ -48,9 +49,7 @@ protected:
         game::RewardedVideo::Install(nullptr);
         game::RewardedVideo::Result().Clear();
         game::AddressOpener::Install(nullptr);
-        game::ResourceManager::ResetForTests();
-        game::AudioManager::ResetForTests();
-        MyGame::GameManager::ResetForTests();
+        game_tests::ResetRunStatics();
         harness.reset();
     }
 
