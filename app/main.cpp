@@ -29,6 +29,7 @@
 #include "game/progress/Categories.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/PrefsDump.h"
+#include "game/progress/ResourceManager.h"
 #include "game/scenes/ContentErrorScene.h"
 #include "game/progress/Verbose.h"
 #include "game/scenes/GameContent.h"
@@ -239,6 +240,10 @@ int main(int argc, char** argv) {
         });
     if (contentBad) {
         // The error screen is up; nothing else is built from the damaged files.
+    } else if (cl.scene.empty() && cl.daily && !game::ResourceManager::HasDailyQuiz()) {
+        // The command line is no way round the menu's once a day.
+        std::fprintf(stderr, "wordgame: today's daily quiz is already won; the menu opens\n");
+        game.LoadSceneNow(scene);
     } else if (cl.scene.empty() && AsksForGame(cl)) {
         MyGame::GameManager::LoadGame(RequestedGame(cl));  // in place from the first frame on
     } else {

@@ -71,6 +71,8 @@ void ResourceManager::SetCategoryLocked(const std::string& id, bool locked) {
 bool ResourceManager::HasDailyQuiz() {
     const int64_t last = PrefManager::GetDateTicks(PrefKeys::DAILY_QUIZ, 0);
     const int64_t now = engine::Engine::Current().WallClock().NowTicks();
+    // A clock set back before the last win would reopen a day that already had its quiz.
+    if (now < last) return false;
     if ((now - last) / engine::TICKS_PER_DAY > 1) return true;  // whole days, truncated toward zero
     return engine::DateTime::FromTicks(now).day != engine::DateTime::FromTicks(last).day;
 }

@@ -139,6 +139,8 @@ TEST_F(ResourceManagerStore, DailyQuizOncePerCalendarDay) {
         {"won 5 March, asked 5 April at an earlier hour", {2024, 3, 5, 18, 0, 0}, {2024, 4, 5, 9, 0, 0}, true},
         {"won 31 January, asked 1 February", {2024, 1, 31, 12, 0, 0}, {2024, 2, 1, 8, 0, 0}, true},
         {"won a moment ago", {2024, 3, 5, 12, 0, 0}, {2024, 3, 5, 12, 0, 1}, false},
+        {"won 5 March, clock set back to 4 March 23:00", {2024, 3, 5, 0, 30, 0}, {2024, 3, 4, 23, 0, 0}, false},
+        {"won 5 March, clock set back a month and a day", {2024, 3, 5, 12, 0, 0}, {2024, 2, 4, 12, 0, 0}, false},
     };
     for (const Case& c : cases) {
         engine::Harness& h = Start(c.won);
