@@ -202,24 +202,9 @@ void SdlBackend::Present(const engine::DrawList& list) {
                                        static_cast<float>(_drawableH) / static_cast<float>(list.screenHeight))
                             : 1.0f;
     const float w = static_cast<float>(_drawableW), h = static_cast<float>(_drawableH);
-    for (const engine::DrawCommand& c : list.Commands()) {
-        const int before = _mesh.IndexCount();
-        SDL_Texture* texture = nullptr;
-        if (c.kind == engine::ShapeKind::Glyph) {
-            texture = PageTextureFor(list, c.page);
-            if (!texture) continue;
-            const PageTexture& t = _pages[c.page];
-            if (!_mesh.AddGlyph(c, scale, t.width, t.height, w, h)) continue;
-        } else if (!_mesh.AddShape(c, scale, w, h)) {
-            continue;
-        }
-        const int added = _mesh.IndexCount() - before;
-        if (!_batches.empty() && _batches.back().texture == texture) {
-            _batches.back().indexCount += added;
-        } else {
-            _batches.push_back({texture, before, added});
-        }
-    }
+    BuildMeshBatches(list, scale, w, h, _mesh, _batches, [&](uint16_t page) -> const PageTexture* {
+        return PageTextureFor(list, page) ? &_pages[page] : nullptr;
+    });
     Draw();
     SDL_RenderPresent(_renderer);
     _hasFrame = true;

@@ -11,6 +11,7 @@
 #include "engine/app/Backend.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/mesh/MeshBatches.h"
 #include "platform/mesh/ShapeMesh.h"
 
 namespace platform {
@@ -48,10 +49,7 @@ public:
     double Seconds() const override;
 
 private:
-    struct Batch {
-        SDL_Texture* texture;  // null for untextured shapes
-        int firstIndex, indexCount;
-    };
+    using Batch = MeshBatch<SDL_Texture*>;  // null texture for untextured shapes
     struct PageTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;

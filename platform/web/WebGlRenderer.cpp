@@ -169,21 +169,9 @@ void WebGlRenderer::Draw(const engine::DrawList& list, int width, int height) {
     const float scale = list.screenWidth > 0 && list.screenHeight > 0
                             ? std::min(w / static_cast<float>(list.screenWidth), h / static_cast<float>(list.screenHeight))
                             : 1.0f;
-    for (const engine::DrawCommand& c : list.Commands()) {
-        const int before = _mesh.IndexCount();
-        unsigned texture = 0;
-        if (c.kind == engine::ShapeKind::Glyph) {
-            texture = PageTextureFor(list, c.page);
-            if (!texture) continue;
-            const PageTexture& t = _pages[c.page];
-            if (!_mesh.AddGlyph(c, scale, t.width, t.height, w, h)) continue;
-        } else if (!_mesh.AddShape(c, scale, w, h)) {
-            continue;
-        }
-        const int added = _mesh.IndexCount() - before;
-        if (!_batches.empty() && _batches.back().texture == texture) _batches.back().indexCount += added;
-        else _batches.push_back({texture, before, added});
-    }
+    BuildMeshBatches(list, scale, w, h, _mesh, _batches, [&](uint16_t page) -> const PageTexture* {
+        return PageTextureFor(list, page) ? &_pages[page] : nullptr;
+    });
 
     glViewport(0, 0, width, height);
     glClearColor(list.background.r, list.background.g, list.background.b, 1);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "platform/mesh/MeshBatches.h"
 #include "platform/mesh/ShapeMesh.h"
 
 namespace platform {
@@ -25,10 +26,7 @@ public:
     void Draw(const engine::DrawList& list, int width, int height);
 
 private:
-    struct Batch {
-        unsigned texture;  // 0 for untextured shapes
-        int firstIndex, indexCount;
-    };
+    using Batch = MeshBatch<unsigned>;  // 0 texture for untextured shapes
     struct PageTexture {
         unsigned texture = 0;
         int width = 0, height = 0;
