@@ -56,6 +56,9 @@ public:
     virtual void OnDestroy() {}
     // Components that draw override this and return true from DrawsSomething().
     virtual void Draw(RenderContext&) {}
+    // What drawing would settle in the world (a canvas's layout), for frames drawn by nobody:
+    // play must not depend on whether a frame is watched.
+    virtual void SettleWithoutDrawing() {}
     virtual bool DrawsSomething() const { return false; }
     // The key values a printed scene tree shows for this component; none by default.
     virtual void DescribeFields(FieldWriter&) const {}

@@ -357,6 +357,11 @@ void Engine::RunDraw() {
     _drawList.Clear();
     _drawingThisFrame = _drawEveryFrame || !_screenshotRequests.empty();
     if (!_drawingThisFrame) {
+        ++_walking;
+        const size_t n = _drawables.size();
+        for (size_t i = 0; i < n; ++i)
+            if (Component* c = _drawables[i]; c && c->_enabledCalled) Invoke(c, &Component::SettleWithoutDrawing, "Draw");
+        --_walking;
         RunPhase(&Component::OnGUI, "OnGUI");
         return;
     }

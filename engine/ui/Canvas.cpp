@@ -102,6 +102,10 @@ void Canvas::OnDestroy() {
     _rect.Reset();
 }
 
+void Canvas::SettleWithoutDrawing() {
+    if (IsRootCanvas()) GetRectTransform().Refresh();
+}
+
 void Canvas::Draw(RenderContext& rc) {
     if (!IsRootCanvas()) return;
     UiSystem& ui = UiSystem::For(rc.engine);

@@ -47,6 +47,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void Draw(RenderContext& ctx) override;
+    void SettleWithoutDrawing() override;
     bool DrawsSomething() const override { return true; }
 
 private:
