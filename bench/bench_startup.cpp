@@ -1,6 +1,7 @@
 // Start-up: `wordgame --headless --frames 1` from exec to exit, beside `/bin/true` started the
-// same way in the same run (the cost of any process at all). The best of many runs of each,
-// taken in turns, so a busy machine hurts both alike.
+// same way in the same run (the cost of any process at all). Many runs of each, taken in turns
+// so a busy moment hurts both alike; the ratio is given of the fastest runs and of the medians.
+// A warm-up round first, so neither is measured with a cold page cache.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -52,23 +53,37 @@ void BM_StartUp(benchmark::State& state) {
     }
     const std::vector<std::string> gameArgs = {game, "--headless", "--frames", "1", "--data-dir", dir};
     const std::vector<std::string> trueArgs = {"/bin/true"};
-    double bestGame = 1e9, bestTrue = 1e9;
+    constexpr int WARM_UP = 5, RUNS = 200;
+    std::vector<double> game_s, true_s;
+    bool clean = true;
     for (auto _ : state) {
-        for (int i = 0; i < 40; ++i) {
-            const double t = RunOnce(trueArgs);
-            const double g = RunOnce(gameArgs);
-            if (t < 0 || g < 0) {
-                state.SkipWithError("wordgame --headless --frames 1 did not run cleanly");
-                return;
-            }
-            bestTrue = std::min(bestTrue, t);
-            bestGame = std::min(bestGame, g);
+        for (int i = 0; i < WARM_UP + RUNS && clean; ++i) {
+            // Which goes first alternates, so neither always follows the other's exit.
+            const bool trueFirst = i % 2 == 0;
+            const double a = RunOnce(trueFirst ? trueArgs : gameArgs);
+            const double b = RunOnce(trueFirst ? gameArgs : trueArgs);
+            const double t = trueFirst ? a : b, g = trueFirst ? b : a;
+            clean = t >= 0 && g >= 0;
+            if (i < WARM_UP) continue;
+            true_s.push_back(t);
+            game_s.push_back(g);
         }
     }
-    std::system(("rm -rf " + std::string(dir)).c_str());
-    state.counters["wordgame_ms"] = bestGame * 1e3;
-    state.counters["bin_true_ms"] = bestTrue * 1e3;
-    state.counters["x_bin_true"] = bestGame / bestTrue;
+    std::system(std::string("rm -rf ").append(dir).c_str());
+    if (!clean) {
+        state.SkipWithError("wordgame --headless --frames 1 did not run cleanly");
+        return;
+    }
+    std::sort(game_s.begin(), game_s.end());
+    std::sort(true_s.begin(), true_s.end());
+    const double gameMin = game_s.front(), trueMin = true_s.front();
+    const double gameMedian = game_s[game_s.size() / 2], trueMedian = true_s[true_s.size() / 2];
+    state.counters["wordgame_ms"] = gameMin * 1e3;
+    state.counters["bin_true_ms"] = trueMin * 1e3;
+    state.counters["x_bin_true"] = gameMin / trueMin;
+    state.counters["wordgame_median_ms"] = gameMedian * 1e3;
+    state.counters["bin_true_median_ms"] = trueMedian * 1e3;
+    state.counters["x_bin_true_median"] = gameMedian / trueMedian;
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(1);
 

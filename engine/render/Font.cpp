@@ -9,22 +9,22 @@ namespace engine {
 
 namespace {
 
-uint32_t ReadU32(const std::vector<uint8_t>& b, size_t at) {
+uint32_t ReadU32(const uint8_t* b, size_t at) {
     return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) |
            uint32_t{b[at + 3]};
 }
 
 // stb_truetype trusts its input; refuse files whose table directory points past their end, so
 // a truncated or damaged font is an error message instead of a read out of bounds.
-bool TablesInBounds(const std::vector<uint8_t>& bytes, size_t offset) {
-    if (offset + 12 > bytes.size()) return false;
+bool TablesInBounds(const uint8_t* bytes, size_t size, size_t offset) {
+    if (offset + 12 > size) return false;
     const size_t tables = (size_t{bytes[offset + 4]} << 8) | bytes[offset + 5];
-    if (tables == 0 || offset + 12 + tables * 16 > bytes.size()) return false;
+    if (tables == 0 || offset + 12 + tables * 16 > size) return false;
     for (size_t i = 0; i < tables; ++i) {
         const size_t record = offset + 12 + i * 16;
         const uint64_t start = ReadU32(bytes, record + 8);
         const uint64_t length = ReadU32(bytes, record + 12);
-        if (start + length > bytes.size()) return false;
+        if (start + length > size) return false;
     }
     return true;
 }
@@ -35,42 +35,39 @@ Font::Font() = default;
 Font::~Font() = default;
 
 bool Font::LoadFile(const std::string& path, std::string& error) {
-    // One read of the whole file: fonts are large and start-up waits for them.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!in) {
+    // Mapped, not read: start-up waits for fonts, and only the tables used are ever touched.
+    // A folder opened by mistake is refused; no font comes near the cap.
+    constexpr std::size_t MAX_FONT_BYTES = std::size_t{64} << 20;
+    FileView bytes;
+    if (!bytes.Open(path, MAX_FONT_BYTES)) {
         error = "cannot open font file '" + path + "'";
         return false;
     }
-    long size = -1;
-    if (std::fseek(in.get(), 0, SEEK_END) == 0) size = std::ftell(in.get());
-    // A folder opened by mistake reports a nonsense size; no font comes near the cap.
-    constexpr long MAX_FONT_BYTES = 64L << 20;
-    if (size < 0 || size > MAX_FONT_BYTES || std::fseek(in.get(), 0, SEEK_SET) != 0) {
-        error = "cannot read font file '" + path + "'";
-        return false;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size()) {
-        error = "cannot read font file '" + path + "'";
-        return false;
-    }
-    return LoadMemory(std::move(bytes), path, error);
+    return Load(std::move(bytes), path, error);
 }
 
 bool Font::LoadMemory(std::vector<uint8_t> bytes, const std::string& name, std::string& error) {
+    FileView view;
+    view.Adopt(std::move(bytes));
+    return Load(std::move(view), name, error);
+}
+
+bool Font::Load(FileView bytes, const std::string& name, std::string& error) {
     _info.reset();
     _bytes = std::move(bytes);
     _name = name;
-    const int offset = _bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(_bytes.data(), 0) : -1;
-    if (offset < 0 || !TablesInBounds(_bytes, static_cast<size_t>(offset))) {
+    const uint8_t* data = _bytes.Data();
+    const size_t size = _bytes.Size();
+    const int offset = size >= 12 ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
+    if (offset < 0 || !TablesInBounds(data, size, static_cast<size_t>(offset))) {
         error = "'" + name + "' is not a TrueType font or is damaged";
-        _bytes.clear();
+        _bytes.Reset();
         return false;
     }
     auto info = std::make_unique<stbtt_fontinfo>();
-    if (!stbtt_InitFont(info.get(), _bytes.data(), offset)) {
+    if (!stbtt_InitFont(info.get(), data, offset)) {
         error = "'" + name + "' lacks the tables a TrueType font needs";
-        _bytes.clear();
+        _bytes.Reset();
         return false;
     }
     _info = std::move(info);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FileView.h"
+
 struct stbtt_fontinfo;
 
 namespace engine {
@@ -32,7 +34,7 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // Reads a .ttf file. On failure returns false and a reason naming the file.
+    // Reads a .ttf file (mapped, not copied). On failure returns false and a reason naming the file.
     bool LoadFile(const std::string& path, std::string& error);
     // Takes the bytes of a font file; `name` only appears in error messages.
     bool LoadMemory(std::vector<uint8_t> bytes, const std::string& name, std::string& error);
@@ -54,7 +56,9 @@ public:
                         int stride) const;
 
 private:
-    std::vector<uint8_t> _bytes;
+    bool Load(FileView bytes, const std::string& name, std::string& error);
+
+    FileView _bytes;
     std::unique_ptr<stbtt_fontinfo> _info;
     std::string _name;
 };
