@@ -23,6 +23,10 @@ struct RenderContext;
 
 class Component : public Object {
 public:
+    // The per-frame phases, each with its own list of components in the engine.
+    static constexpr int PHASE_FIXED_UPDATE = 0, PHASE_UPDATE = 1, PHASE_LATE_UPDATE = 2, PHASE_ON_GUI = 3;
+    static constexpr int PHASE_COUNT = 4;
+
     ~Component() override;
 
     GameObject& GetGameObject() const { return *_gameObject; }
@@ -44,14 +48,15 @@ public:
     void StopCoroutine(uint64_t id);
     void StopAllCoroutines();
 
-    // Lifecycle callbacks; all optional.
+    // Lifecycle callbacks; all optional. A class that leaves a frame callback as it is gets it
+    // once, and from then on the engine leaves it out of that phase.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnGUI() {}
+    virtual void FixedUpdate() { _inheritedPhases |= 1u << PHASE_FIXED_UPDATE; }
+    virtual void Update() { _inheritedPhases |= 1u << PHASE_UPDATE; }
+    virtual void LateUpdate() { _inheritedPhases |= 1u << PHASE_LATE_UPDATE; }
+    virtual void OnGUI() { _inheritedPhases |= 1u << PHASE_ON_GUI; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Components that draw override this and return true from DrawsSomething().
@@ -78,6 +83,8 @@ private:
     int32_t _drawIndex = -1;
     int32_t _startIndex = -1;
     int32_t _batchIndex = -1;
+    int32_t _phaseIndex[PHASE_COUNT] = {-1, -1, -1, -1};
+    uint8_t _inheritedPhases = 0;  // frame callbacks seen running the do-nothing default
     std::vector<Component*>* _batchList = nullptr;  // the batch waiting to wake it, or the one waking it
     RoutineTask* _firstRoutine = nullptr;  // the routines running with this component as host
 };

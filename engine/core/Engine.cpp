@@ -62,33 +62,46 @@ void Engine::Invoke(Component* c, void (Component::*callback)(), const char* wha
 namespace {
 // Drops the null slots of one of the engine's component lists, keeping each component's
 // record of where it stands in that list.
-void CompactList(std::vector<Component*>& list, int32_t Component::*index) {
+template <class IndexOf>
+void CompactList(std::vector<Component*>& list, IndexOf indexOf) {
     size_t w = 0;
     for (Component* c : list) {
         if (!c) continue;
-        c->*index = static_cast<int32_t>(w);
+        indexOf(c) = static_cast<int32_t>(w);
         list[w++] = c;
     }
     list.resize(w);
 }
+void CompactList(std::vector<Component*>& list, int32_t Component::*index) {
+    CompactList(list, [index](Component* c) -> int32_t& { return c->*index; });
+}
 
-// Clears a component's slot in a list in one step.
-void RemoveFromList(std::vector<Component*>& list, Component* c, int32_t Component::*index) {
-    const int32_t at = c->*index;
-    if (at >= 0 && static_cast<size_t>(at) < list.size() && list[static_cast<size_t>(at)] == c)
-        list[static_cast<size_t>(at)] = nullptr;
-    c->*index = -1;
+// Clears a component's slot in a list in one step; false when it was not there.
+bool RemoveFromList(std::vector<Component*>& list, Component* c, int32_t& at) {
+    const bool there = at >= 0 && static_cast<size_t>(at) < list.size() && list[static_cast<size_t>(at)] == c;
+    if (there) list[static_cast<size_t>(at)] = nullptr;
+    at = -1;
+    return there;
+}
+bool RemoveFromList(std::vector<Component*>& list, Component* c, int32_t Component::*index) {
+    return RemoveFromList(list, c, c->*index);
 }
 }  // namespace
 
 void Engine::Register(Component* c) {
     c->_registryIndex = static_cast<int32_t>(_registry.size());
     _registry.push_back(c);
+    for (int p = 0; p < Component::PHASE_COUNT; ++p) {
+        c->_phaseIndex[p] = static_cast<int32_t>(_phases[p].size());
+        _phases[p].push_back(c);
+    }
 }
 
 void Engine::Unregister(Component* c) {
     if (c->_registryIndex >= 0) ++_registryHoles;
     RemoveFromList(_registry, c, &Component::_registryIndex);
+    for (int p = 0; p < Component::PHASE_COUNT; ++p)
+        if (RemoveFromList(_phases[p], c, c->_phaseIndex[p])) ++_phaseHoles[p];
     RemoveFromList(_pendingStart, c, &Component::_startIndex);
     if (c->_batchList) RemoveFromList(*c->_batchList, c, &Component::_batchIndex);
     c->_batchList = nullptr;
@@ -102,8 +115,15 @@ void Engine::CompactRegistry() {
     if (_registryHoles == 0) return;
     _registryHoles = 0;
     CompactList(_registry, &Component::_registryIndex);
+    for (int p = 0; p < Component::PHASE_COUNT; ++p) CompactPhase(p);
     CompactList(_drawables, &Component::_drawIndex);
     CompactList(_pendingStart, &Component::_startIndex);
+}
+
+void Engine::CompactPhase(int phase) {
+    if (_phaseHoles[phase] == 0) return;
+    _phaseHoles[phase] = 0;
+    CompactList(_phases[phase], [phase](Component* c) -> int32_t& { return c->_phaseIndex[phase]; });
 }
 
 void Engine::QueueStart(Component* c) {
@@ -341,16 +361,33 @@ void Engine::RunStarts() {
     CompactList(_pendingStart, &Component::_startIndex);
 }
 
-void Engine::RunPhase(void (Component::*callback)(), const char* what) {
+template <int PHASE, void (Component::*CALLBACK)()>
+void Engine::RunPhase(const char* what) {
     ++_walking;
-    const size_t n = _registry.size();
+    std::vector<Component*>& list = _phases[PHASE];
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = _registry[i];
+        Component* c = list[i];
         if (!c || !c->_started || !c->_enabledCalled) continue;
-        Invoke(c, callback, what);
+        try {
+            (c->*CALLBACK)();
+        } catch (const std::exception& e) {
+            Log::Error(std::string(what) + " of " + c->Name() + " failed: " + e.what());
+        } catch (...) {
+            Log::Error(std::string(what) + " of " + c->Name() + " failed");
+        }
+        // Still in its slot means still alive (nothing compacts during a walk).
+        if (list[i] == c && (c->_inheritedPhases & (1u << PHASE))) {
+            list[i] = nullptr;
+            c->_phaseIndex[PHASE] = -1;
+            ++_phaseHoles[PHASE];
+        }
     }
     --_walking;
-    if (_walking == 0) CompactRegistry();
+    if (_walking == 0) {
+        CompactRegistry();
+        CompactPhase(PHASE);
+    }
 }
 
 void Engine::RunDraw() {
@@ -362,7 +399,7 @@ void Engine::RunDraw() {
         for (size_t i = 0; i < n; ++i)
             if (Component* c = _drawables[i]; c && c->_enabledCalled) Invoke(c, &Component::SettleWithoutDrawing, "Draw");
         --_walking;
-        RunPhase(&Component::OnGUI, "OnGUI");
+        RunPhase<Component::PHASE_ON_GUI, &Component::OnGUI>("OnGUI");
         return;
     }
     _drawList.screenWidth = _screenWidth;
@@ -381,7 +418,7 @@ void Engine::RunDraw() {
         }
     }
     --_walking;
-    RunPhase(&Component::OnGUI, "OnGUI");
+    RunPhase<Component::PHASE_ON_GUI, &Component::OnGUI>("OnGUI");
     _drawList.Sort();
 }
 
@@ -405,13 +442,13 @@ void Engine::Frame(double realDelta, const std::vector<InputEvent>& events) {
     _time.inFixedStep = true;
     while (_time.fixedAccumulator + 1e-9 >= _time.fixedDeltaTime) {
         _time.fixedAccumulator -= _time.fixedDeltaTime;
-        RunPhase(&Component::FixedUpdate, "FixedUpdate");
+        RunPhase<Component::PHASE_FIXED_UPDATE, &Component::FixedUpdate>("FixedUpdate");
     }
     _time.inFixedStep = false;
 
-    RunPhase(&Component::Update, "Update");
+    RunPhase<Component::PHASE_UPDATE, &Component::Update>("Update");
     _routines.Step(_time.frameCount, _time.time);
-    RunPhase(&Component::LateUpdate, "LateUpdate");
+    RunPhase<Component::PHASE_LATE_UPDATE, &Component::LateUpdate>("LateUpdate");
     RunDraw();
     for (auto& h : _afterDraw) h(*this);
     _routines.StepEndOfFrame();

@@ -135,7 +135,9 @@ private:
     std::unique_ptr<GameObject> Detach(GameObject* object);
 
     void RunStarts();
-    void RunPhase(void (Component::*callback)(), const char* what);
+    template <int PHASE, void (Component::*CALLBACK)()>
+    void RunPhase(const char* what);
+    void CompactPhase(int phase);
     void RunDraw();
     void FlushDestroyed();
     void ApplySceneLoad();
@@ -161,6 +163,9 @@ private:
     std::string _pendingScene;
 
     std::vector<Component*> _registry;  // creation order; null slots are removed after walks
+    // Per frame phase, the registry less those seen not to override that phase's callback.
+    std::vector<Component*> _phases[Component::PHASE_COUNT];
+    size_t _phaseHoles[Component::PHASE_COUNT] = {};
     std::vector<Component*> _drawables;
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _batch;

@@ -153,6 +153,57 @@ TEST_F(Lifecycle, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "r:Update"), 2);
 }
 
+namespace {
+struct OnlyUpdate : Component {
+    std::string tag;
+    explicit OnlyUpdate(std::string t) : tag(std::move(t)) {}
+    void Update() override {
+        if (g_calls) g_calls->push_back(tag + ":Update");
+    }
+};
+struct OnlyLate : Component {
+    void LateUpdate() override {
+        if (g_calls) g_calls->push_back("late:LateUpdate");
+    }
+};
+struct Silent : Component {};
+struct InheritsUpdate : OnlyUpdate {
+    InheritsUpdate() : OnlyUpdate("inherited") {}
+};
+struct GoesAtOnce : Component {
+    void Update() override {
+        if (g_calls) g_calls->push_back("gone:Update");
+        GetGameObject().GetEngine().DestroyImmediate(&GetGameObject());
+    }
+};
+}  // namespace
+
+// Components that do not override a frame callback drop out of that phase; the rest keep
+// their creation order through disabling, self-destruction and newcomers.
+TEST_F(Lifecycle, FrameCallbacksKeepCreationOrderAcrossClassesThatOverrideSome) {
+    Harness h;
+    Engine& e = h.GetEngine();
+    auto* first = e.CreateGameObject("A")->AddComponent<OnlyUpdate>("first");
+    e.CreateGameObject("B")->AddComponent<Silent>();
+    e.CreateGameObject("C")->AddComponent<OnlyLate>();
+    e.CreateGameObject("D")->AddComponent<GoesAtOnce>();
+    e.CreateGameObject("E")->AddComponent<InheritsUpdate>();
+    h.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first:Update", "gone:Update", "inherited:Update", "late:LateUpdate"}));
+
+    calls.clear();
+    first->SetEnabled(false);
+    h.Step();
+    first->SetEnabled(true);
+    e.CreateGameObject("F")->AddComponent<OnlyUpdate>("newcomer");
+    h.Step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"inherited:Update", "late:LateUpdate",                    //
+                                               "first:Update", "inherited:Update", "newcomer:Update",    //
+                                               "late:LateUpdate",                                        //
+                                               "first:Update", "inherited:Update", "newcomer:Update",    //
+                                               "late:LateUpdate"}));
+}
+
 TEST_F(Lifecycle, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
     Harness h;
     Engine& e = h.GetEngine();
