@@ -82,15 +82,23 @@ engine::Rect RectTransform::ParentLocalRect() const {
     return p ? p->Rect() : engine::Rect{};
 }
 
-Vector2 RectTransform::Size() const {
-    if (_drivingCanvas) return _drivingCanvas.Get()->CanvasSize();
-    const engine::Rect parent = ParentLocalRect();
+Vector2 RectTransform::SizeWithin(const engine::Rect& parent) const {
     return {parent.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
             parent.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
 }
 
+Vector2 RectTransform::Size() const {
+    if (_drivingCanvas) return _drivingCanvas.Get()->CanvasSize();
+    return SizeWithin(ParentLocalRect());
+}
+
 engine::Rect RectTransform::Rect() const {
     const Vector2 size = Size();
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+engine::Rect RectTransform::RectWithin(const engine::Rect& parentRect) const {
+    const Vector2 size = _drivingCanvas ? _drivingCanvas.Get()->CanvasSize() : SizeWithin(parentRect);
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
@@ -116,12 +124,24 @@ void RectTransform::Refresh() const {
         _drivingCanvas->DriveTransform();
         return;
     }
-    Transform& t = GetTransform();
-    const Vector3 local = t.LocalPosition();
+    KeepOutsideMove();
+    Write();
+}
+
+void RectTransform::RefreshWithin(const engine::Rect& parentRect) const {
+    if (_drivingCanvas) {
+        _drivingCanvas->DriveTransform();
+        return;
+    }
+    KeepOutsideMove();
+    WriteWithin(parentRect);
+}
+
+void RectTransform::KeepOutsideMove() const {
+    const Vector3 local = GetTransform().LocalPosition();
     // Someone moved the Transform since the last layout: keep that move as the new offset.
     if (_hasWritten && (local.x != _written.x || local.y != _written.y))
         _anchoredPosition = local.XY() - _writtenReference;
-    Write();
 }
 
 void RectTransform::Write() const {
@@ -129,8 +149,12 @@ void RectTransform::Write() const {
         _drivingCanvas->DriveTransform();
         return;
     }
+    WriteWithin(ParentLocalRect());
+}
+
+void RectTransform::WriteWithin(const engine::Rect& parentRect) const {
     Transform& t = GetTransform();
-    const Vector2 reference = AnchorReference(ParentLocalRect());
+    const Vector2 reference = AnchorReference(parentRect);
     const Vector2 p = reference + _anchoredPosition;
     t.SetLocalPosition({p.x, p.y, t.LocalPosition().z});
     _written = p;

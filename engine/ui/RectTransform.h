@@ -59,6 +59,11 @@ public:
 
     // Writes the layout into the Transform now (parents first).
     void Refresh() const;
+    // For a layout pass from the canvas down: the same as Refresh when the parent's rectangle
+    // has just been refreshed and its local rectangle is `parentRect`, without walking up again.
+    void RefreshWithin(const engine::Rect& parentRect) const;
+    // Rect() for that parent rectangle.
+    engine::Rect RectWithin(const engine::Rect& parentRect) const;
 
 private:
     friend class Canvas;
@@ -66,6 +71,9 @@ private:
     engine::Rect ParentLocalRect() const;
     Vector2 AnchorReference(const engine::Rect& parent) const;
     void Write() const;
+    void WriteWithin(const engine::Rect& parentRect) const;
+    void KeepOutsideMove() const;
+    Vector2 SizeWithin(const engine::Rect& parent) const;
 
     Vector2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f}, _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100.0f, 100.0f};

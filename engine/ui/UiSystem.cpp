@@ -25,10 +25,23 @@ std::vector<std::pair<const Engine*, UiSystem*>>& Registry() {
     return registry;
 }
 
-void LayOut(const GameObject& object) {
+// Parents before children, each rectangle handed down so that no child walks up the chain
+// again. `parentRect` is the local rectangle of the parent's own RectTransform, when it has one.
+void LayOut(const GameObject& object, const engine::Rect* parentRect) {
     if (!object.ActiveSelf()) return;
-    if (const auto* rt = object.GetComponent<RectTransform>()) rt->Refresh();
-    for (const auto& child : object.Children()) LayOut(*child);
+    engine::Rect rect;
+    const engine::Rect* handedDown = nullptr;
+    if (const auto* rt = object.GetComponent<RectTransform>()) {
+        if (parentRect) {
+            rt->RefreshWithin(*parentRect);
+            rect = rt->RectWithin(*parentRect);
+        } else {
+            rt->Refresh();
+            rect = rt->Rect();
+        }
+        handedDown = &rect;
+    }
+    for (const auto& child : object.Children()) LayOut(*child, handedDown);
 }
 
 void HitTree(const GameObject& object, Vector2 p, float alpha, Graphic*& hit) {
@@ -142,7 +155,7 @@ void UiSystem::AfterInput() {
     _layoutWalk.assign(Canvases().begin(), Canvases().end());
     for (Canvas* c : _layoutWalk) {
         c->GetRectTransform().Refresh();
-        LayOut(c->GetGameObject());
+        LayOut(c->GetGameObject(), nullptr);
     }
     RoutePointers();
 }

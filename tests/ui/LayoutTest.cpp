@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/ui/UiFixture.h"
 
 namespace engine {
@@ -103,6 +106,55 @@ TEST(RectTransform, FollowsItsParentAndOutsideMovesOfItsTransform) {
     EXPECT_NEAR(l.AnchoredPosition().y, -160, 1e-3f);
     h.Step();
     ExpectNear(label->GetTransform().Position(), {300, 1000}, "the move survives the next layout");
+}
+
+// The frame's layout pass hands each rectangle down instead of walking up from every child;
+// whatever it writes must be exactly what laying out one rectangle on its own writes.
+TEST(RectTransform, TheFramesLayoutPassWritesWhatEachRectangleWouldOnItsOwn) {
+    Harness h;
+    Engine& e = h.GetEngine();
+    GameObject& root = MakeCanvas(h).GetGameObject();
+    std::vector<GameObject*> chain;
+    GameObject* parent = &root;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* g = e.CreateGameObject(std::string("Level").append(std::to_string(i)), parent);
+        RectTransform& rt = RectTransform::Of(*g);
+        rt.SetAnchors({0.1f * static_cast<float>(i % 3), 0.05f}, {0.9f, 1.0f - 0.07f * static_cast<float>(i)});
+        rt.SetPivot({0.25f, 0.8f});
+        rt.SetSizeDelta({-13.3f, 7.7f});
+        rt.SetAnchoredPosition({3.1f * static_cast<float>(i), -2.9f});
+        chain.push_back(g);
+        if (i == 3) {  // a plain object in between: its children lay out against nothing
+            g = e.CreateGameObject("Plain", g);
+            chain.push_back(g);
+        }
+        parent = g;
+    }
+    auto positions = [&] {
+        std::vector<Vector3> out;
+        for (GameObject* g : chain) out.push_back(g->GetTransform().LocalPosition());
+        return out;
+    };
+    auto expectSettled = [&](const char* when) {
+        const std::vector<Vector3> byFrame = positions();
+        for (GameObject* g : chain)
+            if (auto* rt = g->GetComponent<RectTransform>()) rt->Refresh();
+        const std::vector<Vector3> alone = positions();
+        for (size_t i = 0; i < chain.size(); ++i) {
+            EXPECT_EQ(byFrame[i].x, alone[i].x) << when << ", " << chain[i]->Name();
+            EXPECT_EQ(byFrame[i].y, alone[i].y) << when << ", " << chain[i]->Name();
+        }
+    };
+    h.Step();
+    expectSettled("first frame");
+
+    chain[2]->GetTransform().SetLocalPosition({41.5f, -17.25f, 0});  // a tween's move is kept
+    h.Step();
+    EXPECT_EQ(chain[2]->GetTransform().LocalPosition().x, 41.5f);
+    EXPECT_EQ(chain[2]->GetTransform().LocalPosition().y, -17.25f);
+    e.SetScreenSize(720, 1560);  // every rectangle moves with the canvas
+    h.Step();
+    expectSettled("after an outside move and a resize");
 }
 
 TEST(RectTransform, WorldCornersShowScaleAndRotation) {
