@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
         MyGame::GameManager::LoadGame(RequestedGame(cl));  // in place from the first frame on
     } else {
         MyGame::GameManager::SetLoadGameData(RequestedGame(cl));
-        game::Verbose::Line("Scene \"" + scene + "\" loads");
+        game::Verbose::Line("Scene \"", scene, "\" loads");
         game.LoadSceneNow(scene);
     }
 

@@ -27,7 +27,7 @@ struct GameFigures {
     bool won = false;
 };
 
-GameFigures PlayOneGame(engine::Harness& h, uint64_t seed) {
+GameFigures PlayOneGame(engine::Harness& h, uint64_t seed, bool traced = false) {
     GameFigures figures;
     figures.costs.reserve(8000);
     h.GetEngine().LoadSceneNow(game::StartupSceneName());
@@ -42,9 +42,11 @@ GameFigures PlayOneGame(engine::Harness& h, uint64_t seed) {
         for (const auto& e : events) h.Push(e);
         const long long before = bench::AllocationCount();
         const engine::Scene* scene = &h.GetEngine().ActiveScene();
+        bench::TraceAllocations(traced);
         const auto t0 = std::chrono::steady_clock::now();
         h.Step();
         const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        bench::TraceAllocations(false);
         const long long made = bench::AllocationCount() - before;
         figures.allocations += made;
         if (made == 0) ++figures.cleanFrames;
@@ -73,6 +75,7 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
     for (auto _ : state) {
         engine::HarnessOptions options;
         options.seed = 1;
+        options.captureLog = false;  // as the quiet executable runs: lines nobody reads are not made
         engine::Harness h(std::move(options));
         h.GetEngine().SetDrawEveryFrame(drawn);
         ResetGameStatics();
@@ -82,7 +85,7 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
         firstGameAllocs += static_cast<double>(warmUp.allocations) / static_cast<double>(warmUp.costs.size());
         firstGameBusiest = std::max(firstGameBusiest, *std::max_element(warmUp.costs.begin(), warmUp.costs.end()));
         firstGameBusiestPlay = std::max(firstGameBusiestPlay, warmUp.busiestPlay);
-        GameFigures g = PlayOneGame(h, 2);
+        GameFigures g = PlayOneGame(h, 2, true);
         if (g.won) ++won;
         for (double c : g.costs) totalSeconds += c;
         frames += static_cast<long long>(g.costs.size());

@@ -26,7 +26,7 @@ std::string Harness::DefaultFontDir() {
 #endif
 }
 
-Harness::Harness(HarnessOptions options) : _frameTime(options.frameTime) {
+Harness::Harness(HarnessOptions options) : _log(options.captureLog), _frameTime(options.frameTime) {
     Log::SetQuiet(options.quietLog);
     auto clock = std::make_unique<FakeClock>(options.now.ToTicks());
     _clock = clock.get();
@@ -54,9 +54,9 @@ Harness::~Harness() {
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         _clock->AdvanceSeconds(_frameTime);
-        auto events = std::move(_events);
+        _frameEvents.swap(_events);
         _events.clear();
-        _engine->Frame(_frameTime, events);
+        _engine->Frame(_frameTime, _frameEvents);
     }
 }
 

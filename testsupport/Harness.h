@@ -25,6 +25,8 @@ struct HarnessOptions {
     DateTime now{2024, 3, 3, 9, 5, 7};
     std::unique_ptr<PrefStore> prefs;  // default: in memory
     bool quietLog = true;
+    // Off: lines are not recorded (recording allocates), as the quiet executable would not.
+    bool captureLog = true;
     bool loadFonts = true;  // the game's fonts from the build tree, for text
 };
 
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<Engine> _engine;
     double _frameTime;
     std::vector<InputEvent> _events;
+    std::vector<InputEvent> _frameEvents;  // the frame's own, so both keep their capacity
 };
 
 }  // namespace engine

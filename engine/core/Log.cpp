@@ -3,29 +3,33 @@
 #include <cstdio>
 
 namespace engine {
-namespace {
-LogCapture* g_capture = nullptr;
-bool g_quiet = false;
-}  // namespace
 
-void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
-void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
-void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
-
-void Log::Write(LogLevel level, const std::string& text) {
-    for (LogCapture* c = g_capture; c; c = c->_outer) c->_lines.push_back({level, text});
-    if (g_quiet || g_capture) return;
-    std::fprintf(stderr, "%s %s\n", level == LogLevel::Error ? "[error]" : "[info]", text.c_str());
+std::string& Log::Buffer() {
+    static std::string buffer;
+    return buffer;
 }
 
-LogCapture::LogCapture() : _outer(g_capture) { g_capture = this; }
+void Log::Write(LogLevel level, std::string_view text) {
+    for (LogCapture* c = _capture; c; c = c->_outer) c->_lines.push_back({level, std::string(text)});
+    if (_quiet || _capture) return;
+    std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]", static_cast<int>(text.size()),
+                 text.data());
+}
+
+LogCapture::LogCapture(bool record) : _linked(record) {
+    if (!record) return;
+    _outer = Log::_capture;
+    Log::_capture = this;
+}
+
 LogCapture::~LogCapture() {
+    if (!_linked) return;
     // Captures may end in any order (two harnesses in one test): unlink wherever this one is.
-    if (g_capture == this) {
-        g_capture = _outer;
+    if (Log::_capture == this) {
+        Log::_capture = _outer;
         return;
     }
-    for (LogCapture* c = g_capture; c; c = c->_outer) {
+    for (LogCapture* c = Log::_capture; c; c = c->_outer) {
         if (c->_outer == this) {
             c->_outer = _outer;
             return;

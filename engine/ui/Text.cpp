@@ -12,6 +12,9 @@ Vector2 Measure(const Text& t) {
 }
 }  // namespace
 
+// Out of line: inlined with a literal, GCC 12 warns falsely (-Wrestrict) about the copy.
+void Text::SetText(const char* text) { _text.assign(text); }
+
 float Text::PreferredWidth() const { return Measure(*this).x; }
 float Text::PreferredHeight() const { return Measure(*this).y; }
 

@@ -16,6 +16,8 @@ class Text final : public Graphic {
 public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
+    // Copies into the text's own storage, which keeps its capacity: no allocation once grown.
+    void SetText(const char* text);
     int Font() const { return _font; }
     void SetFont(int font) { _font = font; }
     float FontSize() const { return _fontSize; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -17,7 +17,7 @@ void AdCard::Open(Kind kind, Ended ended) {
     _elapsed = 0.0f;
     GetGameObject().SetActive(true);
     Refresh();
-    Verbose::Line(std::string("Ad card ") + Title() + " shown");
+    Verbose::Line("Ad card ", Title(), " shown");
 }
 
 bool AdCard::IsOpen() const { return GetGameObject().ActiveSelf(); }
@@ -47,10 +47,11 @@ void AdCard::Refresh() {
     if (engine::Text* countdown = _countdown.Get()) {
         // The video's seconds large; the interstitial's sentence has to fit the card.
         countdown->SetFontSize(video ? COUNTDOWN_SIZE : NOTE_SIZE);
-        if (video)
-            countdown->SetText(std::to_string(left));
-        else
-            countdown->SetText(left > 0 ? "You can close this in " + std::to_string(left) : "Thanks for watching");
+        char line[48];
+        if (video) std::snprintf(line, sizeof line, "%d", left);
+        else if (left > 0) std::snprintf(line, sizeof line, "You can close this in %d", left);
+        else std::snprintf(line, sizeof line, "Thanks for watching");
+        countdown->SetText(line);
     }
     if (engine::Text* closeText = _closeText.Get()) closeText->SetText(video ? "Skip" : "Close");
     if (engine::Button* close = _close.Get()) {
@@ -61,7 +62,7 @@ void AdCard::Refresh() {
 
 void AdCard::Close(bool finished) {
     GetGameObject().SetActive(false);
-    Verbose::Line(std::string("Ad card ") + Title() + " hidden");
+    Verbose::Line("Ad card ", Title(), " hidden");
     Ended ended = std::move(_ended);
     _ended = nullptr;
     if (ended) ended(_kind == Kind::Interstitial || finished);

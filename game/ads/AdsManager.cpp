@@ -35,7 +35,7 @@ bool ParseAdNetwork(const std::string& text, AdsManager::AD_NETWORK& out) {
 }
 
 void AdsManager::ShowNormalAd(bool gameover) {
-    Verbose::Line(std::string("Interstitial requested (") + ToString(adGameOverUnit) + ")");
+    Verbose::Line("Interstitial requested (", ToString(adGameOverUnit), ")");
     StartCoroutine(ShowNormalAdRoutine(gameover));
 }
 
@@ -43,8 +43,7 @@ engine::Routine AdsManager::ShowNormalAdRoutine(bool gameover) {
     co_await engine::Seconds(gameover ? GAME_OVER_WAIT_SECONDS : 0.0f);
     ++counter_gameOver;
     if (counter_gameOver < showAdGameOverCounter) {
-        Verbose::Line("Interstitial not due: request " + std::to_string(counter_gameOver) + " of " +
-                      std::to_string(showAdGameOverCounter));
+        Verbose::Line("Interstitial not due: request ", counter_gameOver, " of ", showAdGameOverCounter);
         co_return;
     }
     const bool shown = ShowInterstitial();
@@ -79,7 +78,7 @@ bool AdsManager::isRewardedAdReady() const {
 }
 
 void AdsManager::ShowRewardedAds() {
-    Verbose::Line(std::string("Rewarded video requested (") + ToString(rewardedUnit) + ")");
+    Verbose::Line("Rewarded video requested (", ToString(rewardedUnit), ")");
     engine::Time::SetTimeScale(0.0f);
     bool shown = false;
     switch (rewardedUnit) {
@@ -140,8 +139,7 @@ void AdsManager::RewardedResult(bool isSuccess, const char* how) {
     // Before the subscribers, whose coin effects run on game time.
     _videoUnderWay = false;
     engine::Time::SetTimeScale(1.0f);
-    Verbose::Line(std::string("Rewarded video ") + how + ": " + (isSuccess ? "success" : "no success") + ", " +
-                  std::to_string(getRewarded) + " coins");
+    Verbose::Line("Rewarded video ", how, ": ", isSuccess ? "success" : "no success", ", ", getRewarded, " coins");
     AdResult.Raise(isSuccess, getRewarded);
 }
 
@@ -150,7 +148,7 @@ void AdsManager::Update() {
     if (!input.GetKey(engine::Key::LeftControl) || !input.GetKeyDown(engine::Key::R)) return;
     engine::Log::Info("Every stored key erased; back to the first scene");
     PrefManager::Clear();
-    Verbose::Line(std::string("Scene \"") + SceneNames::STARTUP + "\" loads");
+    Verbose::Line("Scene \"", SceneNames::STARTUP, "\" loads");
     engine::Engine::Current().LoadScene(SceneNames::STARTUP);
 }
 

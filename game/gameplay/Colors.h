@@ -15,6 +15,7 @@ public:
     std::vector<engine::Color>::const_iterator begin() const { return _colors.begin(); }
     std::vector<engine::Color>::const_iterator end() const { return _colors.end(); }
     size_t size() const { return _colors.size(); }
+    const engine::Color& operator[](size_t i) const { return _colors[i]; }
     bool empty() const { return _colors.empty(); }
 
 private:

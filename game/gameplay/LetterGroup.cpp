@@ -78,7 +78,7 @@ void LetterGroup::SetTargetLetter(char16_t letter) {
         draw.count = 0;
         draw.Draw(draw.poolSize);
     }
-    engine::Log::Info("Letters Tile Count:" + std::to_string(n) + " Letters Count:" + std::to_string(draw.count));
+    engine::Log::Info("Letters Tile Count:", n, " Letters Count:", draw.count);
     for (size_t i = 0; i < static_cast<size_t>(draw.count) && i < n; ++i)
         letterTiles[i]->SetLetter(draw.drawn[i]);
 }

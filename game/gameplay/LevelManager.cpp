@@ -136,9 +136,8 @@ engine::Routine LevelManager::FoundLetterRightEnumerator(LetterTile* tile) {
     const std::string target = TargetWord() ? *TargetWord() : std::string();
     SetTargetLetters(_elapsedLetters.size() < target.size() ? target.substr(_elapsedLetters.size()) : std::string());
     const bool correct = _elapsedLetters == target;
-    engine::Log::Info("Elapsed:" + _elapsedLetters + " Target:" + target + " correct:" + (correct ? "True" : "False") +
-                      " Elapsed Length:" + std::to_string(_elapsedLetters.size()) +
-                      "  Length:" + std::to_string(target.size()));
+    engine::Log::Info("Elapsed:", _elapsedLetters, " Target:", target, " correct:", correct ? "True" : "False",
+                      " Elapsed Length:", _elapsedLetters.size(), "  Length:", target.size());
     if (correct) {
         ++_wordCompleteCount;
         if (TilesGenerator* generator = _tileGenerator.Get()) {

@@ -35,13 +35,13 @@ void GameManager::LoadScene(const std::string& sceneName, bool showLoading, floa
         loading->SetSpeed(loadingScreenSpeed);
         engine::Ref<game::LoadingPanel> panel = loading;
         loading->Show(true, [sceneName, panel] {
-            game::Verbose::Line("Scene \"" + sceneName + "\" loads behind the loading screen");
+            game::Verbose::Line("Scene \"", sceneName, "\" loads behind the loading screen");
             engine::Engine::Current().LoadScene(sceneName);
             if (game::LoadingPanel* p = panel.Get()) p->Hide(true);
         });
         return;
     }
-    game::Verbose::Line("Scene \"" + sceneName + "\" loads");
+    game::Verbose::Line("Scene \"", sceneName, "\" loads");
     engine.LoadScene(sceneName);
 }
 
@@ -63,7 +63,7 @@ int GameManager::PendingRewardValue() {
         if (!HasPendingDailyReward()) return -1;
         const int stored = PrefManager::GetInt(PrefKeys::PENDING_REWARD_VALUE, -1);
         if (stored > 0) {
-            game::Verbose::Line("Daily reward waiting: " + std::to_string(stored) + " coins");
+            game::Verbose::Line("Daily reward waiting: ", stored, " coins");
             return stored;
         }
         const std::vector<int>& rewards = game::GameSettings::Default()->DailyRewardSetting().rewards;
@@ -72,7 +72,7 @@ int GameManager::PendingRewardValue() {
         if (std::none_of(rewards.begin(), rewards.end(), [](int r) { return r > 0; }))
             throw std::out_of_range("GameSettings: the daily reward has no amount above 0");
         const int drawn = rewards[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rewards.size())))];
-        game::Verbose::Line("Daily reward drawn: " + std::to_string(drawn) + " coins");
+        game::Verbose::Line("Daily reward drawn: ", drawn, " coins");
         SetPendingRewardValue(drawn);
     }
 }

@@ -1,7 +1,6 @@
 #include "game/progress/Verbose.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "game/progress/ResourceManager.h"
 
 namespace game {
@@ -9,14 +8,12 @@ namespace game {
 void Verbose::Enable() {
     if (_enabled) return;
     _enabled = true;
-    _coinsHandler = ResourceManager::CoinsChanged.Add([](int coins) { Line("Coins: " + std::to_string(coins)); });
+    _coinsHandler = ResourceManager::CoinsChanged.Add([](int coins) { Line("Coins: ", coins); });
 }
 
-void Verbose::Line(const std::string& text) {
-    if (!_enabled) return;
+unsigned long long Verbose::Frame() {
     const engine::Engine* engine = engine::Engine::CurrentOrNull();
-    const unsigned long long frame = engine ? engine->FrameCount() : 0;
-    engine::Log::Info("frame " + std::to_string(frame) + ": " + text);
+    return engine ? engine->FrameCount() : 0;
 }
 
 void Verbose::ResetForTests() {

@@ -3,7 +3,7 @@
 // each led by the frame number. Off by default; costs one test when off.
 #pragma once
 
-#include <string>
+#include "engine/core/Log.h"
 
 namespace game {
 
@@ -12,13 +12,18 @@ public:
     // Also follows the coin balance from then on.
     static void Enable();
     static bool Enabled() { return _enabled; }
-    // "frame 31: <text>" when enabled.
-    static void Line(const std::string& text);
+    // "frame 31: <parts>" when enabled; the parts are formatted only then (see engine::Log).
+    template <class... Parts>
+    static void Line(const Parts&... parts) {
+        if (_enabled) engine::Log::Info("frame ", Frame(), ": ", parts...);
+    }
 
     // Tests: switched off again, the coin handler removed.
     static void ResetForTests();
 
 private:
+    static unsigned long long Frame();
+
     static inline bool _enabled = false;
     static inline unsigned long long _coinsHandler = 0;
 };

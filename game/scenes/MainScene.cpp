@@ -119,21 +119,20 @@ void MainScene::Build(engine::Scene&) {
     e.CreateGameObject(NAME)->AddComponent<MainScene>();
 }
 
-std::string MainScene::ResultLine(const LevelManager& manager, bool success) {
-    const std::string game = manager.GameLevelType() == MyGame::GameLevelType::DailyChallenge
-                                 ? std::string("daily quiz")
-                                 : "level " + std::to_string(manager.Level());
-    return std::string(success ? "Game won: " : "Game lost: ") + game + ", " +
-           std::to_string(manager.WordCompleteCount()) + " of " + std::to_string(manager.LevelWords().size()) +
-           " words";
-}
-
 void MainScene::OnEnable() { LevelManager::GameResulted.Add(this, &MainScene::LevelManagerOnGameResulted); }
 
 void MainScene::OnDisable() { LevelManager::GameResulted.Remove(this, &MainScene::LevelManagerOnGameResulted); }
 
 void MainScene::LevelManagerOnGameResulted(bool success) {
-    if (const LevelManager* manager = LevelManager::Instance()) engine::Log::Info(ResultLine(*manager, success));
+    const LevelManager* manager = LevelManager::Instance();
+    if (!manager) return;
+    const char* outcome = success ? "Game won: " : "Game lost: ";
+    const int words = manager->WordCompleteCount();
+    const size_t of = manager->LevelWords().size();
+    if (manager->GameLevelType() == MyGame::GameLevelType::DailyChallenge)
+        engine::Log::Info(outcome, "daily quiz, ", words, " of ", of, " words");
+    else
+        engine::Log::Info(outcome, "level ", manager->Level(), ", ", words, " of ", of, " words");
 }
 
 }  // namespace game

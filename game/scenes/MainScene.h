@@ -50,12 +50,10 @@ public:
 
     static void Build(engine::Scene& scene);
 
-    // "Game won: level 1, 4 of 4 words", "Game lost: daily quiz, 3 of 10 words".
-    static std::string ResultLine(const LevelManager& manager, bool success);
-
     void OnEnable() override;
     void OnDisable() override;
 
+    // Logs "Game won: level 1, 4 of 4 words" or "Game lost: daily quiz, 3 of 10 words".
     void LevelManagerOnGameResulted(bool success);
 };
 

@@ -53,7 +53,7 @@ void ShowHidable::SetShowing(bool showing) {
     engine::GameObject& object = GetGameObject();
     if (object.ActiveSelf() == showing) return;
     object.SetActive(showing);  // runs OnEnable / OnDisable, so companions follow first
-    Verbose::Line("Panel " + Name() + (showing ? " shown" : " hidden"));
+    Verbose::Line("Panel ", Name(), showing ? " shown" : " hidden");
     _showStateChanged.Raise(this, showing);
 }
 
