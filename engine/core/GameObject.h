@@ -68,8 +68,8 @@ public:
                 if (T* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T, class Allocator>
+    void GetComponentsInChildren(std::vector<T*, Allocator>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);

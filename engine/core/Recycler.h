@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace engine {
 
@@ -33,5 +34,10 @@ struct RecyclingAllocator {
     template <class U>
     bool operator==(const RecyclingAllocator<U>&) const noexcept { return true; }
 };
+
+// A vector whose storage comes from the recycler: for the lists that objects made and dropped in
+// play carry, and for short-lived scratch lists.
+template <class T>
+using RecycledVector = std::vector<T, RecyclingAllocator<T>>;
 
 }  // namespace engine

@@ -14,10 +14,10 @@ namespace game {
 class Group : public engine::Component {
 public:
     // Authored.
-    std::vector<engine::Ref<Tile>> tiles;
+    engine::RecycledVector<engine::Ref<Tile>> tiles;
     engine::TemplateRef tileBreakEffectPrefab;  // spawned once per tile that breaks
 
-    const std::vector<engine::Ref<Tile>>& Tiles() const { return tiles; }
+    const engine::RecycledVector<engine::Ref<Tile>>& Tiles() const { return tiles; }
 
     // Pressed tiles never break: the flag is kept for callers and not consulted.
     void Break(bool includePressed);

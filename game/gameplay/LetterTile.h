@@ -16,13 +16,13 @@ public:
     // Stores the letter, then shows it on every glyph in order.
     void SetLetter(char16_t letter);
 
-    const std::vector<engine::Ref<SpriteLetter>>& SpriteLetters() const { return _spriteLetters; }
-    void SetSpriteLetters(std::vector<engine::Ref<SpriteLetter>> letters) { _spriteLetters = std::move(letters); }
+    const engine::RecycledVector<engine::Ref<SpriteLetter>>& SpriteLetters() const { return _spriteLetters; }
+    void SetSpriteLetters(engine::RecycledVector<engine::Ref<SpriteLetter>> letters) { _spriteLetters = std::move(letters); }
 
     void Update() override;
 
 private:
-    std::vector<engine::Ref<SpriteLetter>> _spriteLetters;
+    engine::RecycledVector<engine::Ref<SpriteLetter>> _spriteLetters;
     char16_t _letter = u'A';
 };
 

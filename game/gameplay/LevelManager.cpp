@@ -35,8 +35,6 @@ std::vector<std::string> UpperCase(std::vector<std::string> words) {
     return words;
 }
 
-std::u16string Letters(const std::string& word) { return std::u16string(word.begin(), word.end()); }
-
 }  // namespace
 
 void LevelManager::SetTileGenerator(TilesGenerator* generator) { _tileGenerator = generator; }
@@ -133,15 +131,17 @@ void LevelManager::FoundLetterRight(LetterTile* tile) { StartCoroutine(FoundLett
 engine::Routine LevelManager::FoundLetterRightEnumerator(LetterTile* tile) {
     SpawnEffect(_tileSuccessEffect, *tile);
     _elapsedLetters += static_cast<char>(tile->Letter());
-    const std::string target = TargetWord() ? *TargetWord() : std::string();
-    SetTargetLetters(_elapsedLetters.size() < target.size() ? target.substr(_elapsedLetters.size()) : std::string());
+    // The level's words stay as they are for the whole game, so a view of one is safe to keep.
+    const std::string* word = TargetWord();
+    const std::string_view target = word ? std::string_view(*word) : std::string_view();
+    SetTargetLetters(_elapsedLetters.size() < target.size() ? target.substr(_elapsedLetters.size()) : std::string_view());
     const bool correct = _elapsedLetters == target;
     engine::Log::Info("Elapsed:", _elapsedLetters, " Target:", target, " correct:", correct ? "True" : "False",
                       " Elapsed Length:", _elapsedLetters.size(), "  Length:", target.size());
     if (correct) {
         ++_wordCompleteCount;
         if (TilesGenerator* generator = _tileGenerator.Get()) {
-            const std::vector<engine::Ref<Group>> groups = generator->Tiles();
+            const engine::RecycledVector<engine::Ref<Group>> groups(generator->Tiles().begin(), generator->Tiles().end());
             for (const auto& group : groups)
                 if (group) group->Break(false);
         }
@@ -210,8 +210,8 @@ void LevelManager::SpawnEffect(const engine::TemplateRef& effect, const Tile& ti
     if (effect) GetGameObject().GetEngine().Instantiate(effect, tile.GetTransform().Position());
 }
 
-void LevelManager::SetTargetLetters(const std::string& letters) {
-    if (TilesGenerator* generator = _tileGenerator.Get()) generator->SetTargetLetters(Letters(letters));
+void LevelManager::SetTargetLetters(std::string_view letters) {
+    if (TilesGenerator* generator = _tileGenerator.Get()) generator->SetTargetLetters(letters);
 }
 
 }  // namespace game

@@ -105,7 +105,7 @@ public:
 
 private:
     void SpawnEffect(const engine::TemplateRef& effect, const Tile& tile);
-    void SetTargetLetters(const std::string& letters);
+    void SetTargetLetters(std::string_view letters);
 
     static inline engine::Ref<LevelManager> _instance;
 

@@ -17,7 +17,7 @@ void Tile::SetPressed(bool pressed) {
     _pressed = true;
     // Only what is still visible: the normal look just hidden keeps its colours. The alpha is
     // set, not multiplied, so pressing twice changes nothing.
-    std::vector<engine::SpriteRenderer*> renderers;
+    engine::RecycledVector<engine::SpriteRenderer*> renderers;
     GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(renderers, false);
     for (engine::SpriteRenderer* r : renderers) r->SetColor(ColorExtensions::WithAlpha(r->GetColor(), PRESSED_ALPHA));
 }

@@ -21,7 +21,7 @@ namespace game {
 class Tile : public engine::Component, public ITouchReceiver {
 public:
     // Authored.
-    std::vector<engine::Ref<engine::SpriteRenderer>> colorRenderers;  // carry the tile's colour
+    engine::RecycledVector<engine::Ref<engine::SpriteRenderer>> colorRenderers;  // carry the tile's colour
     std::array<engine::Ref<engine::GameObject>, 2> normalAndPressedGroups;  // 0 normal, 1 pressed
 
     engine::Event<Tile*> Clicked;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -56,6 +57,8 @@ public:
     // The letters of the current word still needed, in word order; empty when none are.
     const std::u16string& TargetLetters() const { return _targetLetters; }
     void SetTargetLetters(std::u16string letters) { _targetLetters = std::move(letters); }
+    // One letter per byte, into the kept storage (no allocation once it has grown).
+    void SetTargetLetters(std::string_view letters) { _targetLetters.assign(letters.begin(), letters.end()); }
     // The live groups and divider lines, oldest first.
     const std::vector<engine::Ref<Group>>& Tiles() const { return _tiles; }
     const std::vector<engine::Ref<engine::GameObject>>& DivideLineTiles() const { return _divideLineTiles; }

@@ -53,7 +53,7 @@ protected:
         T* tile = root->AddComponent<T>();
         tile->SetColors(palette);
         GameObject* looks[2] = {e.CreateGameObject("Normal", root), e.CreateGameObject("Pressed", root)};
-        std::vector<Ref<SpriteLetter>> glyphs;
+        engine::RecycledVector<Ref<SpriteLetter>> glyphs;
         for (GameObject* look : looks) {
             auto* face = look->AddComponent<SpriteRenderer>();
             face->SetSprite(Sprite::Shape(ShapeKind::RoundedRect, {1, 1}, 0.2f));

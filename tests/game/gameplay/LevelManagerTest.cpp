@@ -385,7 +385,7 @@ TEST_F(MainGame, TapsOnTheTopBarNeverReachATileBehindIt) {
         ASSERT_TRUE(h.StepUntil([&] {
             const ScreenQuad quad = RectTransform::Of(*element).Quad();
             for (const auto& group : generator->Tiles())
-                for (const auto& ref : group ? group->Tiles() : std::vector<Ref<Tile>>{}) {
+                for (const auto& ref : group ? group->Tiles() : engine::RecycledVector<Ref<Tile>>{}) {
                     Tile* tile = ref.Get();
                     if (!tile || tile->Pressed()) continue;
                     at = camera->WorldToScreenPoint(tile->GetTransform().Position()).XY();
