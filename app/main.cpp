@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wordgame: no scene named \"%s\" (see --help)\n", scene.c_str());
         return 2;
     }
-    const bool contentBad = game::ContentErrorScene::LoadIfContentIsBad(game, contentDir);
+    const bool contentBad = game::ContentErrorScene::LoadIfContentIsBad(game);
     if (!contentBad && !cl.category.empty()) {
         try {
             if (!game::Categories::Default()->Find(cl.category)) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -22,9 +23,9 @@ const game::ContentFile& File() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string name = std::string(WG_FUZZ_CONTENT) + ".json";
-    nlohmann::json document;
+    std::shared_ptr<const nlohmann::json> document;
     try {
-        document = engine::Assets::Parse(text, name);
+        document = std::make_shared<const nlohmann::json>(engine::Assets::Parse(text, name));
     } catch (const engine::FormatError& e) {
         if (std::strncmp(e.what(), name.c_str(), name.size()) != 0) __builtin_trap();  // must name the file
         return 0;

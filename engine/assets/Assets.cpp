@@ -1,7 +1,9 @@
 #include "engine/assets/Assets.h"
 
-#include <fstream>
-#include <sstream>
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -150,12 +152,23 @@ Json Assets::Parse(const std::string& text, const std::string& fileName) {
 }
 
 bool Assets::ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    text = buffer.str();
+    // Straight into the text, one read for a content file's size: no stream buffers at start-up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string read;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;  // a folder, or a read that failed
+        }
+        if (n == 0) break;
+        read.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    text = std::move(read);
     return true;
 }
 

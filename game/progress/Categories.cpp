@@ -64,8 +64,13 @@ Category ReadCategory(const Json& json, const std::string& place, ContentReader&
     if (const Json* lock = reader.Object(json, "lockDetails", place, c.preLocked)) c.lockDetails = ReadLockDetails(*lock, lockPlace, reader);
     if (const Json* words = reader.List(json, "words", place)) {
         const std::string wordsPlace = ContentReader::Field(place, "words");
-        for (size_t i = 0; i < words->size(); ++i)
-            c.words.push_back(reader.TextValue((*words)[i], ContentReader::Item(wordsPlace, i)));
+        c.words.reserve(words->size());
+        for (size_t i = 0; i < words->size(); ++i) {
+            // A word's place is spelled out only when it has a problem: there are hundreds.
+            const Json& word = (*words)[i];
+            c.words.push_back(word.is_string() ? word.get_ref<const std::string&>()
+                                               : reader.TextValue(word, ContentReader::Item(wordsPlace, i)));
+        }
     }
     return c;
 }
@@ -78,30 +83,32 @@ void CheckCategory(const Category& c, const std::string& place, const Json& json
         reader.Problem(ContentReader::Field(place, "lockDetails.value"),
                        "a category that starts locked needs a price above 0, found " + std::to_string(c.lockDetails.value));
     if (!json.is_object() || !json.contains("words") || !json["words"].is_array()) return;
+    const Json& words = json["words"];
     const std::string wordsPlace = ContentReader::Field(place, "words");
     if (c.words.empty()) reader.Problem(wordsPlace, "no words");
     std::map<std::string, size_t> seen;  // upper-cased word → its first index
     for (size_t i = 0; i < c.words.size(); ++i) {
-        if (!json["words"][i].is_string()) continue;
+        if (!words[i].is_string()) continue;
         const std::string& word = c.words[i];
-        const std::string at = ContentReader::Item(wordsPlace, i);
+        const auto at = [&] { return ContentReader::Item(wordsPlace, i); };
         if (word.empty()) {
-            reader.Problem(at, "empty word");
+            reader.Problem(at(), "empty word");
             continue;
         }
-        std::string upper;
-        for (const char ch : word) upper += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+        std::string upper = word;
+        for (char& ch : upper)
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
         for (const char ch : upper) {
             if (ch < 'A' || ch > 'Z') {
                 const unsigned code = static_cast<unsigned char>(ch);
                 const std::string shown = code < 32 || code >= 127 ? "character code " + std::to_string(code)
                                                                    : std::string{'\'', ch, '\''};
-                reader.Problem(at, Quoted(word) + " has " + shown + ", outside A to Z");
+                reader.Problem(at(), Quoted(word) + " has " + shown + ", outside A to Z");
                 break;
             }
         }
-        const auto [it, inserted] = seen.emplace(upper, i);
-        if (!inserted) reader.Problem(at, Quoted(word) + " repeats " + ContentReader::Item(wordsPlace, it->second));
+        const auto [it, inserted] = seen.emplace(std::move(upper), i);
+        if (!inserted) reader.Problem(at(), Quoted(word) + " repeats " + ContentReader::Item(wordsPlace, it->second));
     }
 }
 

@@ -47,23 +47,21 @@ void RequireTextContrast(ContentReader& reader, const std::string& place, const 
 }
 
 std::vector<std::string> CheckContent(const std::string& contentDir, const std::vector<ContentFile>& files) {
-    const engine::Assets assets(contentDir);
+    engine::Assets assets(contentDir);
+    return CheckContent(assets, files);
+}
+
+std::vector<std::string> CheckContent(engine::Assets& assets, const std::vector<ContentFile>& files) {
     std::vector<std::string> problems;
     for (const ContentFile& file : files) {
-        const std::string path = assets.PathOf(file.name);
-        std::string text;
-        if (!engine::Assets::ReadFile(path, text)) {
-            problems.push_back(path + ": cannot be read (missing content?)");
-            continue;
-        }
-        nlohmann::json document;
+        std::shared_ptr<const nlohmann::json> document;
         try {
-            document = engine::Assets::Parse(text, path);
+            document = assets.Document(file.name);
         } catch (const engine::FormatError& e) {
-            problems.push_back(e.what());  // already "file:line:column: what"
+            problems.push_back(e.what());  // "file: cannot be read ..." or "file:line:column: what"
             continue;
         }
-        ContentReader reader(path);
+        ContentReader reader(assets.PathOf(file.name));
         file.read(document, reader);
         problems.insert(problems.end(), reader.Problems().begin(), reader.Problems().end());
     }

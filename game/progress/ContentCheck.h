@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,20 +12,30 @@
 #include "engine/core/Math.h"
 #include "game/progress/ContentReader.h"
 
+namespace engine {
+class Assets;
+}
+
 namespace game {
 
-// One content file the game loads by name, with the reader loading uses.
+// One content file the game loads by name, with the reader loading uses. Sound records are
+// kept for loading to take as they are: the check is the first read of every file.
 struct ContentFile {
     std::string name;
-    std::function<void(const nlohmann::json&, ContentReader&)> read;
+    std::function<void(const std::shared_ptr<const nlohmann::json>&, ContentReader&)> read;
 };
 
 template <class T>
 ContentFile ContentFileOf(std::string name) {
-    return {std::move(name), [](const nlohmann::json& document, ContentReader& reader) { ReadRecords<T>(document, reader); }};
+    return {std::move(name), [](const std::shared_ptr<const nlohmann::json>& document, ContentReader& reader) {
+                std::shared_ptr<const T> records = ReadRecords<T>(*document, reader);
+                if (records && !reader.HasProblems()) KeepRecords<T>(document, std::move(records));
+            }};
 }
 
 std::vector<std::string> CheckContent(const std::string& contentDir, const std::vector<ContentFile>& files);
+// The same through `assets`, whose documents (parsed once) loading then uses.
+std::vector<std::string> CheckContent(engine::Assets& assets, const std::vector<ContentFile>& files);
 
 // Text must stand out from what lies behind it by this much (WCAG 2, normal-size text).
 inline constexpr float MIN_TEXT_CONTRAST = 4.5f;

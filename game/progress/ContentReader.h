@@ -77,6 +77,22 @@ std::shared_ptr<const T> ReadRecords(const nlohmann::json& document, ContentRead
     }
 }
 
+// The records last read from a document of asset type T, with that document. Told apart by
+// identity, never copied or compared: a document may be large or deep. Holding it keeps its
+// address from being reused by another engine's content.
+template <class T>
+struct KeptRecords {
+    static inline std::shared_ptr<const nlohmann::json> source;
+    static inline std::shared_ptr<const T> records;
+};
+
+// Keeps sound records read from `document`, so loading the same document reads it no more.
+template <class T>
+void KeepRecords(const std::shared_ptr<const nlohmann::json>& document, std::shared_ptr<const T> records) {
+    KeptRecords<T>::source = document;
+    KeptRecords<T>::records = std::move(records);
+}
+
 // The asset `name` of the current engine's content, read with T::Read(json, reader). The
 // records are kept while the loaded document stays the same, so repeated access is cheap;
 // content with problems throws engine::FormatError on every access.
@@ -84,16 +100,11 @@ template <class T>
 std::shared_ptr<const T> LoadAsset(const std::string& name) {
     engine::Assets& assets = engine::Engine::Current().Content();
     const std::shared_ptr<const nlohmann::json> document = assets.Document(name);
-    // Told apart by identity, never copied or compared: a document may be large or deep. Holding
-    // it keeps its address from being reused by another engine's content.
-    static std::shared_ptr<const nlohmann::json> s_source;
-    static std::shared_ptr<const T> s_records;
-    if (s_records && s_source == document) return s_records;
+    if (KeptRecords<T>::records && KeptRecords<T>::source == document) return KeptRecords<T>::records;
     ContentReader reader(assets.PathOf(name));
     std::shared_ptr<const T> records = ReadRecords<T>(*document, reader);
     reader.ThrowIfProblems();
-    s_source = document;
-    s_records = records;
+    KeepRecords<T>(document, records);
     return records;
 }
 

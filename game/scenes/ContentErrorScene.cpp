@@ -46,8 +46,8 @@ std::string Wrapped(engine::Text& label, const std::string& text) {
 
 void SetProblems(std::vector<std::string> problems) { Problems() = std::move(problems); }
 
-bool LoadIfContentIsBad(engine::Engine& engine, const std::string& contentDir) {
-    std::vector<std::string> problems = CheckGameContent(contentDir);
+bool LoadIfContentIsBad(engine::Engine& engine) {
+    std::vector<std::string> problems = CheckGameContent(engine.Content());
     if (problems.empty()) return false;
     for (const std::string& p : problems) engine::Log::Error(p);
     SetProblems(std::move(problems));

@@ -15,9 +15,9 @@ namespace game::ContentErrorScene {
 inline constexpr const char* NAME = "ContentError";
 inline constexpr int MAX_SHOWN = 6;  // problems listed on screen; the rest are counted
 
-// Checks every content file in `contentDir`; when any has a problem, logs each one, loads this
-// screen at once and returns true.
-bool LoadIfContentIsBad(engine::Engine& engine, const std::string& contentDir);
+// Checks every content file of the engine's content folder, leaving the parsed files for the
+// game to load; when any has a problem, logs each one, loads this screen at once and returns true.
+bool LoadIfContentIsBad(engine::Engine& engine);
 
 void SetProblems(std::vector<std::string> problems);
 void Build(engine::Scene& scene);

@@ -29,4 +29,6 @@ std::vector<std::string> CheckGameContent(const std::string& contentDir) {
     return CheckContent(contentDir, GameContentFiles());
 }
 
+std::vector<std::string> CheckGameContent(engine::Assets& assets) { return CheckContent(assets, GameContentFiles()); }
+
 }  // namespace game

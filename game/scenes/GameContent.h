@@ -13,5 +13,6 @@ const std::vector<ContentFile>& GameContentFiles();
 
 // CheckContent over every file of the game.
 std::vector<std::string> CheckGameContent(const std::string& contentDir);
+std::vector<std::string> CheckGameContent(engine::Assets& assets);
 
 }  // namespace game

@@ -10,10 +10,12 @@
 #include "game/progress/Categories.h"
 #include "game/progress/ContentReader.h"
 #include "game/progress/GameSettings.h"
+#include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameContent.h"
 #include "ProgressTestSupport.h"
 
 using namespace game;
+using progress_tests::ContentDirWith;
 using progress_tests::FixtureDir;
 using progress_tests::ProgressTest;
 
@@ -69,6 +71,28 @@ TEST_F(ContentAssets, ShippedContentLoadsAndPassesTheCheck) {
     EXPECT_STREQ(GameSettings::DAILY_REWARD_SETTING, "_dailyRewardSetting");
 
     EXPECT_EQ(Joined(CheckGameContent(engine::Harness::DefaultContentDir())), "");
+}
+
+// The start-up check is the only read of the files: what it found sound is what the game plays,
+// even if a file is damaged on disk afterwards, and a bad file is still caught first.
+TEST_F(ContentAssets, TheGamePlaysTheContentTheCheckRead) {
+    engine::HarnessOptions o;
+    const std::string dir = ContentDirWith("");
+    o.contentDir = dir;
+    engine::Harness& h = Start(std::move(o));
+    ASSERT_FALSE(ContentErrorScene::LoadIfContentIsBad(h.GetEngine()));
+    for (const char* file : {"Categories.json", "GameSettings.json"}) std::ofstream(dir + "/" + file) << "{ damaged";
+    std::shared_ptr<const Categories> categories;
+    ASSERT_NO_THROW(categories = Categories::Default());
+    EXPECT_EQ((*categories)[0].name, "Animals");
+    EXPECT_EQ(categories.get(), Categories::Default().get());
+    EXPECT_NO_THROW(GameSettings::Default());
+
+    engine::HarnessOptions bad;
+    bad.contentDir = FixtureDir("bad_word");
+    engine::Harness& h2 = Start(std::move(bad));
+    EXPECT_EQ(CheckGameContent(h2.GetEngine().Content()).size(), 1u);
+    EXPECT_THROW(Categories::Default(), engine::FormatError) << "records of a bad file are never kept";
 }
 
 TEST_F(ContentAssets, CheckNamesTheFileAndPlaceOfABadWord) {
