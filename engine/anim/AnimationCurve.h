@@ -4,7 +4,10 @@
 // modes: looping belongs to the clip that plays the curve.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
+
+#include "engine/core/Recycler.h"
 
 namespace engine {
 
@@ -16,7 +19,8 @@ struct Keyframe {
 class AnimationCurve {
 public:
     AnimationCurve() = default;
-    explicit AnimationCurve(std::vector<Keyframe> keys);
+    explicit AnimationCurve(const std::vector<Keyframe>& keys);
+    explicit AnimationCurve(std::initializer_list<Keyframe> keys);
 
     // A straight line from (t0, v0) to (t1, v1).
     static AnimationCurve Linear(float t0, float v0, float t1, float v1);
@@ -32,7 +36,7 @@ public:
     void SmoothTangents();
 
     float Evaluate(float t) const;
-    const std::vector<Keyframe>& Keys() const { return _keys; }
+    const RecycledVector<Keyframe>& Keys() const { return _keys; }
     bool Empty() const { return _keys.empty(); }
     float StartTime() const { return _keys.empty() ? 0.0f : _keys.front().time; }
     float EndTime() const { return _keys.empty() ? 0.0f : _keys.back().time; }
@@ -40,7 +44,8 @@ public:
     float Length() const { return EndTime() - StartTime(); }
 
 private:
-    std::vector<Keyframe> _keys;
+    // Recycled: curves are copied into the routines and looks that play makes and drops.
+    RecycledVector<Keyframe> _keys;
 };
 
 }  // namespace engine

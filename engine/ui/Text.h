@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/FontSet.h"
 #include "engine/render/TextLayout.h"
@@ -18,6 +19,7 @@ public:
     void SetText(std::string text) { _text = std::move(text); }
     // Copies into the text's own storage, which keeps its capacity: no allocation once grown.
     void SetText(const char* text);
+    void AppendText(std::string_view more) { _text.append(more); }
     int Font() const { return _font; }
     void SetFont(int font) { _font = font; }
     float FontSize() const { return _fontSize; }

@@ -11,8 +11,8 @@
 
 namespace game {
 
-std::vector<engine::Ref<CoinEffectTileUI>> CoinBlastEffect::Blash(int count) {
-    std::vector<engine::Ref<CoinEffectTileUI>> coins;
+engine::RecycledVector<engine::Ref<CoinEffectTileUI>> CoinBlastEffect::Blash(int count) {
+    engine::RecycledVector<engine::Ref<CoinEffectTileUI>> coins;
     if (count <= 0) return coins;
     if (!_coinEffectTileUI) throw engine::InvalidOperationError("CoinBlastEffect " + Name() + " has no coin template");
     engine::Engine& e = GetGameObject().GetEngine();

@@ -29,7 +29,7 @@ public:
 
     // Makes `count` coins at once, given in creation order; none for a count of 0 or less.
     // Throws engine::InvalidOperationError when no coin template is set or it makes no coin.
-    std::vector<engine::Ref<CoinEffectTileUI>> Blash(int count);
+    engine::RecycledVector<engine::Ref<CoinEffectTileUI>> Blash(int count);
 
     void Update() override;
 

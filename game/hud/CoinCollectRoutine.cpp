@@ -53,7 +53,7 @@ engine::Routine CoinCollectRoutine::CollectCoinEnumerator(engine::Component* hos
     const engine::Ref<engine::Component> host(hostComponent);
     CoinBlastEffect* effect = setup.coinBlastEffect.Get();
     if (burstPoint && effect) effect->GetTransform().SetPosition({burstPoint->x, burstPoint->y, 0});
-    std::vector<engine::Ref<CoinEffectTileUI>> coins;
+    engine::RecycledVector<engine::Ref<CoinEffectTileUI>> coins;
     if (effect) coins = effect->Blash(count);
     co_await engine::Seconds(TUMBLE_SECONDS);
 

@@ -1,6 +1,7 @@
 #include "game/hud/GamePlayPanel.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -55,20 +56,20 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// The characters of a UTF-8 word, each as its own UTF-8 text, so typing never splits one.
-std::vector<std::string> Characters(const std::string& word) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < word.size();) {
-        size_t n = 1;
-        const auto lead = static_cast<unsigned char>(word[i]);
-        if (lead >= 0xF0) n = 4;
-        else if (lead >= 0xE0) n = 3;
-        else if (lead >= 0xC0) n = 2;
-        n = std::min(n, word.size() - i);
-        out.push_back(word.substr(i, n));
-        i += n;
-    }
-    return out;
+// The bytes of the UTF-8 character that starts at `i`, so typing never splits one.
+size_t CharacterLength(const std::string& word, size_t i) {
+    size_t n = 1;
+    const auto lead = static_cast<unsigned char>(word[i]);
+    if (lead >= 0xF0) n = 4;
+    else if (lead >= 0xE0) n = 3;
+    else if (lead >= 0xC0) n = 2;
+    return std::min(n, word.size() - i);
+}
+
+size_t CharacterCount(const std::string& word) {
+    size_t count = 0;
+    for (size_t i = 0; i < word.size(); i += CharacterLength(word, i)) ++count;
+    return count;
 }
 
 engine::Vector2 XY(engine::Vector3 v) { return {v.x, v.y}; }
@@ -159,7 +160,7 @@ engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) 
 
     startScale = _wordGroup ? _wordGroup->GetTransform().LocalScale().x : SHRUNK_SCALE;
     PlayClipIfCan(_throwClip, CLIP_VOLUME);
-    const float targetCenterScale = TargetCenterScale(Characters(word).size());
+    const float targetCenterScale = TargetCenterScale(CharacterCount(word));
     engine::Routine enter = SimpleCoroutine::MoveTowardsEnumerator(
         0, 1,
         [this, startScale, targetCenterScale](float n) {
@@ -177,8 +178,10 @@ engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) 
     if (GameIsOver()) co_return;
 
     SetWordText("");
-    for (const std::string& character : Characters(word)) {
-        if (engine::Text* text = _wordTxt.Get()) text->SetText(text->GetText() + character);
+    for (size_t at = 0; at < word.size();) {
+        const std::string_view character(word.data() + at, CharacterLength(word, at));
+        at += character.size();
+        if (engine::Text* text = _wordTxt.Get()) text->AppendText(character);
         PlayClipIfCan(_typeSoundClip, CLIP_VOLUME);
         co_await engine::Seconds(TYPE_INTERVAL);
         if (GameIsOver()) co_return;
@@ -236,8 +239,15 @@ engine::Routine GamePlayPanel::FoundLetterRight(LetterTile* tile, bool complete)
     const char16_t letter = tile ? tile->Letter() : u'\0';
     PlayClipIfCan(_tileClickClip, CLIP_VOLUME);
 
-    engine::Ref<engine::GameObject> flying;
-    engine::Vector3 startTextPosition{};
+    // The flight's callbacks point at this, in the routine's own frame, so that they stay small
+    // enough to hold no allocation.
+    struct Flight {
+        engine::Ref<engine::GameObject> letter;
+        engine::Vector3 from{};
+        float curveDistance = 0, maxCurvePoint = 0;
+    } path;
+    engine::Ref<engine::GameObject>& flying = path.letter;
+    engine::Vector3& startTextPosition = path.from;
     if (tile) {
         const engine::Vector3 world = tile->GetTransform().Position();
         const engine::Camera* camera = Camera();
@@ -255,19 +265,19 @@ engine::Routine GamePlayPanel::FoundLetterRight(LetterTile* tile, bool complete)
             g->GetTransform().SetPosition(startTextPosition);
         }
     }
-    float curveDistance = 0, maxCurvePoint = 0;
-    CalculateApproximateMoveCurve(XY(startTextPosition), XY(WordGroupPosition()), curveDistance, maxCurvePoint);
+    CalculateApproximateMoveCurve(XY(startTextPosition), XY(WordGroupPosition()), path.curveDistance,
+                                  path.maxCurvePoint);
 
     engine::Routine flight = SimpleCoroutine::MoveTowardsEnumerator(
         0, 1,
-        [this, flying, startTextPosition, curveDistance, maxCurvePoint](float n) {
-            engine::GameObject* g = flying.Get();
+        [this, at = &path](float n) {
+            engine::GameObject* g = at->letter.Get();
             if (!g) return;
-            const engine::Vector2 p = CalculateCurvePoint(XY(startTextPosition), XY(WordGroupPosition()),
-                                                          curveDistance, n, maxCurvePoint);
+            const engine::Vector2 p = CalculateCurvePoint(XY(at->from), XY(WordGroupPosition()), at->curveDistance, n,
+                                                          at->maxCurvePoint);
             g->GetTransform().SetPosition({p.x, p.y, 0});
         },
-        [flying] { engine::Destroy(flying.Get()); }, LETTER_FLIGHT_SPEED);
+        [at = &path] { engine::Destroy(at->letter.Get()); }, LETTER_FLIGHT_SPEED);
     co_await flight;
 
     AppendToWord(letter);
@@ -275,13 +285,12 @@ engine::Routine GamePlayPanel::FoundLetterRight(LetterTile* tile, bool complete)
 
     UpdateLevelProgress();
     PlayClipIfCan(_successClip, CLIP_VOLUME);
-    const engine::Color startWordImgColor = WordImgColor();
-    const engine::Color success = SuccessOrFailColor(SUCCESS_COLOR);
+    const engine::Color flashColors[2] = {WordImgColor(), SuccessOrFailColor(SUCCESS_COLOR)};  // from, to
     engine::Routine flash = SimpleCoroutine::MoveTowardsEnumerator(
         0, 1,
-        [this, startWordImgColor, success](float n) {
+        [this, colors = &flashColors](float n) {
             SetWordGroupScale(engine::mathf::Lerp(1.0f, FLASH_SCALE, n));
-            SetWordImgColor(engine::Color::Lerp(startWordImgColor, success, n));
+            SetWordImgColor(engine::Color::Lerp((*colors)[0], (*colors)[1], n));
         },
         nullptr, FLASH_SPEED);
     co_await flash;

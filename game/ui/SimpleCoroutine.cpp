@@ -23,6 +23,37 @@ void Call(const SimpleCoroutine::FloatAction& action, float value) {
 SimpleCoroutine::SpeedFunction ConstantSpeed(float speed) {
     return [speed](float) { return speed; };
 }
+
+// From start to end, one `next` value a frame; ends on reaching or passing the end. `next` is held
+// in the routine's own (recycled) frame, so a large one costs no allocation of its own.
+template <class Next>
+Routine TweenBy(float start, float end, SimpleCoroutine::FloatAction onCallOnFrame, SimpleCoroutine::Action onFinished,
+                Next next) {
+    if (std::fabs(start - end) < std::numeric_limits<float>::denorm_min()) {
+        Call(onFinished);
+        co_return;
+    }
+    float value = start;
+    for (;;) {
+        value = next(value);
+        if ((start < end && value >= end) || (start > end && value <= end)) {
+            Call(onCallOnFrame, end);
+            Call(onFinished);
+            co_return;
+        }
+        Call(onCallOnFrame, value);
+        co_await engine::NextFrame();
+    }
+}
+
+// One step towards the end at the speed the function gives for the current value.
+struct TowardsAtSpeed {
+    float end;
+    SimpleCoroutine::SpeedFunction speed;
+    float operator()(float value) const {
+        return engine::mathf::MoveTowards(value, end, speed(value) * engine::Time::DeltaTime());
+    }
+};
 }  // namespace
 
 SimpleCoroutine* SimpleCoroutine::Create(engine::GameObject* go, bool autoDestruct) {
@@ -118,10 +149,8 @@ Routine SimpleCoroutine::MoveTowardsEnumerator(float start, float end, FloatActi
 Routine SimpleCoroutine::MoveTowardsEnumerator(float start, float end, FloatAction onCallOnFrame,
                                                Action onFinished, SpeedFunction speed) {
     if (!speed) speed = ConstantSpeed(1.0f);
-    std::function<float(float)> next = [end, speed = std::move(speed)](float value) {
-        return engine::mathf::MoveTowards(value, end, speed(value) * engine::Time::DeltaTime());
-    };
-    Routine tween = Tween(start, end, std::move(onCallOnFrame), std::move(onFinished), std::move(next));
+    Routine tween =
+        TweenBy(start, end, std::move(onCallOnFrame), std::move(onFinished), TowardsAtSpeed{end, std::move(speed)});
     co_await tween;
 }
 
@@ -140,21 +169,7 @@ Routine SimpleCoroutine::MoveTowardsAngleEnumerator(float start, float end, Floa
 
 Routine SimpleCoroutine::Tween(float start, float end, FloatAction onCallOnFrame, Action onFinished,
                                std::function<float(float)> next) {
-    if (std::fabs(start - end) < std::numeric_limits<float>::denorm_min()) {
-        Call(onFinished);
-        co_return;
-    }
-    float value = start;
-    for (;;) {
-        value = next(value);
-        if ((start < end && value >= end) || (start > end && value <= end)) {
-            Call(onCallOnFrame, end);
-            Call(onFinished);
-            co_return;
-        }
-        Call(onCallOnFrame, value);
-        co_await engine::NextFrame();
-    }
+    return TweenBy(start, end, std::move(onCallOnFrame), std::move(onFinished), std::move(next));
 }
 
 // ------------------------------------------------------------------ on this runner
