@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/PlainJson.h"
 #include "engine/core/Errors.h"
 
 namespace engine {
@@ -127,13 +128,15 @@ std::string Assets::PathOf(const std::string& name) const {
 }
 
 Json Assets::Parse(const std::string& text, const std::string& fileName) {
+    Json document;
+    if (ParsePlainJson(text, document, MAX_DEPTH)) return document;
     const auto where = [&](size_t offset) {
         const auto [line, column] = PlaceOf(text, offset);
         return fileName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
     };
     if (const size_t at = TooDeepAt(text, MAX_DEPTH); at != std::string::npos)
         throw FormatError(where(at) + "nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
-    Json document;
+    document = Json();
     DocumentBuilder builder(document);
     bool parsed = false;
     try {
