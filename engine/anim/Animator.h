@@ -54,7 +54,7 @@ private:
     void Begin(int index);
     void Sample() const;
 
-    std::vector<State> _states;
+    RecycledVector<State> _states;  // recycled: animated effects are made and dropped in play
     std::string _entry;
     int _current = -1;
     float _time = 0.0f;  // seconds into the current state

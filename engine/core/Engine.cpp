@@ -189,7 +189,11 @@ void Engine::EndBatch() {
 // ---------------------------------------------------------------- objects
 
 GameObject* Engine::CreateGameObject(const std::string& name, GameObject* parent) {
-    auto owned = std::make_unique<GameObject>(*this, name);
+    return CreateGameObject(GameObject::MakeName(name), parent);
+}
+
+GameObject* Engine::CreateGameObject(ObjectName name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = owned.get();
     if (parent) {
         raw->_parent = parent;

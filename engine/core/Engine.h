@@ -76,6 +76,7 @@ public:
 
     // --- objects
     GameObject* CreateGameObject(const std::string& name, GameObject* parent = nullptr);
+    GameObject* CreateGameObject(ObjectName name, GameObject* parent = nullptr);
     GameObject* Instantiate(const TemplateRef& t, GameObject* parent = nullptr);
     GameObject* Instantiate(const TemplateRef& t, Vector3 position, GameObject* parent = nullptr);
     void Destroy(GameObject* object);

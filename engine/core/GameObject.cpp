@@ -7,8 +7,14 @@
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, std::string name)
-    : _engine(engine), _name(std::move(name)), _transform(*this) {}
+GameObject::GameObject(Engine& engine, std::string name) : GameObject(engine, MakeName(std::move(name))) {}
+
+GameObject::GameObject(Engine& engine, ObjectName name)
+    : _engine(engine), _name(name ? std::move(name) : MakeName({})), _transform(*this) {}
+
+ObjectName GameObject::MakeName(std::string name) {
+    return std::allocate_shared<std::string>(RecyclingAllocator<std::string>(), std::move(name));
+}
 
 GameObject::~GameObject() {
     // Children and components go in reverse order of creation.
@@ -88,7 +94,7 @@ void GameObject::BeginDestroy() {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     for (GameObject* p = parent; p; p = p->_parent)
-        if (p == this) throw InvalidOperationError("SetParent: " + _name + " cannot become its own descendant");
+        if (p == this) throw InvalidOperationError("SetParent: " + *_name + " cannot become its own descendant");
     const Vector3 worldPos = _transform.Position();
     const Quaternion worldRot = _transform.Rotation();
     const Vector3 worldScale = _transform.LossyScale();
@@ -118,7 +124,7 @@ GameObject* GameObject::Find(const std::string& path) const {
     const auto slash = path.find('/');
     const std::string head = path.substr(0, slash);
     for (const auto& ch : _children) {
-        if (ch->IsAlive() && ch->_name == head)
+        if (ch->IsAlive() && *ch->_name == head)
             return slash == std::string::npos ? ch.get() : ch->Find(path.substr(slash + 1));
     }
     return nullptr;

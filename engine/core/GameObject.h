@@ -19,13 +19,20 @@ namespace engine {
 class Scene;
 class Engine;
 
+// A name objects can share: a template makes its long names once, so that making an object of it
+// copies no text (a name past the short-string size would otherwise allocate each time).
+using ObjectName = std::shared_ptr<const std::string>;
+
 class GameObject final : public Object {
 public:
     GameObject(Engine& engine, std::string name);
+    GameObject(Engine& engine, ObjectName name);
     ~GameObject() override;
 
-    const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    static ObjectName MakeName(std::string name);
+
+    const std::string& Name() const { return *_name; }
+    void SetName(std::string name) { _name = MakeName(std::move(name)); }
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
     Engine& GetEngine() const { return _engine; }
@@ -99,7 +106,7 @@ private:
     std::unique_ptr<Component> DetachComponent(Component* c);
 
     Engine& _engine;
-    std::string _name;
+    ObjectName _name;
     Transform _transform;
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;

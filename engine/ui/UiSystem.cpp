@@ -122,10 +122,18 @@ void UiSystem::RemoveCanvas(Canvas* canvas) {
 
 const std::vector<Canvas*>& UiSystem::Canvases() {
     if (!_sorted) {
-        std::stable_sort(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {
+        // An insertion sort: stable, as std::stable_sort is, without the scratch buffer that one
+        // allocates; the list is a handful of canvases.
+        const auto before = [](const Entry& a, const Entry& b) {
             if (a.canvas->SortOrder() != b.canvas->SortOrder()) return a.canvas->SortOrder() < b.canvas->SortOrder();
             return a.sequence < b.sequence;
-        });
+        };
+        for (size_t i = 1; i < _entries.size(); ++i) {
+            const Entry moving = _entries[i];
+            size_t j = i;
+            for (; j > 0 && before(moving, _entries[j - 1]); --j) _entries[j] = _entries[j - 1];
+            _entries[j] = moving;
+        }
         _canvases.clear();
         for (const Entry& e : _entries) _canvases.push_back(e.canvas);
         _sorted = true;

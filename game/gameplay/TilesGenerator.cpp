@@ -29,7 +29,7 @@ engine::TemplateRef PickFrom(const std::vector<engine::TemplateRef>& wanted,
 }
 
 template <class T>
-void DropDead(std::vector<engine::Ref<T>>& list) {
+void DropDead(engine::RecycledVector<engine::Ref<T>>& list) {
     list.erase(std::remove_if(list.begin(), list.end(), [](const engine::Ref<T>& r) { return !r; }), list.end());
 }
 

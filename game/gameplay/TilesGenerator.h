@@ -60,8 +60,8 @@ public:
     // One letter per byte, into the kept storage (no allocation once it has grown).
     void SetTargetLetters(std::string_view letters) { _targetLetters.assign(letters.begin(), letters.end()); }
     // The live groups and divider lines, oldest first.
-    const std::vector<engine::Ref<Group>>& Tiles() const { return _tiles; }
-    const std::vector<engine::Ref<engine::GameObject>>& DivideLineTiles() const { return _divideLineTiles; }
+    const engine::RecycledVector<engine::Ref<Group>>& Tiles() const { return _tiles; }
+    const engine::RecycledVector<engine::Ref<engine::GameObject>>& DivideLineTiles() const { return _divideLineTiles; }
 
     engine::Event<Tile*> TileClicked;
 
@@ -93,8 +93,8 @@ private:
     float _frontCoverageMargin = 0.5f;
     float _endCoverage = 5.0f;
 
-    std::vector<engine::Ref<Group>> _tiles;
-    std::vector<engine::Ref<engine::GameObject>> _divideLineTiles;
+    engine::RecycledVector<engine::Ref<Group>> _tiles;
+    engine::RecycledVector<engine::Ref<engine::GameObject>> _divideLineTiles;
     std::u16string _targetLetters = u"ABC";
 };
 

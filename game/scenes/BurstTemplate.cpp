@@ -24,9 +24,10 @@ void AddLayer(engine::GameObject& go, const BurstLook& look, engine::Color color
 
 engine::TemplateRef MakeBurstTemplate(const std::string& name, const BurstLook& look, engine::Color circles,
                                       engine::Color sparks, float sparkSizeScale, int sortingOrder) {
+    const engine::ObjectName objectName = engine::GameObject::MakeName(name);
     return engine::MakeTemplate(name, [=](engine::GameObject* parent) {
         engine::Engine& e = engine::Engine::Current();
-        engine::GameObject* root = e.CreateGameObject(name, parent);
+        engine::GameObject* root = e.CreateGameObject(objectName, parent);
         AddLayer(*root, look, circles, look.burstCount, 1.0f, engine::ShapeKind::Circle, sortingOrder);
         AddLayer(*e.CreateGameObject("Sparks", root), look, sparks, look.burstCount / 2, sparkSizeScale,
                  engine::ShapeKind::Diamond, sortingOrder);

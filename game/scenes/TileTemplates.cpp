@@ -66,7 +66,8 @@ const std::vector<Arrangement>& Arrangements() {
     return all;
 }
 
-GameObject* Make(const std::string& name, GameObject* parent, Vector3 local = {}) {
+template <class Name>
+GameObject* Make(const Name& name, GameObject* parent, Vector3 local = {}) {
     GameObject* go = engine::Engine::Current().CreateGameObject(name, parent);
     go->GetTransform().SetLocalPosition(local);
     return go;
@@ -132,8 +133,9 @@ Tile* BuildTile(GameObject* group, const std::string& name, Vector3 local, bool 
 
 engine::TemplateRef MakeGroupTemplate(const Arrangement& arrangement, std::shared_ptr<const FieldSettings> settings,
                                       engine::TemplateRef breakEffect) {
-    return engine::MakeTemplate(arrangement.name, [arrangement, settings, breakEffect](GameObject* parent) {
-        GameObject* root = Make(arrangement.name, parent);
+    const engine::ObjectName name = GameObject::MakeName(arrangement.name);
+    return engine::MakeTemplate(arrangement.name, [arrangement, name, settings, breakEffect](GameObject* parent) {
+        GameObject* root = Make(name, parent);
         Group* group = arrangement.letterGroup ? root->AddComponent<LetterGroup>() : root->AddComponent<Group>();
         group->tileBreakEffectPrefab = breakEffect;
         int index = 0;

@@ -58,7 +58,7 @@ TEST_F(FieldSceneRun, FieldMovesOnAndTrimsBehindTheCamera) {
 
 TEST_F(FieldSceneRun, BreakKeyEmptiesEveryGroupAndItsBurstsGo) {
     h.Step(30);
-    const std::vector<Ref<Group>> before = generator->Tiles();
+    const auto before = generator->Tiles();
     h.PressKey(Key::B);
     for (const auto& group : before) EXPECT_TRUE(group->Tiles().empty());
     ASSERT_NE(e.Find("TileBreakEffect"), nullptr);
