@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -63,7 +64,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+            if (T* t = As<T>(c.get()); t && t->IsAlive()) return t;
         return nullptr;
     }
     template <class T>
@@ -97,6 +98,14 @@ public:
     void DontDestroyOnLoad();
 
 private:
+    // Nothing derives from a final class, so its exact type decides without a cast's search of
+    // the class tree (layout asks for rectangles thousands of times while a scene is built).
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>) return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else return dynamic_cast<T*>(c);
+    }
+
     friend class Engine;
     friend class Scene;
     friend class Component;
