@@ -1,5 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "game/scenes/AdsShowcaseScene.h"
 #include "game/scenes/PanelsScene.h"
@@ -16,6 +17,8 @@
 namespace game {
 
 void RegisterGameScenes(engine::Engine& engine) {
+    // Sounds are made on another thread from start-up on, so none is made in a frame of play.
+    engine::ClipLibrary::MakeAhead();
     engine.RegisterScene("Empty", [](engine::Scene&) {});
     game::RegisterPanelsScenes(engine);
     game::RegisterAdsShowcaseScenes(engine);
