@@ -341,6 +341,22 @@ void Engine::ApplySceneLoad() {
         Log::Error("building scene " + name + " failed: " + e.what());
     }
     EndBatch();
+    WarmGlyphs();
+}
+
+// A scene just built is drawn once into a list nobody sees, so that its labels and icons are in
+// the glyph atlas before its first frame: rasterizing belongs to the frame that loads, not to
+// play. Only where frames are drawn; drawing lays out nothing a settled frame would not.
+void Engine::WarmGlyphs() {
+    if (!_drawEveryFrame || !_atlas) return;
+    _warmList.Clear();
+    _warmList.screenWidth = _screenWidth;
+    _warmList.screenHeight = _screenHeight;
+    _warmList.pages = &_atlas->Pages();
+    RenderContext ctx{*this, _warmList};
+    DrawDrawables(ctx, false);  // the frame's own draw reports what fails
+    _warmList.Clear();
+    _atlas->KeepSparePage();
 }
 
 // ---------------------------------------------------------------- the frame
@@ -394,6 +410,21 @@ void Engine::RunPhase(const char* what) {
     }
 }
 
+void Engine::DrawDrawables(RenderContext& ctx, bool reportFailures) {
+    ++_walking;
+    const size_t n = _drawables.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _drawables[i];
+        if (!c || !c->_enabledCalled) continue;
+        try {
+            c->Draw(ctx);
+        } catch (const std::exception& e) {
+            if (reportFailures) Log::Error("Draw of " + c->Name() + " failed: " + e.what());
+        }
+    }
+    --_walking;
+}
+
 void Engine::RunDraw() {
     _drawList.Clear();
     _drawingThisFrame = _drawEveryFrame || !_screenshotRequests.empty();
@@ -410,18 +441,7 @@ void Engine::RunDraw() {
     _drawList.screenHeight = _screenHeight;
     _drawList.pages = _atlas ? &_atlas->Pages() : nullptr;
     RenderContext ctx{*this, _drawList};
-    ++_walking;
-    const size_t n = _drawables.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _drawables[i];
-        if (!c || !c->_enabledCalled) continue;
-        try {
-            c->Draw(ctx);
-        } catch (const std::exception& e) {
-            Log::Error("Draw of " + c->Name() + " failed: " + e.what());
-        }
-    }
-    --_walking;
+    DrawDrawables(ctx, true);
     RunPhase<Component::PHASE_ON_GUI, &Component::OnGUI>("OnGUI");
     _drawList.Sort();
 }

@@ -140,6 +140,8 @@ private:
     void RunPhase(const char* what);
     void CompactPhase(int phase);
     void RunDraw();
+    void DrawDrawables(RenderContext& ctx, bool reportFailures);
+    void WarmGlyphs();
     void FlushDestroyed();
     void ApplySceneLoad();
     void CompactRegistry();
@@ -182,6 +184,7 @@ private:
     bool _drawEveryFrame = true;
     bool _drawingThisFrame = true;
     DrawList _drawList;
+    DrawList _warmList;  // a just-built scene drawn for nobody; see WarmGlyphs
     std::vector<std::function<void(Engine&)>> _afterInput, _afterDraw;
     std::vector<std::string> _screenshotRequests;
 };

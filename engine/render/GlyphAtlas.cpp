@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/TextLayout.h"
+
 namespace engine {
 
 namespace {
@@ -47,35 +49,39 @@ void GlyphAtlas::Clear() {
     }
 }
 
+const GlyphAtlas::Entry* GlyphAtlas::Find(int font, uint32_t codepoint, int step, bool mayStartOver) {
+    const uint64_t key = Key(font, step, codepoint);
+    if (const auto it = _entries.find(key); it != _entries.end()) return &it->second;
+    const Font* requested = GetFont(font);
+    int useFont = font;
+    int glyph = requested->GlyphIndex(codepoint);
+    const Font* fallback = GetFont(_fallback);
+    if (glyph == 0 && fallback != nullptr && fallback->IsLoaded()) {
+        const int other = fallback->GlyphIndex(codepoint);
+        if (other != 0) {
+            useFont = _fallback;
+            glyph = other;
+        }
+    }
+    Entry entry;
+    if (!Rasterize(useFont, glyph, SizeOfStep(step), entry)) {
+        // Too large for any page: nothing to draw.
+        if (static_cast<int>(_pages.size()) < MAX_PAGES || !mayStartOver) return nullptr;
+        // Out of room: start over. Commands already emitted this frame may show stale texels
+        // for one frame; the game uses few sizes, so this is rare.
+        Clear();
+        if (!Rasterize(useFont, glyph, SizeOfStep(step), entry)) return nullptr;
+    }
+    ++_rasterized;
+    return &_entries.emplace(key, entry).first->second;
+}
+
 bool GlyphAtlas::Get(int font, uint32_t codepoint, float pixelSize, GlyphInfo& out) {
     const Font* requested = GetFont(font);
     if (requested == nullptr || !requested->IsLoaded() || !(pixelSize > 0.0f)) return false;
-    const int step = SizeStepIndex(pixelSize);
-    const uint64_t key = Key(font, step, codepoint);
-    auto it = _entries.find(key);
-    if (it == _entries.end()) {
-        int useFont = font;
-        int glyph = requested->GlyphIndex(codepoint);
-        const Font* fallback = GetFont(_fallback);
-        if (glyph == 0 && fallback != nullptr && fallback->IsLoaded()) {
-            const int other = fallback->GlyphIndex(codepoint);
-            if (other != 0) {
-                useFont = _fallback;
-                glyph = other;
-            }
-        }
-        Entry entry;
-        if (!Rasterize(useFont, glyph, SizeOfStep(step), entry)) {
-            // Too large for any page: nothing to draw.
-            if (static_cast<int>(_pages.size()) < MAX_PAGES) return false;
-            // Out of room: start over. Commands already emitted this frame may show stale texels
-            // for one frame; the game uses few sizes, so this is rare.
-            Clear();
-            if (!Rasterize(useFont, glyph, SizeOfStep(step), entry)) return false;
-        }
-        it = _entries.emplace(key, entry).first;
-    }
-    const Entry& e = it->second;
+    const Entry* found = Find(font, codepoint, SizeStepIndex(pixelSize), true);
+    if (found == nullptr) return false;
+    const Entry& e = *found;
     const float k = pixelSize / e.rasterSize;
     out.font = e.font;
     out.glyph = e.glyph;
@@ -90,6 +96,24 @@ bool GlyphAtlas::Get(int font, uint32_t codepoint, float pixelSize, GlyphInfo& o
     out.height = e.height * k;
     out.advance = _fonts[static_cast<size_t>(e.font)]->GlyphAdvance(e.glyph, pixelSize);
     return true;
+}
+
+int GlyphAtlas::Warm(int font, std::string_view text, float minPixelSize, float maxPixelSize) {
+    const Font* requested = GetFont(font);
+    if (requested == nullptr || !requested->IsLoaded() || !(minPixelSize > 0.0f) || !(maxPixelSize > 0.0f)) return 0;
+    const int first = SizeStepIndex(std::min(minPixelSize, maxPixelSize));
+    const int last = SizeStepIndex(std::max(minPixelSize, maxPixelSize));
+    const long long before = _rasterized;
+    for (int step = first; step <= last; ++step) {
+        for (size_t pos = 0; pos < text.size();) {
+            const uint32_t cp = DecodeUtf8(text, pos);
+            const bool known = _entries.count(Key(font, step, cp)) != 0;
+            // A glyph that does not fit is no reason to stop; full pages are.
+            if (!known && Find(font, cp, step, false) == nullptr && static_cast<int>(_pages.size()) >= MAX_PAGES)
+                return static_cast<int>(_rasterized - before);
+        }
+    }
+    return static_cast<int>(_rasterized - before);
 }
 
 bool GlyphAtlas::Rasterize(int font, int glyph, float rasterSize, Entry& entry) {
@@ -152,6 +176,11 @@ bool GlyphAtlas::PlaceOnPage(PageSpace& space, int w, int h, int& x, int& y) con
     y = space.top;
     space.top += h;
     return true;
+}
+
+void GlyphAtlas::KeepSparePage() {
+    if (static_cast<int>(_pages.size()) >= MAX_PAGES) return;
+    if (_space.empty() || _space.back().top * 2 > _pageSize) AddPage();
 }
 
 void GlyphAtlas::AddPage() {

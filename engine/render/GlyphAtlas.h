@@ -1,11 +1,13 @@
 // Caches glyph coverage bitmaps on 8-bit atlas pages that glyph draw commands sample.
 // Glyphs are rasterized at quantized sizes (steps of 5%) and drawn scaled down by at most that
 // much, so text stays crisp at every size, including while a label's size animates. When the
-// page budget runs out the atlas starts over. Does not lay out text (TextLayout does).
+// page budget runs out the atlas starts over. Warm rasterizes ahead what a scene will draw, so
+// that play itself rasterizes nothing. Does not lay out text (TextLayout does).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +46,17 @@ public:
     // Finds or rasterizes a glyph. False only for an unknown font id or a non-positive size.
     bool Get(int font, uint32_t codepoint, float pixelSize, GlyphInfo& out);
 
+    // Rasterizes the characters of UTF-8 `text` at every size step from `minPixelSize` to
+    // `maxPixelSize` (either order), so that Get rasterizes nothing anywhere in that range.
+    // Never starts the atlas over: it stops when the pages are full. Returns how many glyphs it
+    // rasterized; the ones already there cost nothing.
+    int Warm(int font, std::string_view text, float minPixelSize, float maxPixelSize);
+    // Adds an empty page now if the last one is more than half full (and the budget allows), so
+    // that glyphs that still come later do not pay for a page in the middle of play.
+    void KeepSparePage();
+    // Glyphs rasterized since the atlas was made, warm-ups included.
+    long long RasterizedCount() const { return _rasterized; }
+
     const std::vector<AlphaPage>& Pages() const { return _pages; }
     // Forgets every glyph; pages keep their memory and bump their version.
     void Clear();
@@ -66,6 +79,9 @@ private:
         int top = 0;  // first row no shelf uses
     };
 
+    // The entry of a glyph, rasterized if new; null when it does not fit (nothing to draw) or
+    // when the pages are full and `mayStartOver` is false.
+    const Entry* Find(int font, uint32_t codepoint, int step, bool mayStartOver);
     bool Rasterize(int font, int glyph, float rasterSize, Entry& entry);
     bool Place(int w, int h, int& page, int& x, int& y);
     bool PlaceOnPage(PageSpace& space, int w, int h, int& x, int& y) const;
@@ -77,6 +93,7 @@ private:
     std::vector<AlphaPage> _pages;
     std::vector<PageSpace> _space;
     std::unordered_map<uint64_t, Entry> _entries;
+    long long _rasterized = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,17 @@ void Text::SetText(const char* text) { _text.assign(text); }
 float Text::PreferredWidth() const { return Measure(*this).x; }
 float Text::PreferredHeight() const { return Measure(*this).y; }
 
+float Text::PixelSize() const { return _fontSize * GetRectTransform().Quad().pixelsPerUnitY; }
+
+int Text::WarmGlyphs(std::string_view characters, float minScale, float maxScale) const {
+    GlyphAtlas* atlas = GetGameObject().GetEngine().Atlas();
+    if (!atlas) return 0;
+    const float size = PixelSize();
+    // A hair either side, so a size that lands on a step's edge here and a rounding away from it
+    // in play still finds its glyph.
+    return atlas->Warm(_font, characters, size * minScale * 0.999f, size * maxScale * 1.001f);
+}
+
 void Text::Emit(UiDrawContext& ctx) const {
     const Color color = DrawColor(ctx.groupAlpha);
     if (!ctx.atlas || _text.empty() || color.a <= 0.0f) return;

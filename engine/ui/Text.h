@@ -35,6 +35,13 @@ public:
     float PreferredWidth() const;
     float PreferredHeight() const;
 
+    // The pixel size the label is drawn at now (font size × the screen's pixels per unit).
+    float PixelSize() const;
+    // Rasterizes `characters` ahead at every size the label reaches while its scale runs from
+    // `minScale` to `maxScale` times today's; returns how many glyphs that took. Nothing
+    // without an atlas.
+    int WarmGlyphs(std::string_view characters, float minScale = 1.0f, float maxScale = 1.0f) const;
+
     void Emit(UiDrawContext& ctx) const override;
 
 private:

@@ -12,6 +12,7 @@
 #include "game/gameplay/LetterTile.h"
 #include "game/gameplay/TilesGenerator.h"
 #include "game/hud/GamePlayPanel.h"
+#include "game/hud/PlayGlyphs.h"
 #include "game/hud/UIManager.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
@@ -86,6 +87,9 @@ void LevelManager::Awake() {
         _levelWords = UpperCase(GetWordsForLevel(_level, words));
         if (CameraController* camera = _cameraController.Get()) camera->SetSpeed(GetSpeedForLevel(_level));
     }
+    // While the scene is still being built, so that play rasterizes no text.
+    if (const game::GamePlayPanel* panel = GamePlayPanel())
+        if (const auto* glyphs = panel->GetComponent<PlayGlyphs>()) glyphs->WarmUp(_levelWords);
 }
 
 void LevelManager::Start() {

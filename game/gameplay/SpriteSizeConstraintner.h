@@ -19,6 +19,10 @@ public:
     bool UpdateContinues() const { return _updateContinues; }
     void SetUpdateContinues(bool every) { _updateContinues = every; }
 
+    // The uniform scale that fits a sprite of `extents` (half sizes) into `box`; -1 when the
+    // sprite has no area or the box no height (nothing to fit).
+    static float FitScale(engine::Vector2 extents, engine::Vector2 box);
+
     // The renderer on this object, looked up at each use.
     engine::SpriteRenderer* SpriteRenderer() const;
     void RefreshSprite();

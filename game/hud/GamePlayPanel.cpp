@@ -22,16 +22,12 @@ namespace game {
 namespace {
 
 constexpr float SHRINK_SPEED = 5.0f;  // the word group's first squeeze, 0.2 s
-constexpr float SHRUNK_SCALE = 0.8f;
-constexpr float PEAK_SCALE = 3.0f;
 constexpr float ENTER_SPEED = 5.0f;  // × the enter curve
 constexpr float EXIT_SPEED = 7.0f;   // × the exit curve
-constexpr float EXIT_START_SCALE = 1.2f;
 constexpr float FADE_ALPHA = 0.7f;
 constexpr float TYPE_INTERVAL = 0.15f;
 constexpr float LETTER_FLIGHT_SPEED = 5.0f;
 constexpr float FLASH_SPEED = 6.0f;
-constexpr float FLASH_SCALE = 1.2f;
 constexpr float CURVE_DISTANCE = 100.0f;  // screen pixels
 constexpr float MAX_CURVE_POINT = 0.3f;
 constexpr int MAX_COINS_DRAWN = 35;  // as many as the menu's reward burst draws at most

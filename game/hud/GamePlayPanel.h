@@ -39,6 +39,11 @@ public:
     static constexpr const char* READY_WORD = "Ready?";
     static constexpr const char* GO_WORD = "Go!";
     static constexpr const char* WORD_PLACEHOLDER = "-----";
+    // The word group's scales while a word is presented and completed.
+    static constexpr float SHRUNK_SCALE = 0.8f;
+    static constexpr float PEAK_SCALE = 3.0f;
+    static constexpr float EXIT_START_SCALE = 1.2f;
+    static constexpr float FLASH_SCALE = 1.2f;
 
     // --- authored (each may be left unset; what is unset is skipped)
     void SetWordGroup(engine::RectTransform* group);

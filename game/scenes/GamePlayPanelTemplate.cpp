@@ -21,6 +21,7 @@
 #include "game/hud/CoinEffectTileUI.h"
 #include "game/hud/FeedbackWord.h"
 #include "game/hud/GamePlayPanel.h"
+#include "game/hud/PlayGlyphs.h"
 #include "game/hud/ScreenEdgeProgressBar.h"
 #include "game/menus/CoinsText.h"
 #include "game/progress/ContentCheck.h"
@@ -190,15 +191,31 @@ engine::TemplateRef CoinPicture(const PanelLook& look) {
 }
 
 // Pops in with a little overshoot, holds, then swells and fades out and removes itself.
-std::shared_ptr<engine::AnimationClip> FeedbackClip(float seconds) {
-    auto clip = std::make_shared<engine::AnimationClip>(FEEDBACK_STATE);
+engine::AnimationCurve FeedbackScale(float seconds) {
     engine::AnimationCurve scale;
     scale.AddKey(0.0f, 0.3f);
     scale.AddKey(0.16f, 1.15f);
     scale.AddKey(0.26f, 1.0f);
     scale.AddKey(seconds * 0.7f, 1.0f);
     scale.AddKey(seconds, 1.25f);
-    clip->AddTrack("", engine::AnimatedProperty::Scale, scale);
+    return scale;
+}
+
+// The lowest and highest scale the pop reaches, overshoot between keys included.
+Vector2 FeedbackScaleRange(float seconds) {
+    const engine::AnimationCurve scale = FeedbackScale(seconds);
+    constexpr int SAMPLES = 1000;
+    Vector2 range{scale.Evaluate(0.0f), scale.Evaluate(0.0f)};
+    for (int i = 1; i <= SAMPLES; ++i) {
+        const float v = scale.Evaluate(seconds * static_cast<float>(i) / SAMPLES);
+        range = {std::min(range.x, v), std::max(range.y, v)};
+    }
+    return range;
+}
+
+std::shared_ptr<engine::AnimationClip> FeedbackClip(float seconds) {
+    auto clip = std::make_shared<engine::AnimationClip>(FEEDBACK_STATE);
+    clip->AddTrack("", engine::AnimatedProperty::Scale, FeedbackScale(seconds));
     engine::AnimationCurve alpha;
     alpha.AddKey(0.0f, 0.0f);
     alpha.AddKey(0.1f, 1.0f);
@@ -261,7 +278,7 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     GameObject& lvlGroup = Box(root, "LevelGroup", TOP_LEFT, look.levelPosition, look.levelSize);
     // The top bar is opaque and covers where tiles enter: a tap on it must not reach a hidden tile.
     Fill(lvlGroup, look.colors.chip, look.levelSize.y * 0.5f);
-    Label(Stretched(lvlGroup, "LevelText"), "Level 1", look.levelFontSize, look.colors.chipText);
+    engine::Text& levelText = Label(Stretched(lvlGroup, "LevelText"), "Level 1", look.levelFontSize, look.colors.chipText);
 
     GameObject& coins = Box(root, "CoinCounter", TOP_RIGHT, look.coinPosition, look.coinSize);
     Fill(coins, look.colors.chip, look.coinSize.y * 0.5f);
@@ -270,7 +287,7 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     GameObject& amount =
         Box(coins, "Amount", MIDDLE_LEFT, {look.coinSize.y + (look.coinSize.x - look.coinSize.y) * 0.45f, 0},
             {look.coinSize.x - look.coinSize.y, look.coinSize.y});
-    Label(amount, "0", look.coinFontSize, look.colors.chipText);
+    engine::Text& amountText = Label(amount, "0", look.coinFontSize, look.colors.chipText);
     // Counts up while the word's coins are still flying in.
     amount.AddComponent<CoinsText>();
 
@@ -286,7 +303,7 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
 
     GameObject& wordGroup = Box(root, "WordGroup", TOP_CENTER, look.normalWordPoint, look.wordSize);
     Fill(Stretched(wordGroup, "WordBg"), look.colors.wordNormal, look.wordCornerRadius);
-    Label(Stretched(wordGroup, "WordText"), "", look.wordFontSize, look.colors.wordText);
+    engine::Text& wordText = Label(Stretched(wordGroup, "WordText"), "", look.wordFontSize, look.colors.wordText);
 
     GameObject& tap = Box(root, "TapToPlayBtn", CENTER, look.tapPosition, look.tapSize);
     auto* tapButton = &PillButton(tap, look.colors.button, look.tapLabel, look.tapFontSize, look.colors.buttonText);
@@ -322,6 +339,11 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     panel->SetSuccessClip(engine::ClipLibrary::Get("Success"));
     panel->SetFailClip(engine::ClipLibrary::Get("Fail"));
     panel->SetTileClickClip(engine::ClipLibrary::Get("Click"));
+
+    auto* glyphs = root.AddComponent<PlayGlyphs>();
+    glyphs->SetLabels(&wordText, &levelText, &amountText);
+    glyphs->SetAnnouncement(look.feedbackFontSize, FeedbackScaleRange(look.feedbackSeconds));
+    glyphs->SetFlyingLetterSize(look.letterFontSize);
     return panel;
 }
 

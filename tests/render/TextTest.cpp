@@ -192,5 +192,51 @@ TEST_F(TextTest, FullAtlasStartsOverAndKeepsWorking) {
     EXPECT_FALSE(small.Get(font, 'W', 400.0f, g));
 }
 
+TEST_F(TextTest, WarmingASizeRangeLeavesNothingToRasterizeInIt) {
+    EXPECT_EQ(atlas.Warm(game, "Go!", 150.0f, 50.0f), 3 * 23) << "three glyphs at each of the 23 steps, either order";
+    const long long warmed = atlas.RasterizedCount();
+    EXPECT_EQ(atlas.Warm(game, "oG!", 60.0f, 140.0f), 0) << "already there";
+    GlyphInfo g;
+    for (float size = 50.0f; size <= 150.0f; size += 0.7f) {
+        ASSERT_TRUE(atlas.Get(game, 'G', size, g));
+        ASSERT_TRUE(atlas.Get(game, '!', size, g));
+    }
+    EXPECT_EQ(atlas.RasterizedCount(), warmed) << "nothing rasterized inside the range";
+    EXPECT_TRUE(atlas.Get(game, 'G', 160.0f, g));
+    EXPECT_EQ(atlas.RasterizedCount(), warmed + 1) << "outside it, as before";
+    EXPECT_EQ(atlas.Warm(game, "G", 0.0f, 40.0f), 0) << "no size, no glyphs";
+}
+
+TEST_F(TextTest, AWarmUpStopsAtFullPagesAndNeverStartsTheAtlasOver) {
+    GlyphAtlas small(128);
+    const int font = small.AddFont(LoadFont("game.ttf"));
+    GlyphInfo g;
+    ASSERT_TRUE(small.Get(font, 'A', 20.0f, g));
+    const uint16_t page = g.page, u = g.u0, v = g.v0;
+    const int made = small.Warm(font, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 20.0f, 120.0f);
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, 26 * 38) << "far more than eight 128x128 pages hold";
+    EXPECT_EQ(static_cast<int>(small.Pages().size()), GlyphAtlas::MAX_PAGES);
+    const long long count = small.RasterizedCount();
+    ASSERT_TRUE(small.Get(font, 'A', 20.0f, g));
+    EXPECT_EQ(small.RasterizedCount(), count) << "the glyph from before the warm-up is still there";
+    EXPECT_EQ(g.page, page);
+    EXPECT_EQ(g.u0, u);
+    EXPECT_EQ(g.v0, v);
+}
+
+TEST_F(TextTest, ASparePageIsAddedOnlyWhenTheLastIsHalfFull) {
+    GlyphAtlas fresh(256);
+    const int font = fresh.AddFont(LoadFont("game.ttf"));
+    fresh.KeepSparePage();
+    EXPECT_EQ(fresh.Pages().size(), 1u) << "an empty atlas gets its first page";
+    fresh.KeepSparePage();
+    EXPECT_EQ(fresh.Pages().size(), 1u) << "an empty page is spare enough";
+    fresh.Warm(font, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 44.0f, 44.0f);
+    ASSERT_EQ(fresh.Pages().size(), 1u);
+    fresh.KeepSparePage();
+    EXPECT_EQ(fresh.Pages().size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine
