@@ -86,8 +86,30 @@ void CheckCategory(const Category& c, const std::string& place, const Json& json
     const Json& words = json["words"];
     const std::string wordsPlace = ContentReader::Field(place, "words");
     if (c.words.empty()) reader.Problem(wordsPlace, "no words");
-    std::map<std::string, size_t> seen;  // upper-cased word → its first index
-    for (size_t i = 0; i < c.words.size(); ++i) {
+    // Words compare upper-cased. Sorted by text, then place, a repeat follows the first word it
+    // repeats; sorting spares a tree of hundreds of nodes at every start.
+    const size_t count = c.words.size();
+    std::vector<std::string> upper(count);
+    std::vector<size_t> order;
+    order.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (!words[i].is_string() || c.words[i].empty()) continue;
+        upper[i] = c.words[i];
+        for (char& ch : upper[i])
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        order.push_back(i);
+    }
+    std::sort(order.begin(), order.end(), [&upper](size_t a, size_t b) {
+        const int byText = upper[a].compare(upper[b]);
+        return byText < 0 || (byText == 0 && a < b);
+    });
+    constexpr size_t FIRST = static_cast<size_t>(-1);
+    std::vector<size_t> repeats(count, FIRST);  // the place of the word each one repeats
+    for (size_t k = 1, first = 0; k < order.size(); ++k) {
+        if (upper[order[k]] == upper[order[first]]) repeats[order[k]] = order[first];
+        else first = k;
+    }
+    for (size_t i = 0; i < count; ++i) {
         if (!words[i].is_string()) continue;
         const std::string& word = c.words[i];
         const auto at = [&] { return ContentReader::Item(wordsPlace, i); };
@@ -95,10 +117,7 @@ void CheckCategory(const Category& c, const std::string& place, const Json& json
             reader.Problem(at(), "empty word");
             continue;
         }
-        std::string upper = word;
-        for (char& ch : upper)
-            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-        for (const char ch : upper) {
+        for (const char ch : upper[i]) {
             if (ch < 'A' || ch > 'Z') {
                 const unsigned code = static_cast<unsigned char>(ch);
                 const std::string shown = code < 32 || code >= 127 ? "character code " + std::to_string(code)
@@ -107,8 +126,7 @@ void CheckCategory(const Category& c, const std::string& place, const Json& json
                 break;
             }
         }
-        const auto [it, inserted] = seen.emplace(std::move(upper), i);
-        if (!inserted) reader.Problem(at(), Quoted(word) + " repeats " + ContentReader::Item(wordsPlace, it->second));
+        if (repeats[i] != FIRST) reader.Problem(at(), Quoted(word) + " repeats " + ContentReader::Item(wordsPlace, repeats[i]));
     }
 }
 

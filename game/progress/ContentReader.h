@@ -80,17 +80,24 @@ std::shared_ptr<const T> ReadRecords(const nlohmann::json& document, ContentRead
 // The records last read from a document of asset type T, with that document. Told apart by
 // identity, never copied or compared: a document may be large or deep. Holding it keeps its
 // address from being reused by another engine's content.
+// The last ones are never destroyed: taking a document apart as the process exits is wasted
+// work (and the largest part of exiting). Replaced ones are freed as usual.
 template <class T>
 struct KeptRecords {
-    static inline std::shared_ptr<const nlohmann::json> source;
-    static inline std::shared_ptr<const T> records;
+    std::shared_ptr<const nlohmann::json> source;
+    std::shared_ptr<const T> records;
+    static KeptRecords& Last() {
+        static KeptRecords* const s_last = new KeptRecords();
+        return *s_last;
+    }
 };
 
 // Keeps sound records read from `document`, so loading the same document reads it no more.
 template <class T>
 void KeepRecords(const std::shared_ptr<const nlohmann::json>& document, std::shared_ptr<const T> records) {
-    KeptRecords<T>::source = document;
-    KeptRecords<T>::records = std::move(records);
+    KeptRecords<T>& kept = KeptRecords<T>::Last();
+    kept.source = document;
+    kept.records = std::move(records);
 }
 
 // The asset `name` of the current engine's content, read with T::Read(json, reader). The
@@ -100,7 +107,8 @@ template <class T>
 std::shared_ptr<const T> LoadAsset(const std::string& name) {
     engine::Assets& assets = engine::Engine::Current().Content();
     const std::shared_ptr<const nlohmann::json> document = assets.Document(name);
-    if (KeptRecords<T>::records && KeptRecords<T>::source == document) return KeptRecords<T>::records;
+    const KeptRecords<T>& kept = KeptRecords<T>::Last();
+    if (kept.records && kept.source == document) return kept.records;
     ContentReader reader(assets.PathOf(name));
     std::shared_ptr<const T> records = ReadRecords<T>(*document, reader);
     reader.ThrowIfProblems();
