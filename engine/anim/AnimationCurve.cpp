@@ -64,4 +64,20 @@ float AnimationCurve::Evaluate(float t) const {
     return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
 }
 
+void AnimationCurve::ValueRange(float& lowest, float& highest) const {
+    lowest = highest = 0.0f;
+    if (_keys.empty()) return;
+    lowest = highest = _keys.front().value;
+    for (const Keyframe& k : _keys) {
+        lowest = std::min(lowest, k.value);
+        highest = std::max(highest, k.value);
+    }
+    constexpr int SAMPLES = 256;
+    for (int i = 0; i <= SAMPLES; ++i) {
+        const float v = Evaluate(StartTime() + Length() * static_cast<float>(i) / SAMPLES);
+        lowest = std::min(lowest, v);
+        highest = std::max(highest, v);
+    }
+}
+
 }  // namespace engine

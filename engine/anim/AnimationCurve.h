@@ -42,6 +42,9 @@ public:
     float EndTime() const { return _keys.empty() ? 0.0f : _keys.back().time; }
     // From the first key to the last.
     float Length() const { return EndTime() - StartTime(); }
+    // The lowest and highest value from the first key to the last, an overshoot between keys
+    // included (found by sampling finely); both 0 for an empty curve.
+    void ValueRange(float& lowest, float& highest) const;
 
 private:
     // Recycled: curves are copied into the routines and looks that play makes and drops.

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -100,6 +101,34 @@ void Animator::Sample() const {
     float t = _time;
     if (length > 0.0f && t > length) t = s.clip->Loop() ? std::fmod(t, length) : length;
     s.clip->Sample(GetGameObject(), t);
+}
+
+namespace {
+
+void WarmTree(const GameObject& g, float minScale, float maxScale) {
+    for (const auto& c : g.Components()) c->WarmGlyphs(minScale, maxScale);
+    for (const auto& child : g.Children()) WarmTree(*child, minScale, maxScale);
+}
+
+}  // namespace
+
+void Animator::WarmAhead() const {
+    for (const State& state : _states) {
+        if (!state.clip) continue;
+        for (const AnimationTrack& track : state.clip->Tracks()) {
+            if (track.property != AnimatedProperty::Scale && track.property != AnimatedProperty::ScaleY) continue;
+            const GameObject* target = track.path.empty() ? &GetGameObject() : GetGameObject().Find(track.path);
+            const float now = target ? target->GetTransform().LocalScale().y : 0.0f;
+            if (!(now > 0.0f)) continue;
+            float lo = 0, hi = 0;
+            track.curve.ValueRange(lo, hi);
+            if (!(hi > 0.0f)) continue;
+            // Tiny sizes are cheap to rasterize when they come; a pop from nothing is not worth
+            // every step up from two pixels.
+            lo = std::max(lo, hi * 0.25f);
+            WarmTree(*target, lo / now, hi / now);
+        }
+    }
 }
 
 }  // namespace engine

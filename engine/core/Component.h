@@ -65,6 +65,15 @@ public:
     // play must not depend on whether a frame is watched.
     virtual void SettleWithoutDrawing() {}
     virtual bool DrawsSomething() const { return false; }
+    // Rasterizes ahead the glyphs this component draws at every size it reaches while its
+    // object's scale runs from `minScale` to `maxScale` times today's (labels, glyph icons).
+    virtual void WarmGlyphs(float minScale, float maxScale) const {
+        (void)minScale;
+        (void)maxScale;
+    }
+    // Once on each component of a scene just built, where frames are drawn: warm what play will
+    // draw beyond the scene's first look (an animator: its labels over the scales it plays).
+    virtual void WarmAhead() const {}
     // The key values a printed scene tree shows for this component; none by default.
     virtual void DescribeFields(FieldWriter&) const {}
 

@@ -347,6 +347,7 @@ void Engine::ApplySceneLoad() {
 // A scene just built is drawn once into a list nobody sees, so that its labels and icons are in
 // the glyph atlas before its first frame: rasterizing belongs to the frame that loads, not to
 // play. Only where frames are drawn; drawing lays out nothing a settled frame would not.
+// Animations that scale labels warm them over their scales too.
 void Engine::WarmGlyphs() {
     if (!_drawEveryFrame || !_atlas) return;
     _warmList.Clear();
@@ -356,6 +357,11 @@ void Engine::WarmGlyphs() {
     RenderContext ctx{*this, _warmList};
     DrawDrawables(ctx, false);  // the frame's own draw reports what fails
     _warmList.Clear();
+    // Then what animations will show, as long as that leaves room for what play brings.
+    for (const Component* c : _registry) {
+        if (static_cast<int>(_atlas->Pages().size()) >= GlyphAtlas::MAX_PAGES - 2) break;
+        if (c && c->IsAlive()) c->WarmAhead();
+    }
     _atlas->KeepSparePage();
 }
 

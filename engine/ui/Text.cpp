@@ -20,7 +20,7 @@ float Text::PreferredHeight() const { return Measure(*this).y; }
 
 float Text::PixelSize() const { return _fontSize * GetRectTransform().Quad().pixelsPerUnitY; }
 
-int Text::WarmGlyphs(std::string_view characters, float minScale, float maxScale) const {
+int Text::WarmCharacters(std::string_view characters, float minScale, float maxScale) const {
     GlyphAtlas* atlas = GetGameObject().GetEngine().Atlas();
     if (!atlas) return 0;
     const float size = PixelSize();

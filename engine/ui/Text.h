@@ -40,7 +40,9 @@ public:
     // Rasterizes `characters` ahead at every size the label reaches while its scale runs from
     // `minScale` to `maxScale` times today's; returns how many glyphs that took. Nothing
     // without an atlas.
-    int WarmGlyphs(std::string_view characters, float minScale = 1.0f, float maxScale = 1.0f) const;
+    int WarmCharacters(std::string_view characters, float minScale = 1.0f, float maxScale = 1.0f) const;
+    // The label's own text, so.
+    void WarmGlyphs(float minScale, float maxScale) const override { WarmCharacters(_text, minScale, maxScale); }
 
     void Emit(UiDrawContext& ctx) const override;
 

@@ -54,14 +54,14 @@ int PlayGlyphs::WarmLabels(const std::string& letters, const std::vector<std::st
         const float now = group.LocalScale().y > 0.0f ? group.LocalScale().y : 1.0f;
         float widest = std::max(GamePlayPanel::FLASH_SCALE, GamePlayPanel::EXIT_START_SCALE);
         for (const std::string& w : words) widest = std::max(widest, GamePlayPanel::TargetCenterScale(CharacterCount(w)));
-        made += word->WarmGlyphs(GamePlayPanel::WORD_PLACEHOLDER, GamePlayPanel::SHRUNK_SCALE / now,
+        made += word->WarmCharacters(GamePlayPanel::WORD_PLACEHOLDER, GamePlayPanel::SHRUNK_SCALE / now,
                                  GamePlayPanel::PEAK_SCALE / now);
-        made += word->WarmGlyphs(letters, 1.0f / now, widest / now);
+        made += word->WarmCharacters(letters, 1.0f / now, widest / now);
         // A wrong tile's letter joins the word where it rests.
-        made += word->WarmGlyphs(ALPHABET, 1.0f / now, 1.0f / now);
+        made += word->WarmCharacters(ALPHABET, 1.0f / now, 1.0f / now);
     }
-    if (const engine::Text* level = _level.Get()) made += level->WarmGlyphs(std::string(level->GetText()) + DIGITS);
-    if (const engine::Text* coins = _coins.Get()) made += coins->WarmGlyphs(DIGITS);
+    if (const engine::Text* level = _level.Get()) made += level->WarmCharacters(std::string(level->GetText()) + DIGITS);
+    if (const engine::Text* coins = _coins.Get()) made += coins->WarmCharacters(DIGITS);
 
     // The templates' labels sit on this panel at its scale.
     engine::GlyphAtlas& atlas = *GetGameObject().GetEngine().Atlas();

@@ -201,15 +201,9 @@ engine::AnimationCurve FeedbackScale(float seconds) {
     return scale;
 }
 
-// The lowest and highest scale the pop reaches, overshoot between keys included.
 Vector2 FeedbackScaleRange(float seconds) {
-    const engine::AnimationCurve scale = FeedbackScale(seconds);
-    constexpr int SAMPLES = 1000;
-    Vector2 range{scale.Evaluate(0.0f), scale.Evaluate(0.0f)};
-    for (int i = 1; i <= SAMPLES; ++i) {
-        const float v = scale.Evaluate(seconds * static_cast<float>(i) / SAMPLES);
-        range = {std::min(range.x, v), std::max(range.y, v)};
-    }
+    Vector2 range;
+    FeedbackScale(seconds).ValueRange(range.x, range.y);
     return range;
 }
 

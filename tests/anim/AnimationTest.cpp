@@ -123,5 +123,18 @@ TEST(Animator, PanelShowAndHidePlayToTheirEnds) {
     for (const DrawCommand& c : h.GetEngine().LastDrawList().Commands()) EXPECT_LT(c.layer, UI_LAYER);
 }
 
+TEST(AnimationCurveRange, IncludesOvershootBetweenKeys) {
+    float lo = -1, hi = -1;
+    AnimationCurve().ValueRange(lo, hi);
+    EXPECT_EQ(lo, 0.0f);
+    EXPECT_EQ(hi, 0.0f);
+    // Both keys at 0, but their tangents swing the curve up between them.
+    const AnimationCurve swing({{0.0f, 0.0f, 0.0f, 8.0f}, {1.0f, 0.0f, -8.0f, 0.0f}});
+    swing.ValueRange(lo, hi);
+    EXPECT_EQ(lo, 0.0f);
+    EXPECT_GT(hi, 1.5f);
+    EXPECT_GE(hi, swing.Evaluate(0.5f));
+}
+
 }  // namespace
 }  // namespace engine
