@@ -32,7 +32,7 @@ int PrintScene(const std::string& name, const std::string& contentDir, const std
         return 1;
     }
     e.SetAtlas(&atlas);
-    game::RegisterGameScenes(e);
+    game::RegisterGameScenes(e, false);  // printed, never heard
     if (!e.HasScene(name)) {
         std::fprintf(stderr, "wordgame: no scene named \"%s\" (see --help)\n", name.c_str());
         return 2;

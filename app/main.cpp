@@ -196,6 +196,9 @@ int main(int argc, char** argv) {
     }
     engine::Engine game(std::move(config));
     game.SetScreenSize(active->ScreenWidth(), active->ScreenHeight());
+    // Known before the first scene is built: a run that never draws (headless, no screenshot)
+    // has no use for glyphs made ready ahead of its frames.
+    game.SetDrawEveryFrame(active->ShowsEveryFrame() || !cl.screenshot.empty());
     game.SetAudio(&mixer);
     engine::GlyphAtlas atlas;
     if (!engine::LoadFontSet(atlas, fontDir, error)) {
@@ -204,7 +207,8 @@ int main(int argc, char** argv) {
     }
     game.SetAtlas(&atlas);
 
-    game::RegisterGameScenes(game);
+    // A run nobody watches (headless) is a run nobody hears.
+    game::RegisterGameScenes(game, active->ShowsEveryFrame());
     const std::string scene = cl.scene.empty() ? game::StartupSceneName() : cl.scene;
     if (!game.HasScene(scene)) {
         std::fprintf(stderr, "wordgame: no scene named \"%s\" (see --help)\n", scene.c_str());

@@ -16,9 +16,9 @@
 
 namespace game {
 
-void RegisterGameScenes(engine::Engine& engine) {
+void RegisterGameScenes(engine::Engine& engine, bool makeSoundsAhead) {
     // Sounds are made on another thread from start-up on, so none is made in a frame of play.
-    engine::ClipLibrary::MakeAhead();
+    if (makeSoundsAhead) engine::ClipLibrary::MakeAhead();
     engine.RegisterScene("Empty", [](engine::Scene&) {});
     game::RegisterPanelsScenes(engine);
     game::RegisterAdsShowcaseScenes(engine);

@@ -9,7 +9,9 @@ class Engine;
 
 namespace game {
 
-void RegisterGameScenes(engine::Engine& engine);
+// Without `makeSoundsAhead` a sound is made when it first plays: for a run nobody hears, where a
+// thread making them would only slow the start.
+void RegisterGameScenes(engine::Engine& engine, bool makeSoundsAhead = true);
 std::string StartupSceneName();
 
 }  // namespace game
