@@ -63,7 +63,7 @@ public:
     virtual void Draw(RenderContext&) {}
     // What drawing would settle in the world (a canvas's layout), for frames drawn by nobody:
     // play must not depend on whether a frame is watched.
-    virtual void SettleWithoutDrawing() {}
+    virtual void SettleWithoutDrawing() { _inheritedPhases |= 1u << PHASE_COUNT; }
     virtual bool DrawsSomething() const { return false; }
     // Rasterizes ahead the glyphs this component draws at every size it reaches while its
     // object's scale runs from `minScale` to `maxScale` times today's (labels, glyph icons).
@@ -93,7 +93,7 @@ private:
     int32_t _startIndex = -1;
     int32_t _batchIndex = -1;
     int32_t _phaseIndex[PHASE_COUNT] = {-1, -1, -1, -1};
-    uint8_t _inheritedPhases = 0;  // frame callbacks seen running the do-nothing default
+    uint8_t _inheritedPhases = 0;  // frame callbacks seen running the do-nothing default (bit per phase, then settling)
     std::vector<Component*>* _batchList = nullptr;  // the batch waiting to wake it, or the one waking it
     RoutineTask* _firstRoutine = nullptr;  // the routines running with this component as host
 };

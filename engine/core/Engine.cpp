@@ -438,7 +438,8 @@ void Engine::RunDraw() {
         ++_walking;
         const size_t n = _drawables.size();
         for (size_t i = 0; i < n; ++i)
-            if (Component* c = _drawables[i]; c && c->_enabledCalled) Invoke(c, &Component::SettleWithoutDrawing, "Draw");
+            if (Component* c = _drawables[i]; c && c->_enabledCalled && !(c->_inheritedPhases & (1u << Component::PHASE_COUNT)))
+                Invoke(c, &Component::SettleWithoutDrawing, "Draw");
         --_walking;
         RunPhase<Component::PHASE_ON_GUI, &Component::OnGUI>("OnGUI");
         return;

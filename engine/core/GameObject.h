@@ -80,7 +80,7 @@ public:
     void GetComponentsInChildren(std::vector<T*, Allocator>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && t->IsAlive()) out.push_back(t);
         for (const auto& ch : _children)
             if (ch->IsAlive()) ch->GetComponentsInChildren<T>(out, includeInactive);
     }

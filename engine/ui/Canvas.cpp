@@ -1,6 +1,9 @@
 #include "engine/ui/Canvas.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Engine.h"
@@ -45,11 +48,22 @@ Vector2 Canvas::AreaSize() const {
 float Canvas::ScaleFactor() const {
     const Vector2 area = AreaSize();
     const float w = area.x, h = area.y;
-    if (_referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f || w <= 0.0f || h <= 0.0f)
-        return 1.0f;
-    const float lw = std::log2(w / _referenceResolution.x);
-    const float lh = std::log2(h / _referenceResolution.y);
-    return std::exp2(lw + (lh - lw) * _match);
+    // Asked several times a frame with the same screen: the logarithms are worked out again
+    // only when an input changes (compared bit for bit, so the result is always the same).
+    const std::array<uint32_t, 5> inputs{std::bit_cast<uint32_t>(w), std::bit_cast<uint32_t>(h),
+                                         std::bit_cast<uint32_t>(_referenceResolution.x),
+                                         std::bit_cast<uint32_t>(_referenceResolution.y), std::bit_cast<uint32_t>(_match)};
+    if (_hasScale && inputs == _scaleInputs) return _scale;
+    float scale = 1.0f;
+    if (_referenceResolution.x > 0.0f && _referenceResolution.y > 0.0f && w > 0.0f && h > 0.0f) {
+        const float lw = std::log2(w / _referenceResolution.x);
+        const float lh = std::log2(h / _referenceResolution.y);
+        scale = std::exp2(lw + (lh - lw) * _match);
+    }
+    _scaleInputs = inputs;
+    _scale = scale;
+    _hasScale = true;
+    return scale;
 }
 
 Vector2 Canvas::CanvasSize() const {

@@ -5,6 +5,9 @@
 // Does not clip, mask or batch.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -59,6 +62,9 @@ private:
     float _maxAspect = 0.0f;
     int _sortOrder = 0;
     Ref<RectTransform> _rect;
+    mutable std::array<uint32_t, 5> _scaleInputs{};
+    mutable float _scale = 1.0f;
+    mutable bool _hasScale = false;
 };
 
 }  // namespace engine

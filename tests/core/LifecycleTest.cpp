@@ -204,6 +204,45 @@ TEST_F(Lifecycle, FrameCallbacksKeepCreationOrderAcrossClassesThatOverrideSome) 
                                                "late:LateUpdate"}));
 }
 
+namespace {
+struct Marker final : Component {
+    int id;
+    explicit Marker(int i) : id(i) {}
+};
+struct FinalUpdater final : OnlyUpdate {
+    FinalUpdater() : OnlyUpdate("final") {}
+};
+}  // namespace
+
+// Finding a component by a final class compares exact types; it must find what a cast finds.
+TEST(Components, LookupsByFinalAndOpenClassesFindTheFirstLiveMatch) {
+    Harness h;
+    Engine& e = h.GetEngine();
+    GameObject* go = e.CreateGameObject("Holder");
+    go->AddComponent<Silent>();
+    auto* updater = go->AddComponent<FinalUpdater>();
+    auto* first = go->AddComponent<Marker>(1);
+    auto* second = go->AddComponent<Marker>(2);
+    GameObject* child = e.CreateGameObject("Child", go);
+    auto* third = child->AddComponent<Marker>(3);
+
+    EXPECT_EQ(go->GetComponent<Marker>(), first);
+    EXPECT_EQ(go->GetComponent<const Marker>(), first);
+    EXPECT_EQ(go->GetComponent<OnlyUpdate>(), updater) << "an open base class finds its final subclass";
+    EXPECT_EQ(go->GetComponent<FinalUpdater>(), updater);
+    EXPECT_EQ(child->GetComponent<FinalUpdater>(), nullptr);
+    EXPECT_EQ(child->GetComponentInParent<FinalUpdater>(), updater);
+    std::vector<Marker*> all;
+    go->GetComponentsInChildren<Marker>(all);
+    EXPECT_EQ(all, (std::vector<Marker*>{first, second, third}));
+
+    e.DestroyImmediate(first);
+    EXPECT_EQ(go->GetComponent<Marker>(), second);
+    e.Destroy(second);
+    h.Step();
+    EXPECT_EQ(go->GetComponentInChildren<Marker>(), third);
+}
+
 TEST_F(Lifecycle, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
     Harness h;
     Engine& e = h.GetEngine();
