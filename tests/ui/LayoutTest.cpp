@@ -45,6 +45,22 @@ TEST(Canvas, ScalesItsReferenceResolutionToTheScreen) {
     }
 }
 
+TEST(Canvas, FollowsTheScreenAndItsSettingsWhenTheyChange) {
+    Harness h;
+    Canvas& canvas = MakeCanvas(h);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
+    h.GetEngine().SetScreenSize(540, 960);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5f);
+    h.GetEngine().SetScreenSize(720, 1920);
+    EXPECT_NEAR(canvas.ScaleFactor(), 2.0f / 3.0f, 1e-6f);
+    canvas.SetMatchWidthOrHeight(1.0f);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
+    canvas.SetReferenceResolution({720, 960});
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 2.0f);
+    canvas.SetReferenceResolution({0, 960});
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f) << "no reference: no scaling";
+}
+
 TEST(RectTransform, PlacesByAnchorsPivotAndSize) {
     HarnessOptions o;
     o.screenWidth = 540;  // scale 0.5: reference units are half a pixel
