@@ -92,6 +92,9 @@ void Engine::Register(Component* c) {
     c->_registryIndex = static_cast<int32_t>(_registry.size());
     _registry.push_back(c);
     for (int p = 0; p < Component::PHASE_COUNT; ++p) {
+        // Grown with the registry, so a phase never allocates in a frame the registry does not.
+        if (_phases[p].capacity() < _registry.capacity()) _phases[p].reserve(_registry.capacity());
+        if (c->_inheritedPhases & (1u << p)) continue;
         c->_phaseIndex[p] = static_cast<int32_t>(_phases[p].size());
         _phases[p].push_back(c);
     }

@@ -58,6 +58,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
+        raw->_inheritedPhases = InheritedPhases<T>();
         Attach(std::move(c));
         return raw;
     }
@@ -89,6 +90,22 @@ public:
         for (const GameObject* g = this; g; g = g->_parent)
             if (T* t = g->GetComponent<T>()) return t;
         return nullptr;
+    }
+    // The frame callbacks T is known to leave as Component has them, so the engine need not
+    // call them even once. A callback T overrides out of reach (private) counts as overridden.
+    template <class T>
+    static constexpr uint8_t InheritedPhases() {
+        using Callback = void (Component::*)();
+        uint8_t bits = 0;
+        if constexpr (requires { &T::FixedUpdate; })
+            if (std::is_same_v<decltype(&T::FixedUpdate), Callback>) bits |= 1u << Component::PHASE_FIXED_UPDATE;
+        if constexpr (requires { &T::Update; })
+            if (std::is_same_v<decltype(&T::Update), Callback>) bits |= 1u << Component::PHASE_UPDATE;
+        if constexpr (requires { &T::LateUpdate; })
+            if (std::is_same_v<decltype(&T::LateUpdate), Callback>) bits |= 1u << Component::PHASE_LATE_UPDATE;
+        if constexpr (requires { &T::OnGUI; })
+            if (std::is_same_v<decltype(&T::OnGUI), Callback>) bits |= 1u << Component::PHASE_ON_GUI;
+        return bits;
     }
     using ComponentList = std::vector<std::unique_ptr<Component>, RecyclingAllocator<std::unique_ptr<Component>>>;
     const ComponentList& Components() const { return _components; }

@@ -167,6 +167,10 @@ struct OnlyLate : Component {
     }
 };
 struct Silent : Component {};
+// Hides the frame callback behind an overload, so only running it shows it is the default.
+struct HidesUpdate : Component {
+    void Update(int) {}
+};
 struct InheritsUpdate : OnlyUpdate {
     InheritsUpdate() : OnlyUpdate("inherited") {}
 };
@@ -185,6 +189,7 @@ TEST_F(Lifecycle, FrameCallbacksKeepCreationOrderAcrossClassesThatOverrideSome) 
     Engine& e = h.GetEngine();
     auto* first = e.CreateGameObject("A")->AddComponent<OnlyUpdate>("first");
     e.CreateGameObject("B")->AddComponent<Silent>();
+    e.CreateGameObject("B2")->AddComponent<HidesUpdate>();
     e.CreateGameObject("C")->AddComponent<OnlyLate>();
     e.CreateGameObject("D")->AddComponent<GoesAtOnce>();
     e.CreateGameObject("E")->AddComponent<InheritsUpdate>();
