@@ -26,6 +26,7 @@ public:
     // The per-frame phases, each with its own list of components in the engine.
     static constexpr int PHASE_FIXED_UPDATE = 0, PHASE_UPDATE = 1, PHASE_LATE_UPDATE = 2, PHASE_ON_GUI = 3;
     static constexpr int PHASE_COUNT = 4;
+    static constexpr unsigned INHERITS_SETTLE = 1u << PHASE_COUNT;
 
     ~Component() override;
 
@@ -63,7 +64,7 @@ public:
     virtual void Draw(RenderContext&) {}
     // What drawing would settle in the world (a canvas's layout), for frames drawn by nobody:
     // play must not depend on whether a frame is watched.
-    virtual void SettleWithoutDrawing() { _inheritedPhases |= 1u << PHASE_COUNT; }
+    virtual void SettleWithoutDrawing() { _inheritedPhases |= INHERITS_SETTLE; }
     virtual bool DrawsSomething() const { return false; }
     // Rasterizes ahead the glyphs this component draws at every size it reaches while its
     // object's scale runs from `minScale` to `maxScale` times today's (labels, glyph icons).
@@ -90,6 +91,7 @@ private:
     // is one step however many components there are.
     int32_t _registryIndex = -1;
     int32_t _drawIndex = -1;
+    int32_t _settleIndex = -1;
     int32_t _startIndex = -1;
     int32_t _batchIndex = -1;
     int32_t _phaseIndex[PHASE_COUNT] = {-1, -1, -1, -1};

@@ -109,6 +109,7 @@ void Engine::Unregister(Component* c) {
     if (c->_batchList) RemoveFromList(*c->_batchList, c, &Component::_batchIndex);
     c->_batchList = nullptr;
     RemoveFromList(_drawables, c, &Component::_drawIndex);
+    RemoveFromList(_settlers, c, &Component::_settleIndex);
     // Compacting after every removal would make tearing down a scene quadratic; once the holes
     // outnumber the live entries the cost is shared out over as many removals.
     if (_walking == 0 && _registryHoles * 2 > _registry.size()) CompactRegistry();
@@ -120,6 +121,7 @@ void Engine::CompactRegistry() {
     CompactList(_registry, &Component::_registryIndex);
     for (int p = 0; p < Component::PHASE_COUNT; ++p) CompactPhase(p);
     CompactList(_drawables, &Component::_drawIndex);
+    CompactList(_settlers, &Component::_settleIndex);
     CompactList(_pendingStart, &Component::_startIndex);
 }
 
@@ -138,6 +140,9 @@ void Engine::QueueStart(Component* c) {
 void Engine::QueueDrawable(Component* c) {
     c->_drawIndex = static_cast<int32_t>(_drawables.size());
     _drawables.push_back(c);
+    if (c->_inheritedPhases & Component::INHERITS_SETTLE) return;
+    c->_settleIndex = static_cast<int32_t>(_settlers.size());
+    _settlers.push_back(c);
 }
 
 // Awake once when the object is first active; OnEnable/OnDisable as the active state flips.
@@ -439,10 +444,17 @@ void Engine::RunDraw() {
     _drawingThisFrame = _drawEveryFrame || !_screenshotRequests.empty();
     if (!_drawingThisFrame) {
         ++_walking;
-        const size_t n = _drawables.size();
-        for (size_t i = 0; i < n; ++i)
-            if (Component* c = _drawables[i]; c && c->_enabledCalled && !(c->_inheritedPhases & (1u << Component::PHASE_COUNT)))
-                Invoke(c, &Component::SettleWithoutDrawing, "Draw");
+        const size_t n = _settlers.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = _settlers[i];
+            if (!c || !c->_enabledCalled) continue;
+            Invoke(c, &Component::SettleWithoutDrawing, "Draw");
+            if (_settlers[i] == c && (c->_inheritedPhases & Component::INHERITS_SETTLE)) {
+                _settlers[i] = nullptr;
+                c->_settleIndex = -1;
+                ++_registryHoles;  // compacted with the registry
+            }
+        }
         --_walking;
         RunPhase<Component::PHASE_ON_GUI, &Component::OnGUI>("OnGUI");
         return;

@@ -170,6 +170,7 @@ private:
     std::vector<Component*> _phases[Component::PHASE_COUNT];
     size_t _phaseHoles[Component::PHASE_COUNT] = {};
     std::vector<Component*> _drawables;
+    std::vector<Component*> _settlers;  // the drawables that may settle something unwatched
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _batch;
     std::vector<Component*> _batchScratch;

@@ -91,8 +91,8 @@ public:
             if (T* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
-    // The frame callbacks T is known to leave as Component has them, so the engine need not
-    // call them even once. A callback T overrides out of reach (private) counts as overridden.
+    // The frame callbacks (and settling) T is known to leave as Component has them, so the engine
+    // need not call them even once. A callback T overrides out of reach (private) counts as overridden.
     template <class T>
     static constexpr uint8_t InheritedPhases() {
         using Callback = void (Component::*)();
@@ -105,6 +105,8 @@ public:
             if (std::is_same_v<decltype(&T::LateUpdate), Callback>) bits |= 1u << Component::PHASE_LATE_UPDATE;
         if constexpr (requires { &T::OnGUI; })
             if (std::is_same_v<decltype(&T::OnGUI), Callback>) bits |= 1u << Component::PHASE_ON_GUI;
+        if constexpr (requires { &T::SettleWithoutDrawing; })
+            if (std::is_same_v<decltype(&T::SettleWithoutDrawing), Callback>) bits |= Component::INHERITS_SETTLE;
         return bits;
     }
     using ComponentList = std::vector<std::unique_ptr<Component>, RecyclingAllocator<std::unique_ptr<Component>>>;

@@ -1,9 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "engine/core/Engine.h"
@@ -15,6 +15,12 @@
 
 namespace engine {
 namespace {
+
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
 
 void DrawTree(const GameObject& object, UiDrawContext& ctx) {
     if (!object.ActiveSelf() || !object.IsAlive()) return;
@@ -50,9 +56,8 @@ float Canvas::ScaleFactor() const {
     const float w = area.x, h = area.y;
     // Asked several times a frame with the same screen: the logarithms are worked out again
     // only when an input changes (compared bit for bit, so the result is always the same).
-    const std::array<uint32_t, 5> inputs{std::bit_cast<uint32_t>(w), std::bit_cast<uint32_t>(h),
-                                         std::bit_cast<uint32_t>(_referenceResolution.x),
-                                         std::bit_cast<uint32_t>(_referenceResolution.y), std::bit_cast<uint32_t>(_match)};
+    const std::array<uint32_t, 5> inputs{Bits(w), Bits(h), Bits(_referenceResolution.x), Bits(_referenceResolution.y),
+                                         Bits(_match)};
     if (_hasScale && inputs == _scaleInputs) return _scale;
     float scale = 1.0f;
     if (_referenceResolution.x > 0.0f && _referenceResolution.y > 0.0f && w > 0.0f && h > 0.0f) {
