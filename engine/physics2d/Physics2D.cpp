@@ -18,6 +18,11 @@ std::vector<EngineColliders>& Lists() {
     static std::vector<EngineColliders> lists;
     return lists;
 }
+// The storage of the last list dropped, for the next engine's (or scene's) colliders to grow into.
+std::vector<Collider2D*>& Spare() {
+    static std::vector<Collider2D*> spare;
+    return spare;
+}
 EngineColliders* Find(const Engine& e) {
     for (auto& l : Lists())
         if (l.engine == &e) return &l;
@@ -28,7 +33,8 @@ EngineColliders* Find(const Engine& e) {
 void ColliderRegistry::Add(const Engine& engine, Collider2D* collider) {
     EngineColliders* list = Find(engine);
     if (!list) {
-        Lists().push_back({&engine, {}});
+        Lists().push_back({&engine, std::move(Spare())});
+        Spare().clear();
         list = &Lists().back();
     }
     auto& v = list->colliders;
@@ -43,7 +49,10 @@ void ColliderRegistry::Remove(const Engine& engine, Collider2D* collider) {
         if (it->engine != &engine) continue;
         std::erase(it->colliders, collider);
         // Dropped when empty, so a later engine at the same address starts clean.
-        if (it->colliders.empty()) lists.erase(it);
+        if (it->colliders.empty()) {
+            if (it->colliders.capacity() > Spare().capacity()) Spare().swap(it->colliders);
+            lists.erase(it);
+        }
         return;
     }
 }

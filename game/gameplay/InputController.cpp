@@ -27,7 +27,11 @@ engine::Camera* InputController::Camera() {
     return _camera.Get();
 }
 
-void InputController::Awake() { _instance = this; }
+void InputController::Awake() {
+    _instance = this;
+    // Room for every tile under a finger, taken while the scene is built rather than on a tap.
+    _hits.reserve(8);
+}
 
 void InputController::Update() {
     const engine::InputState& input = GetGameObject().GetEngine().Input();

@@ -11,7 +11,6 @@
 #include "game/hud/CoinBlastEffect.h"
 #include "game/hud/CoinEffectTileUI.h"
 #include "game/ui/AudioManager.h"
-#include "game/ui/SimpleCoroutine.h"
 
 namespace game {
 namespace {
@@ -39,6 +38,15 @@ engine::Routine Flight(engine::Ref<CoinEffectTileUI> coin, engine::Ref<engine::G
     }
 }
 
+// The counting ticks: one, then a pause, `count` times (as ForDelayEnumerator without a delayed
+// start). Holds what it plays in its own frame rather than in a callback's allocation.
+engine::Routine Ticks(CoinCollectRoutine::PlayClip play, CoinCollectRoutine::Clip clip, int count) {
+    for (int i = 0; i < count; ++i) {
+        play(clip, CoinCollectRoutine::TICK_VOLUME);
+        co_await engine::Seconds(CoinCollectRoutine::TICK_INTERVAL);
+    }
+}
+
 }  // namespace
 
 void CoinCollectRoutine::PlayClipIfSoundOn(const Clip& clip, float volume) {
@@ -58,10 +66,9 @@ engine::Routine CoinCollectRoutine::CollectCoinEnumerator(engine::Component* hos
     co_await engine::Seconds(TUMBLE_SECONDS);
 
     if (!host) co_return;
-    const PlayClip play = setup.playClipIfCan ? setup.playClipIfCan : PlayClip(&PlayClipIfSoundOn);
+    PlayClip play = setup.playClipIfCan ? std::move(setup.playClipIfCan) : PlayClip(&PlayClipIfSoundOn);
     const int ticks = tickDivisor > 0 ? count / tickDivisor : 0;
-    host->StartCoroutine(SimpleCoroutine::ForDelayEnumerator(
-        TICK_INTERVAL, ticks, [play, clip = setup.coinCollectClip] { play(clip, TICK_VOLUME); }, nullptr, false));
+    host->StartCoroutine(Ticks(std::move(play), setup.coinCollectClip, ticks));
 
     for (const engine::Ref<CoinEffectTileUI>& coin : coins) {
         if (!host) co_return;

@@ -347,10 +347,10 @@ engine::Routine GamePlayPanel::CollectCoinEnumerator(int count) {
     if (engine::RectTransform* target = _coinTarget.Get()) setup.coinTarget = &target->GetGameObject();
     setup.coinCollectCurve = _coinCollectCurve;
     setup.coinCollectClip = _coinCollectClip;
-    const engine::Ref<GamePlayPanel> self(this);
-    setup.playClipIfCan = [self](const Clip& clip, float volume) {
-        if (GamePlayPanel* panel = self.Get()) panel->PlayClipIfCan(clip, volume);
-    };
+    // Only this panel's own routines call it (the collection runs here and starts its ticks
+    // here), and they stop when the panel goes: the plain pointer keeps the callback small enough
+    // to be copied without an allocation.
+    setup.playClipIfCan = [panel = this](const Clip& clip, float volume) { panel->PlayClipIfCan(clip, volume); };
     return CoinCollectRoutine::ForWord(this, std::move(setup), count);
 }
 

@@ -44,8 +44,8 @@ public:
     float CanvasSizeToScreenSize(float canvasSize) const;
 
     // The pieces in side order, empty until built.
-    const std::vector<engine::Ref<engine::RectTransform>>& BgTiles() const { return _bgTiles; }
-    const std::vector<engine::Ref<engine::RectTransform>>& Tiles() const { return _tiles; }
+    const engine::RecycledVector<engine::Ref<engine::RectTransform>>& BgTiles() const { return _bgTiles; }
+    const engine::RecycledVector<engine::Ref<engine::RectTransform>>& Tiles() const { return _tiles; }
 
     void Start() override;
     void Update() override;
@@ -56,8 +56,8 @@ private:
     engine::TemplateRef _barBgPrefab;
     engine::TemplateRef _barFillPrefab;
     float _width = 20.0f;
-    std::vector<engine::Ref<engine::RectTransform>> _bgTiles;
-    std::vector<engine::Ref<engine::RectTransform>> _tiles;
+    engine::RecycledVector<engine::Ref<engine::RectTransform>> _bgTiles;  // recycled: made anew each game
+    engine::RecycledVector<engine::Ref<engine::RectTransform>> _tiles;
     float _progress = 0.0f;
 };
 
