@@ -1,7 +1,8 @@
 // Whole games of the first level, played by the bot through the touch path, headless: how fast
 // the simulation runs beside real time, the engine-plus-game cost of the median and the busiest
 // frame, and how many heap allocations a frame makes once a first game has warmed everything up.
-// Every frame counts, those with taps included. Argument 0: as the headless executable runs
+// Every frame counts, those with taps included; the play figures leave out the frames that build
+// a scene (menu to game). Argument 0: as the headless executable runs
 // (no draw lists); 1: every frame drawn into its draw list, as a watched screen is.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@ struct GameFigures {
     std::vector<double> costs;  // seconds per frame
     double busiestPlay = 0;     // the busiest frame that loaded no scene (scene building is not play)
     long long allocations = 0, cleanFrames = 0;
+    long long playFrames = 0, playAllocations = 0, cleanPlayFrames = 0;  // frames that loaded no scene
     bool won = false;
 };
 
@@ -51,7 +53,12 @@ GameFigures PlayOneGame(engine::Harness& h, uint64_t seed, bool traced = false) 
         figures.allocations += made;
         if (made == 0) ++figures.cleanFrames;
         figures.costs.push_back(dt);
-        if (scene == &h.GetEngine().ActiveScene()) figures.busiestPlay = std::max(figures.busiestPlay, dt);
+        if (scene == &h.GetEngine().ActiveScene()) {
+            figures.busiestPlay = std::max(figures.busiestPlay, dt);
+            ++figures.playFrames;
+            figures.playAllocations += made;
+            if (made == 0) ++figures.cleanPlayFrames;
+        }
     }
     const game::LevelManager* manager = game::LevelManager::Instance();
     figures.won = manager && manager->CurrentState() == game::LevelManager::State::Over &&
@@ -70,7 +77,7 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
     const bool drawn = state.range(0) != 0;
     double totalSeconds = 0, busiest = 0, medianSum = 0, firstGameAllocs = 0, firstGameBusiest = 0, busiestPlay = 0,
            firstGameBusiestPlay = 0;
-    long long frames = 0, allocations = 0, cleanFrames = 0;
+    long long frames = 0, allocations = 0, cleanFrames = 0, playFrames = 0, playAllocations = 0, cleanPlayFrames = 0;
     int won = 0;
     for (auto _ : state) {
         engine::HarnessOptions options;
@@ -91,6 +98,9 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
         frames += static_cast<long long>(g.costs.size());
         allocations += g.allocations;
         cleanFrames += g.cleanFrames;
+        playFrames += g.playFrames;
+        playAllocations += g.playAllocations;
+        cleanPlayFrames += g.cleanPlayFrames;
         busiest = std::max(busiest, *std::max_element(g.costs.begin(), g.costs.end()));
         busiestPlay = std::max(busiestPlay, g.busiestPlay);
         std::nth_element(g.costs.begin(), g.costs.begin() + static_cast<long>(g.costs.size() / 2), g.costs.end());
@@ -111,6 +121,9 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["allocs_per_frame_first_game"] = firstGameAllocs / runs;
     state.counters["frames_without_allocation_pct"] = 100.0 * static_cast<double>(cleanFrames) / static_cast<double>(frames);
+    state.counters["allocs_per_play_frame"] = static_cast<double>(playAllocations) / static_cast<double>(playFrames);
+    state.counters["play_frames_without_allocation_pct"] =
+        100.0 * static_cast<double>(cleanPlayFrames) / static_cast<double>(playFrames);
     state.counters["games_won"] = won / runs;
 }
 BENCHMARK(BM_WholeGameByTheBot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);

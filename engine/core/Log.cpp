@@ -9,6 +9,8 @@ std::string& Log::Buffer() {
     return buffer;
 }
 
+void Log::Append(std::string& out, std::string_view text) { out.append(text); }
+
 void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture* c = _capture; c; c = c->_outer) c->_lines.push_back({level, std::string(text)});
     if (_quiet || _capture) return;

@@ -44,15 +44,16 @@ public:
 private:
     friend class LogCapture;
 
-    static void Append(std::string& out, std::string_view text) { out.append(text); }
-    static void Append(std::string& out, const char* text) { out.append(text); }
-    static void Append(std::string& out, char c) { out.push_back(c); }
+    // Out of line: inlined with literal parts, GCC 12 warns falsely (-Wrestrict) about the copy.
+    static void Append(std::string& out, std::string_view text);
+    static void Append(std::string& out, const char* text) { Append(out, std::string_view(text)); }
+    static void Append(std::string& out, char c) { Append(out, std::string_view(&c, 1)); }
     template <std::integral T>
         requires(!std::same_as<T, bool> && !std::same_as<T, char>)
     static void Append(std::string& out, T value) {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        out.append(digits, end);
+        Append(out, std::string_view(digits, static_cast<size_t>(end - digits)));
     }
     template <class... Parts>
     static void Compose(LogLevel level, const Parts&... parts) {

@@ -2,9 +2,8 @@
 // and an event for when it becomes visible (true) or invisible (false).
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Event.h"
+#include "engine/core/Function.h"
 #include "game/ui/ShowState.h"
 
 namespace game {
@@ -19,8 +18,9 @@ public:
     virtual ShowStateChangedEvent& ShowStateChanged() = 0;
     virtual bool Showing() const = 0;
     virtual ShowState CurrentShowState() const = 0;
-    virtual void Show(bool animate, std::function<void()> onFinished = {}) = 0;
-    virtual void Hide(bool animate, std::function<void()> onFinished = {}) = 0;
+    // The callbacks hold their captures without a heap allocation (see engine::Function).
+    virtual void Show(bool animate, engine::Function<void()> onFinished = {}) = 0;
+    virtual void Hide(bool animate, engine::Function<void()> onFinished = {}) = 0;
 };
 
 }  // namespace game

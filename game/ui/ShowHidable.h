@@ -21,7 +21,7 @@ class SimpleCoroutine;
 
 class ShowHidable : public engine::Component, public IShowHideable {
 public:
-    using Callback = std::function<void()>;
+    using Callback = engine::Function<void()>;
 
     static inline const int32_t SHOW_HASH = engine::Animator::StringToHash("Show");
     static inline const int32_t HIDE_HASH = engine::Animator::StringToHash("Hide");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Function.h"
 #include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
 
@@ -18,12 +19,13 @@ namespace game {
 
 class SimpleCoroutine : public engine::Component {
 public:
-    using Action = std::function<void()>;
-    using Test = std::function<bool()>;
-    using FloatAction = std::function<void(float)>;
-    using SpeedFunction = std::function<float(float)>;
-    using VectorAction = std::function<void(engine::Vector3)>;
-    using RotationAction = std::function<void(engine::Quaternion)>;
+    // Callbacks hold their captures without a heap allocation of their own (see engine::Function).
+    using Action = engine::Function<void()>;
+    using Test = engine::Function<bool()>;
+    using FloatAction = engine::Function<void(float)>;
+    using SpeedFunction = engine::Function<float(float)>;
+    using VectorAction = engine::Function<void(engine::Vector3)>;
+    using RotationAction = engine::Function<void(engine::Quaternion)>;
 
     // A runner on `go` when it is a live object, otherwise on a new object of its own.
     static SimpleCoroutine* Create(engine::GameObject* go, bool autoDestruct);

@@ -1,0 +1,165 @@
+// A callable holder like std::function, for callbacks that play makes and drops all the time
+// (tweens, waits, panel show and hide). Its target lives in a buffer of its own when it fits
+// (INLINE bytes: a few weak references and values) and in recycled memory otherwise, so making,
+// copying and dropping one asks the heap for nothing once play has warmed up. A null function
+// pointer or an empty std::function makes an empty one. Main thread only, like the recycler.
+// Copyable targets only; no target() access or allocator support.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Recycler.h"
+
+namespace engine {
+
+template <class Signature>
+class Function;
+
+namespace detail {
+template <class T>
+struct IsStdFunction : std::false_type {};
+template <class S>
+struct IsStdFunction<std::function<S>> : std::true_type {};
+template <class S>
+struct IsStdFunction<Function<S>> : std::true_type {};
+}  // namespace detail
+
+template <class R, class... Args>
+class Function<R(Args...)> {
+public:
+    static constexpr std::size_t INLINE = 48;
+
+    Function() noexcept = default;
+    Function(std::nullptr_t) noexcept {}
+
+    template <class F, class T = std::decay_t<F>>
+        requires(!std::is_same_v<T, Function> && std::is_copy_constructible_v<T> &&
+                 std::is_invocable_r_v<R, T&, Args...>)
+    Function(F&& f) {
+        if constexpr (std::is_pointer_v<T> || std::is_member_pointer_v<T> || detail::IsStdFunction<T>::value) {
+            if (!f) return;
+        }
+        if constexpr (Inline<T>()) {
+            _target = ::new (static_cast<void*>(_buffer)) T(std::forward<F>(f));
+        } else {
+            void* block = Recycler::Allocate(sizeof(T));
+            try {
+                _target = ::new (block) T(std::forward<F>(f));
+            } catch (...) {
+                Recycler::Free(block, sizeof(T));
+                throw;
+            }
+        }
+        _ops = &OPS<T>;
+    }
+
+    Function(const Function& other) {
+        if (other._ops) {
+            _target = other._ops->copy(other._target, _buffer);
+            _ops = other._ops;
+        }
+    }
+    Function(Function&& other) noexcept { Take(other); }
+    Function& operator=(const Function& other) {
+        if (this != &other) {
+            Function copy(other);
+            Reset();
+            Take(copy);
+        }
+        return *this;
+    }
+    Function& operator=(Function&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            Take(other);
+        }
+        return *this;
+    }
+    Function& operator=(std::nullptr_t) noexcept {
+        Reset();
+        return *this;
+    }
+    ~Function() { Reset(); }
+
+    explicit operator bool() const noexcept { return _ops != nullptr; }
+    friend bool operator==(const Function& f, std::nullptr_t) noexcept { return !f; }
+
+    R operator()(Args... args) const {
+        if (!_ops) throw std::bad_function_call();
+        return _ops->call(_target, std::forward<Args>(args)...);
+    }
+
+private:
+    struct Ops {
+        R (*call)(void* target, Args&&... args);
+        void* (*copy)(const void* target, void* buffer);
+        void* (*move)(void* target, void* buffer) noexcept;  // the source is left to drop
+        void (*destroy)(void* target) noexcept;
+    };
+
+    template <class T>
+    static constexpr bool Inline() {
+        return sizeof(T) <= INLINE && alignof(T) <= alignof(std::max_align_t) &&
+               std::is_nothrow_move_constructible_v<T>;
+    }
+
+    template <class T>
+    static constexpr Ops OPS = {
+        [](void* target, Args&&... args) -> R {
+            return std::invoke(*static_cast<T*>(target), std::forward<Args>(args)...);
+        },
+        [](const void* target, void* buffer) -> void* {
+            const T& from = *static_cast<const T*>(target);
+            if constexpr (Inline<T>()) {
+                return ::new (buffer) T(from);
+            } else {
+                void* block = Recycler::Allocate(sizeof(T));
+                try {
+                    return ::new (block) T(from);
+                } catch (...) {
+                    Recycler::Free(block, sizeof(T));
+                    throw;
+                }
+            }
+        },
+        [](void* target, void* buffer) noexcept -> void* {
+            if constexpr (Inline<T>()) {
+                T* moved = ::new (buffer) T(std::move(*static_cast<T*>(target)));
+                static_cast<T*>(target)->~T();
+                return moved;
+            } else {
+                (void)buffer;
+                return target;  // the block changes hands
+            }
+        },
+        [](void* target) noexcept {
+            static_cast<T*>(target)->~T();
+            if constexpr (!Inline<T>()) Recycler::Free(target, sizeof(T));
+        },
+    };
+
+    // Moves `other`'s target into this empty function and leaves `other` empty.
+    void Take(Function& other) noexcept {
+        if (!other._ops) return;
+        _target = other._ops->move(other._target, _buffer);
+        _ops = other._ops;
+        other._ops = nullptr;
+        other._target = nullptr;
+    }
+    void Reset() noexcept {
+        if (!_ops) return;
+        _ops->destroy(_target);
+        _ops = nullptr;
+        _target = nullptr;
+    }
+
+    alignas(std::max_align_t) unsigned char _buffer[INLINE];
+    void* _target = nullptr;
+    const Ops* _ops = nullptr;
+};
+
+}  // namespace engine
