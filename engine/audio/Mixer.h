@@ -32,6 +32,8 @@ public:
     // The record keeps this many recent plays, so a long session does not grow it without end.
     static constexpr size_t MAX_PLAYED = 1024;
 
+    Mixer() { _played.reserve(MAX_PLAYED); }  // the record never reallocates in play
+
     // Starts the clip from its beginning; volume is clamped to 0..1. When every voice is busy
     // the oldest one gives way. A null or empty clip plays nothing and is not recorded; a clip at
     // another sample rate is refused with an error in the log (there is no resampler).

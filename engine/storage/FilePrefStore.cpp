@@ -136,7 +136,7 @@ bool FilePrefStore::TakeLock() {
 }
 
 void FilePrefStore::Parse(const std::string& text) {
-    std::map<std::string, Value> values;
+    Values values;
     const auto doc = nlohmann::json::parse(text);
     if (!doc.is_object()) throw std::runtime_error("the top level is not an object");
     for (const auto& [section, isText] : {std::pair{"int", false}, std::pair{"text", true}}) {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-int PrefStore::GetInt(const std::string& key, int defaultValue) const {
+int PrefStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = _values.find(key);
     return it != _values.end() && !it->second.isText ? it->second.number : defaultValue;
 }
@@ -16,12 +16,13 @@ std::string PrefStore::GetString(const std::string& key, const std::string& defa
 
 bool PrefStore::HasKey(const std::string& key) const { return _values.count(key) != 0; }
 
-void PrefStore::SetInt(const std::string& key, int value) {
+void PrefStore::SetInt(std::string_view key, int value) {
     Value v{false, value, {}};
-    auto [it, inserted] = _values.try_emplace(key, v);
-    if (!inserted) {
+    if (auto it = _values.find(key); it != _values.end()) {
         if (it->second == v) return;
         it->second = v;
+    } else {
+        _values.emplace(std::string(key), v);
     }
     _dirty = true;
 }
@@ -52,10 +53,10 @@ std::vector<std::pair<std::string, std::string>> PrefStore::Dump() const {
 }
 
 PrefStore& PlayerPrefs::Store() { return Engine::Current().Prefs(); }
-int PlayerPrefs::GetInt(const std::string& key, int d) { return Store().GetInt(key, d); }
+int PlayerPrefs::GetInt(std::string_view key, int d) { return Store().GetInt(key, d); }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) { return Store().GetString(key, d); }
 bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
-void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }

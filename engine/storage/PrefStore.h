@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -12,10 +13,11 @@ namespace engine {
 class PrefStore {
 public:
     virtual ~PrefStore() = default;
-    int GetInt(const std::string& key, int defaultValue = 0) const;
+    // Keys as views: reading or changing a stored number makes no copy of its key.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     bool HasKey(const std::string& key) const;
-    void SetInt(const std::string& key, int value);
+    void SetInt(std::string_view key, int value);
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
     void DeleteAll();
@@ -44,7 +46,8 @@ protected:
         std::string text;
         bool operator==(const Value&) const = default;
     };
-    std::map<std::string, Value> _values;
+    using Values = std::map<std::string, Value, std::less<>>;
+    Values _values;
     bool _dirty = false;
 };
 
@@ -114,10 +117,10 @@ private:
 
 // The current engine's store, as game code reads it.
 struct PlayerPrefs {
-    static int GetInt(const std::string& key, int defaultValue = 0);
+    static int GetInt(std::string_view key, int defaultValue = 0);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static bool HasKey(const std::string& key);
-    static void SetInt(const std::string& key, int value);
+    static void SetInt(std::string_view key, int value);
     static void SetString(const std::string& key, const std::string& value);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();

@@ -20,6 +20,8 @@ public:
     // Copies into the text's own storage, which keeps its capacity: no allocation once grown.
     void SetText(const char* text);
     void AppendText(std::string_view more) { _text.append(more); }
+    // Room for a text that will change in play, taken while the scene is built.
+    void ReserveText(size_t length) { _text.reserve(length); }
     int Font() const { return _font; }
     void SetFont(int font) { _font = font; }
     float FontSize() const { return _fontSize; }

@@ -44,7 +44,12 @@ public:
     void SetGuiFontSize(float px) { _guiFontSize = px; }
 
 private:
-    explicit UiSystem(Engine& engine) : _engine(engine) {}
+    explicit UiSystem(Engine& engine) : _engine(engine) {
+        // Room for the canvases a game shows at once, so a panel appearing in play allocates nothing.
+        _entries.reserve(16);
+        _canvases.reserve(16);
+        _layoutWalk.reserve(16);
+    }
     void AfterInput();
     void RoutePointers();
     struct Press;

@@ -47,7 +47,7 @@ void AdCard::Refresh() {
     if (engine::Text* countdown = _countdown.Get()) {
         // The video's seconds large; the interstitial's sentence has to fit the card.
         countdown->SetFontSize(video ? COUNTDOWN_SIZE : NOTE_SIZE);
-        char line[48];
+        char line[COUNTDOWN_ROOM];
         if (video) std::snprintf(line, sizeof line, "%d", left);
         else if (left > 0) std::snprintf(line, sizeof line, "You can close this in %d", left);
         else std::snprintf(line, sizeof line, "Thanks for watching");

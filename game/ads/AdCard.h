@@ -4,9 +4,8 @@
 // backdrop takes every touch, so nothing beneath reacts while it is up.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Component.h"
+#include "engine/core/Function.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -17,16 +16,20 @@ class AdCard : public engine::Component {
 public:
     enum class Kind { Interstitial, Rewarded };
     // True when a rewarded video ran to its end (always true for an interstitial's close).
-    using Ended = std::function<void(bool finished)>;
+    using Ended = engine::Function<void(bool finished)>;
 
     static constexpr float CLOSABLE_AFTER_SECONDS = 3.0f;
     static constexpr float VIDEO_SECONDS = 5.0f;
     static constexpr float COUNTDOWN_SIZE = 160.0f;
     static constexpr float NOTE_SIZE = 60.0f;
+    static constexpr size_t COUNTDOWN_ROOM = 48;  // the longest countdown line and more
 
     // Set as data.
     void SetTitleText(engine::Text* t) { _title = t; }
-    void SetCountdownText(engine::Text* t) { _countdown = t; }
+    void SetCountdownText(engine::Text* t) {
+        _countdown = t;
+        if (t) t->ReserveText(COUNTDOWN_ROOM);
+    }
     void SetCloseButton(engine::Button* b) { _close = b; }
     void SetCloseText(engine::Text* t) { _closeText = t; }
 

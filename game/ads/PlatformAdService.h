@@ -4,15 +4,16 @@
 // without one nothing is supported or ready.
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "engine/core/Function.h"
 
 namespace game {
 
 class PlatformAdService {
 public:
     enum class ShowResult { Failed, Skipped, Finished };
-    using ResultCallback = std::function<void(ShowResult)>;
+    using ResultCallback = engine::Function<void(ShowResult)>;  // no allocation for its captures
 
     virtual ~PlatformAdService() = default;
 

@@ -23,8 +23,8 @@ void ReportDamaged(const std::string& key, const std::string& text, const char* 
 
 }  // namespace
 
-void PrefManager::SetInt(const std::string& key, int val) { PlayerPrefs::SetInt(key, val); }
-int PrefManager::GetInt(const std::string& key, int defVal) { return PlayerPrefs::GetInt(key, defVal); }
+void PrefManager::SetInt(std::string_view key, int val) { PlayerPrefs::SetInt(key, val); }
+int PrefManager::GetInt(std::string_view key, int defVal) { return PlayerPrefs::GetInt(key, defVal); }
 void PrefManager::SetString(const std::string& key, const std::string& val) { PlayerPrefs::SetString(key, val); }
 std::string PrefManager::GetString(const std::string& key, const std::string& def) {
     return PlayerPrefs::GetString(key, def);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Clock.h"
 
@@ -14,8 +15,8 @@ namespace game {
 
 class PrefManager {
 public:
-    static void SetInt(const std::string& key, int val);
-    static int GetInt(const std::string& key, int defVal = 0);
+    static void SetInt(std::string_view key, int val);
+    static int GetInt(std::string_view key, int defVal = 0);
     static void SetString(const std::string& key, const std::string& val);
     static std::string GetString(const std::string& key, const std::string& def = "");
     static void SetLong(const std::string& key, int64_t val);
