@@ -1,6 +1,7 @@
 #include "game/progress/Categories.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -86,28 +87,25 @@ void CheckCategory(const Category& c, const std::string& place, const Json& json
     const Json& words = json["words"];
     const std::string wordsPlace = ContentReader::Field(place, "words");
     if (c.words.empty()) reader.Problem(wordsPlace, "no words");
-    // Words compare upper-cased. Sorted by text, then place, a repeat follows the first word it
-    // repeats; sorting spares a tree of hundreds of nodes at every start.
+    // Words compare upper-cased. Each is looked up, in order, in a table of the words before it
+    // by hash, so a repeat finds the first word it repeats; hundreds of words make no tree of
+    // nodes at every start.
     const size_t count = c.words.size();
     std::vector<std::string> upper(count);
-    std::vector<size_t> order;
-    order.reserve(count);
+    constexpr size_t FIRST = static_cast<size_t>(-1);
+    std::vector<size_t> repeats(count, FIRST);  // the place of the word each one repeats
+    size_t slots = 16;
+    while (slots < count * 2) slots *= 2;
+    std::vector<size_t> table(slots, FIRST);
     for (size_t i = 0; i < count; ++i) {
         if (!words[i].is_string() || c.words[i].empty()) continue;
         upper[i] = c.words[i];
         for (char& ch : upper[i])
             if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-        order.push_back(i);
-    }
-    std::sort(order.begin(), order.end(), [&upper](size_t a, size_t b) {
-        const int byText = upper[a].compare(upper[b]);
-        return byText < 0 || (byText == 0 && a < b);
-    });
-    constexpr size_t FIRST = static_cast<size_t>(-1);
-    std::vector<size_t> repeats(count, FIRST);  // the place of the word each one repeats
-    for (size_t k = 1, first = 0; k < order.size(); ++k) {
-        if (upper[order[k]] == upper[order[first]]) repeats[order[k]] = order[first];
-        else first = k;
+        size_t slot = std::hash<std::string>{}(upper[i]) & (slots - 1);
+        while (table[slot] != FIRST && upper[table[slot]] != upper[i]) slot = (slot + 1) & (slots - 1);
+        if (table[slot] == FIRST) table[slot] = i;
+        else repeats[i] = table[slot];
     }
     for (size_t i = 0; i < count; ++i) {
         if (!words[i].is_string()) continue;

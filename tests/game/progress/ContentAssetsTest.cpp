@@ -176,6 +176,43 @@ TEST_F(ContentAssets, EachRuleNamesItsPlace) {
     EXPECT_EQ(Joined(ProblemsOfCategories(R"({"items": []})")), "Categories.json: categories: missing\n");
 }
 
+// Repeats are found whatever their case and wherever they fall, each naming the first word it
+// repeats, in the order of the list; text that is no word takes no part.
+TEST_F(ContentAssets, EveryRepeatNamesTheFirstWordItRepeats) {
+    const std::string words = R"(["CAT", "dog", 7, "", "cat", "Dog", "CAT", "c4t", "C4T"])";
+    const std::string open = CategoryWith("Open", R"("preLocked": false, )", R"(["ZEBRA"])");
+    EXPECT_EQ(Joined(ProblemsOfCategories(R"({"categories": [)" + CategoryWith("Pets", R"("preLocked": false, )", words) +
+                                          "," + open + "]}")),
+              "Categories.json: categories[0].words[2]: expected text\n"
+              "Categories.json: categories[0].words[3]: empty word\n"
+              "Categories.json: categories[0].words[4]: \"cat\" repeats categories[0].words[0]\n"
+              "Categories.json: categories[0].words[5]: \"Dog\" repeats categories[0].words[1]\n"
+              "Categories.json: categories[0].words[6]: \"CAT\" repeats categories[0].words[0]\n"
+              "Categories.json: categories[0].words[7]: \"c4t\" has '4', outside A to Z\n"
+              "Categories.json: categories[0].words[8]: \"C4T\" has '4', outside A to Z\n"
+              "Categories.json: categories[0].words[8]: \"C4T\" repeats categories[0].words[7]\n");
+
+    // A long list: 300 words, then each again backwards in lower case.
+    const auto name = [](size_t i) {
+        std::string w;
+        for (size_t n = i + 1; n > 0; n /= 26) w += static_cast<char>('A' + n % 26);
+        return w;
+    };
+    std::string list = "[";
+    std::string expected;
+    constexpr size_t N = 300;
+    for (size_t i = 0; i < N; ++i) list.append("\"").append(name(i)).append("\",");
+    for (size_t k = 0; k < N; ++k) {
+        std::string lower = name(N - 1 - k);
+        for (char& ch : lower) ch = static_cast<char>(ch - 'A' + 'a');
+        list.append("\"").append(lower).append(k + 1 < N ? "\"," : "\"]");
+        expected.append("Categories.json: categories[0].words[").append(std::to_string(N + k)).append("]: \"");
+        expected.append(lower).append("\" repeats categories[0].words[").append(std::to_string(N - 1 - k)).append("]\n");
+    }
+    EXPECT_EQ(Joined(ProblemsOfCategories(R"({"categories": [)" + CategoryWith("Long", R"("preLocked": false, )", list) + "]}")),
+              expected);
+}
+
 TEST_F(ContentAssets, LockTypeAsNumberAndTheAssetsOwnFieldNameAreAccepted) {
     const auto problems = ProblemsOfCategories(
         R"({"_categories": [)" + CategoryWith("Pets", R"("preLocked": true, "lockDetails": {"type": 0, "value": 30}, )", R"(["cat"])") +
