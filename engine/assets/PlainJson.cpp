@@ -1,8 +1,11 @@
 #include "engine/assets/PlainJson.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace engine {
@@ -164,9 +167,15 @@ private:
             }
             return true;
         }
-        double v = 0;
-        const auto [end, error] = std::from_chars(start, _p, v);
-        if (error != std::errc() || end != _p || !std::isfinite(v)) return false;
+        // Converted as the general parser converts, by strtod, where the decimal point is '.'.
+        char token[64];
+        const auto length = static_cast<size_t>(_p - start);
+        if (length >= sizeof token || *std::localeconv()->decimal_point != '.') return false;
+        std::memcpy(token, start, length);
+        token[length] = '\0';
+        char* end = nullptr;
+        const double v = std::strtod(token, &end);
+        if (end != token + length || !std::isfinite(v)) return false;
         out = v;
         return true;
     }

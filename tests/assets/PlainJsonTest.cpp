@@ -40,7 +40,7 @@ TEST(PlainJson, ReadsWhatTheGeneralParserReadsExactly) {
     const char* documents[] = {
         R"({"a": 1, "b": -2, "c": 0, "d": -0, "e": 1.5, "f": -0.0, "g": 2e3, "h": 1E-2, "i": 12.5e+1})",
         R"({"max18": 999999999999999999, "min18": -999999999999999999, "pi": 3.141592653589793238})",
-        R"({"tiny": 4.9e-324, "huge": 1.7976931348623157e308})",
+        R"({"tiny": 4.9e-324, "huge": 1.7976931348623157e308, "under": 1e-400, "long": 0.1000000000000000055511151231257827})",
         R"( [ true , false , null , [] , {} , [[1], {"x": [2]}] ] )",
         "{\"s\": \"plain words, with: punctuation {} [] ~\",\n\t\"\": \"empty key\"\r\n}",
         R"({"same": 1, "other": 2, "same": {"x": 1}, "same": [3]})",
@@ -60,7 +60,7 @@ TEST(PlainJson, DeclinesWhatItDoesNotHandle) {
     const std::string text[] = {
         R"({"escaped": "a\"b"})", R"({"unicode": "caf\u00e9"})", "{\"utf8\": \"caf\xc3\xa9\"}",
         "{\"tab\": \"a\tb\"}", R"({"big": 1234567890123456789})", R"({"big": -1234567890123456789})",
-        R"({"over": 1e400})", R"({"under": 1e-400})", R"({"a": 1,})", R"({"a" 1})", "[1 2]", R"({"a": 01})",
+        R"({"over": 1e400})", R"({"a": 1,})", R"({"a" 1})", "[1 2]", R"({"a": 01})",
         R"({"a": 1.})", R"({"a": .5})", R"({"a": -})", R"({"a": 1e})", R"({"a": +1})", "tru", "nul", "[1] x",
         "", "   ", R"({"open": [1, 2)", R"({"a": "unterminated)", deep,
     };
