@@ -1,9 +1,9 @@
 #include "engine/audio/Synth.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Math.h"
 
@@ -31,9 +31,6 @@ private:
 
 int Frames(float seconds) { return static_cast<int>(seconds * RATE); }
 
-// Looked at every thousand samples or so, so a maker told to stop lets go within microseconds.
-bool Halted(const Stop stop, size_t i) { return (i & 1023u) == 0 && stop && stop->load(std::memory_order_relaxed); }
-
 // Fast attack, exponential decay: the shape of a struck, soft instrument.
 float Pluck(float t, float attack, float decay) {
     if (t < 0.0f) return 0.0f;
@@ -58,11 +55,10 @@ void Finish(std::vector<float>& s, float peak) {
     }
 }
 
-std::vector<float> Click(const Stop stop) {
+std::vector<float> Click() {
     std::vector<float> s(static_cast<size_t>(Frames(0.05f)));
     Noise noise(0x1234u);
     for (size_t i = 0; i < s.size(); ++i) {
-        if (Halted(stop, i)) return {};
         const float t = static_cast<float>(i) / RATE;
         const float tone = std::sin(TWO_PI * 1400.0f * t) * Pluck(t, 0.001f, 0.008f);
         const float air = noise.Next() * Pluck(t, 0.0005f, 0.002f) * 0.3f;
@@ -72,12 +68,11 @@ std::vector<float> Click(const Stop stop) {
     return s;
 }
 
-std::vector<float> Typewriter(const Stop stop) {
+std::vector<float> Typewriter() {
     std::vector<float> s(static_cast<size_t>(Frames(0.04f)));
     Noise noise(0xBEEFu);
     float low = 0.0f;  // one-pole low-pass takes the hiss off the noise
     for (size_t i = 0; i < s.size(); ++i) {
-        if (Halted(stop, i)) return {};
         const float t = static_cast<float>(i) / RATE;
         low += 0.35f * (noise.Next() - low);
         const float tick = low * Pluck(t, 0.0005f, 0.004f);
@@ -88,14 +83,13 @@ std::vector<float> Typewriter(const Stop stop) {
     return s;
 }
 
-std::vector<float> Whoosh(const Stop stop) {
+std::vector<float> Whoosh() {
     const float length = 0.45f;
     std::vector<float> s(static_cast<size_t>(Frames(length)));
     Noise noise(0x5EEDu);
     // State-variable band-pass whose centre sweeps up: the air seems to rush past.
     float low = 0.0f, band = 0.0f;
     for (size_t i = 0; i < s.size(); ++i) {
-        if (Halted(stop, i)) return {};
         const float t = static_cast<float>(i) / RATE;
         const float u = t / length;
         const float centre = 350.0f * std::pow(3200.0f / 350.0f, u);
@@ -112,14 +106,12 @@ std::vector<float> Whoosh(const Stop stop) {
 }
 
 // Notes struck one after another, each ringing out on its own.
-std::vector<float> Chime(const std::vector<float>& notes, float step, float ring, float tail, float peak,
-                         const Stop stop) {
+std::vector<float> Chime(const std::vector<float>& notes, float step, float ring, float tail, float peak) {
     const float length = step * static_cast<float>(notes.size() - 1) + tail;
     std::vector<float> s(static_cast<size_t>(Frames(length)));
     for (size_t n = 0; n < notes.size(); ++n) {
         const float start = step * static_cast<float>(n);
         for (size_t i = static_cast<size_t>(Frames(start)); i < s.size(); ++i) {
-            if (Halted(stop, i)) return {};
             const float t = static_cast<float>(i) / RATE - start;
             s[i] += Bell(TWO_PI * notes[n] * t) * Pluck(t, 0.004f, ring);
         }
@@ -128,12 +120,11 @@ std::vector<float> Chime(const std::vector<float>& notes, float step, float ring
     return s;
 }
 
-std::vector<float> Fail(const Stop stop) {
+std::vector<float> Fail() {
     const float length = 0.6f;
     std::vector<float> s(static_cast<size_t>(Frames(length)));
     float phase = 0.0f;
     for (size_t i = 0; i < s.size(); ++i) {
-        if (Halted(stop, i)) return {};
         const float t = static_cast<float>(i) / RATE;
         const float u = t / length;
         const float freq = 300.0f * std::pow(170.0f / 300.0f, u);  // a slow glide down
@@ -146,10 +137,9 @@ std::vector<float> Fail(const Stop stop) {
     return s;
 }
 
-std::vector<float> CoinTick(const Stop stop) {
+std::vector<float> CoinTick() {
     std::vector<float> s(static_cast<size_t>(Frames(0.16f)));
     for (size_t i = 0; i < s.size(); ++i) {
-        if (Halted(stop, i)) return {};
         const float t = static_cast<float>(i) / RATE;
         s[i] = (std::sin(TWO_PI * 2093.0f * t) + 0.4f * std::sin(TWO_PI * 3136.0f * t)) *
                Pluck(t, 0.002f, 0.035f);
@@ -158,7 +148,7 @@ std::vector<float> CoinTick(const Stop stop) {
     return s;
 }
 
-std::vector<float> CoinBurst(const Stop stop) {
+std::vector<float> CoinBurst() {
     const float length = 0.7f;
     std::vector<float> s(static_cast<size_t>(Frames(length)));
     // A bright pentatonic handful so any overlap stays consonant.
@@ -171,7 +161,6 @@ std::vector<float> CoinBurst(const Stop stop) {
         const float freq = pitches[pick];
         const float gain = 0.6f + 0.4f * (noise.Next() + 1.0f) * 0.5f;
         for (size_t i = static_cast<size_t>(Frames(start)); i < s.size(); ++i) {
-            if (Halted(stop, i)) return {};
             const float t = static_cast<float>(i) / RATE - start;
             s[i] += gain * std::sin(TWO_PI * freq * t) * Pluck(t, 0.002f, 0.05f);
         }
@@ -180,30 +169,35 @@ std::vector<float> CoinBurst(const Stop stop) {
     return s;
 }
 
-std::vector<float> Success(const Stop stop) { return Chime({659.25f, 783.99f, 1046.5f}, 0.09f, 0.18f, 0.6f, 0.45f, stop); }
-
 struct Recipe {
     const char* name;
-    std::vector<float> (*make)(Stop);
+    std::function<std::vector<float>()> make;
 };
 
-// Plain data, never destroyed: a maker's thread may still read it while the process exits.
-constexpr Recipe RECIPES[] = {
-    {"Click", Click},       {"Typewriter", Typewriter}, {"Whoosh", Whoosh},       {"Success", Success},
-    {"Fail", Fail},         {"CoinTick", CoinTick},     {"CoinBurst", CoinBurst},
-};
-
-const Recipe* Find(const std::string& name) {
-    for (const Recipe& r : RECIPES) {
-        if (name == r.name) return &r;
-    }
-    return nullptr;
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> recipes = {
+        {"Click", Click},
+        {"Typewriter", Typewriter},
+        {"Whoosh", Whoosh},
+        {"Success", [] { return Chime({659.25f, 783.99f, 1046.5f}, 0.09f, 0.18f, 0.6f, 0.45f); }},
+        {"Fail", Fail},
+        {"CoinTick", CoinTick},
+        {"CoinBurst", CoinBurst},
+    };
+    return recipes;
 }
 
 std::shared_ptr<const AudioClip> Make(const Recipe& r) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = r.name;
-    clip->samples = r.make(nullptr);
+    clip->samples = r.make();
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> MakeLazily(const Recipe& r) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = r.name;
+    clip->make = r.make;
     return clip;
 }
 
@@ -211,34 +205,22 @@ std::shared_ptr<const AudioClip> Make(const Recipe& r) {
 
 std::vector<std::shared_ptr<const AudioClip>> SynthesizeDefaultClips() {
     std::vector<std::shared_ptr<const AudioClip>> clips;
-    for (const Recipe& r : RECIPES) clips.push_back(Make(r));
+    for (const Recipe& r : Recipes()) clips.push_back(Make(r));
     return clips;
 }
 
 std::shared_ptr<const AudioClip> SynthesizeClip(const std::string& name) {
-    const Recipe* r = Find(name);
-    return r ? Make(*r) : nullptr;
+    for (const Recipe& r : Recipes()) {
+        if (name == r.name) return Make(r);
+    }
+    return nullptr;
 }
 
 std::shared_ptr<const AudioClip> SynthesizeClipLazily(const std::string& name) {
-    const Recipe* r = Find(name);
-    if (!r) return nullptr;
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = r->name;
-    clip->make = [make = r->make] { return make(nullptr); };
-    return clip;
-}
-
-int ClipRecipeCount() { return static_cast<int>(std::size(RECIPES)); }
-
-int ClipRecipeIndex(const std::string& name) {
-    const Recipe* r = Find(name);
-    return r ? static_cast<int>(r - RECIPES) : -1;
-}
-
-std::vector<float> SynthesizeSamples(int index, const Stop stop) {
-    if (index < 0 || index >= ClipRecipeCount()) return {};
-    return RECIPES[index].make(stop);
+    for (const Recipe& r : Recipes()) {
+        if (name == r.name) return MakeLazily(r);
+    }
+    return nullptr;
 }
 
 }  // namespace engine

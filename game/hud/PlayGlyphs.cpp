@@ -39,7 +39,9 @@ void PlayGlyphs::SetLabels(engine::Text* word, engine::Text* level, engine::Text
 }
 
 int PlayGlyphs::WarmUp(const std::vector<std::string>& words) const {
-    if (!GetGameObject().GetEngine().Atlas()) return 0;
+    // Frames nobody draws need no glyph pages.
+    const engine::Engine& e = GetGameObject().GetEngine();
+    if (!e.Atlas() || !e.DrawEveryFrame()) return 0;
     std::string letters;
     for (const std::string& w : words) letters += w;
     return WarmLabels(letters, words) + WarmTiles();

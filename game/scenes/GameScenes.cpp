@@ -17,7 +17,7 @@
 namespace game {
 
 void RegisterGameScenes(engine::Engine& engine, bool makeSoundsAhead) {
-    // Sounds are made on another thread from start-up on, so none is made in a frame of play.
+    // Each scene's sounds are made while it is built, so none is made in a frame of play.
     if (makeSoundsAhead) engine::ClipLibrary::MakeAhead();
     engine.RegisterScene("Empty", [](engine::Scene&) {});
     game::RegisterPanelsScenes(engine);

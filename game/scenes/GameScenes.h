@@ -9,8 +9,8 @@ class Engine;
 
 namespace game {
 
-// Without `makeSoundsAhead` a sound is made when it first plays: for a run nobody hears, where a
-// thread making them would only slow the start.
+// Without `makeSoundsAhead` a sound is made when it first plays: for a run nobody hears, where
+// making each scene's sounds as it is built would only slow the start.
 void RegisterGameScenes(engine::Engine& engine, bool makeSoundsAhead = true);
 std::string StartupSceneName();
 

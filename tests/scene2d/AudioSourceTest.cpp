@@ -20,6 +20,19 @@ TEST(ClipLibrary, SharesSynthesisedClipsAndReportsUnknownNames) {
     EXPECT_TRUE(h.LogLines().ContainsError("NoSuchSound"));
 }
 
+TEST(ClipLibrary, AheadHandsOutClipsAlreadyMade) {
+    const auto lazy = ClipLibrary::Get("Fail");  // before: made when first played, as it was
+    ClipLibrary::MakeAhead();
+    for (const char* name : {"Success", "CoinBurst"}) {
+        const auto clip = ClipLibrary::Get(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->make) << name << ": nothing left to make when it plays";
+        EXPECT_EQ(clip->samples, SynthesizeClip(name)->samples) << name;
+    }
+    EXPECT_EQ(ClipLibrary::Get("Fail"), lazy);
+    EXPECT_EQ(lazy->Samples(), SynthesizeClip("Fail")->samples);
+}
+
 TEST(AudioSource, PlaysThroughTheMixerForTheClipsLength) {
     Harness h;
     auto* src = h.GetEngine().CreateGameObject("Speaker")->AddComponent<AudioSource>();
