@@ -90,7 +90,7 @@ MainScene::Settings MainScene::Settings::Read(const nlohmann::json& document, Co
 void MainScene::Build(engine::Scene&) {
     engine::Engine& e = engine::Engine::Current();
     const auto main = Settings::Default();
-    const TileTemplates templates(FieldSettings::Default());
+    const TileTemplates& templates = TileTemplates::For(FieldSettings::Default());
 
     // In a full run these come from the start-up scene and the copies remove themselves.
     BuildRunSingletons(e, main->coinRewardForWord);

@@ -170,6 +170,12 @@ engine::TemplateRef MakeDividerLine() {
 
 }  // namespace
 
+const TileTemplates& TileTemplates::For(const std::shared_ptr<const FieldSettings>& settings) {
+    static std::unique_ptr<const TileTemplates> kept;
+    if (!kept || kept->_settings != settings) kept = std::make_unique<const TileTemplates>(settings);
+    return *kept;
+}
+
 TileTemplates::TileTemplates(std::shared_ptr<const FieldSettings> settings) : _settings(std::move(settings)) {
     _breakEffect = MakeBreakEffect(_settings);
     _dividerLine = MakeDividerLine();

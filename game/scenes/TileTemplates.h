@@ -15,6 +15,10 @@ namespace game {
 class TileTemplates {
 public:
     explicit TileTemplates(std::shared_ptr<const FieldSettings> settings);
+    // The templates of these settings, made once and kept while the same settings are asked for
+    // (content is read once), so each game scene does not build them again. Templates are
+    // immutable builders: sharing them between scenes changes nothing they make.
+    static const TileTemplates& For(const std::shared_ptr<const FieldSettings>& settings);
 
     const std::vector<GroupTemplate>& Groups() const { return _groups; }
     const engine::TemplateRef& DividerLine() const { return _dividerLine; }
