@@ -113,6 +113,8 @@ void WarmTree(const GameObject& g, float minScale, float maxScale) {
 }  // namespace
 
 void Animator::WarmAhead() const {
+    // A panel hidden while the scene is built shows its labels as they are when it comes in.
+    WarmTree(GetGameObject(), 1.0f, 1.0f);
     for (const State& state : _states) {
         if (!state.clip) continue;
         for (const AnimationTrack& track : state.clip->Tracks()) {

@@ -43,7 +43,8 @@ public:
 
     void OnEnable() override;
     void Update() override;
-    // The labels under each scale track, over the scales its clips reach.
+    // The labels under it as they are, and under each scale track over the scales its clips
+    // reach.
     void WarmAhead() const override;
 
 private:

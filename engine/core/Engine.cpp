@@ -365,9 +365,9 @@ void Engine::WarmGlyphs() {
     RenderContext ctx{*this, _warmList};
     DrawDrawables(ctx, false);  // the frame's own draw reports what fails
     _warmList.Clear();
-    // Then what animations will show, as long as that leaves room for what play brings.
+    // Then what animations will show, as long as that leaves a page for what play brings.
     for (const Component* c : _registry) {
-        if (static_cast<int>(_atlas->Pages().size()) >= GlyphAtlas::MAX_PAGES - 2) break;
+        if (static_cast<int>(_atlas->Pages().size()) >= GlyphAtlas::MAX_PAGES - 1) break;
         if (c && c->IsAlive()) c->WarmAhead();
     }
     _atlas->KeepSparePage();

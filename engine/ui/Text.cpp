@@ -29,6 +29,11 @@ int Text::WarmCharacters(std::string_view characters, float minScale, float maxS
     return atlas->Warm(_font, characters, size * minScale * 0.999f, size * maxScale * 1.001f);
 }
 
+void Text::WarmGlyphs(float minScale, float maxScale) const {
+    WarmCharacters(_text, minScale, maxScale);
+    if (!_mayShow.empty()) WarmCharacters(_mayShow, minScale, maxScale);
+}
+
 void Text::Emit(UiDrawContext& ctx) const {
     const Color color = DrawColor(ctx.groupAlpha);
     if (!ctx.atlas || _text.empty() || color.a <= 0.0f) return;

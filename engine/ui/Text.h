@@ -43,13 +43,18 @@ public:
     // `minScale` to `maxScale` times today's; returns how many glyphs that took. Nothing
     // without an atlas.
     int WarmCharacters(std::string_view characters, float minScale = 1.0f, float maxScale = 1.0f) const;
-    // The label's own text, so.
-    void WarmGlyphs(float minScale, float maxScale) const override { WarmCharacters(_text, minScale, maxScale); }
+    // Characters the label may come to show besides its text (a count's digits, a word's
+    // letters), rasterized ahead with it.
+    const std::string& MayShow() const { return _mayShow; }
+    void SetMayShow(std::string characters) { _mayShow = std::move(characters); }
+    // The label's text and what it may show, so.
+    void WarmGlyphs(float minScale, float maxScale) const override;
 
     void Emit(UiDrawContext& ctx) const override;
 
 private:
     std::string _text;
+    std::string _mayShow;
     int _font = FONT_GAME;
     float _fontSize = 48.0f;
     HorizontalAlign _horizontal = HorizontalAlign::Center;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "game/progress/Verbose.h"
 
 namespace game {
@@ -58,6 +60,20 @@ void AdCard::Refresh() {
         const bool closable = video || _elapsed >= CLOSABLE_AFTER_SECONDS;
         if (close->GetGameObject().ActiveSelf() != closable) close->GetGameObject().SetActive(closable);
     }
+}
+
+void AdCard::WarmAhead() const {
+    std::vector<engine::Text*> texts;
+    GetGameObject().GetComponentsInChildren(texts, true);
+    for (const engine::Text* t : texts) t->WarmGlyphs(1.0f, 1.0f);
+    // What Refresh writes.
+    if (const engine::Text* title = _title.Get()) title->WarmCharacters("Reward videoAdvertisement");
+    if (const engine::Text* countdown = _countdown.Get(); countdown && countdown->FontSize() > 0.0f) {
+        const float now = countdown->FontSize();
+        countdown->WarmCharacters("0123456789", COUNTDOWN_SIZE / now, COUNTDOWN_SIZE / now);
+        countdown->WarmCharacters("You can close this in 0123456789Thanks for watching", NOTE_SIZE / now, NOTE_SIZE / now);
+    }
+    if (const engine::Text* closeText = _closeText.Get()) closeText->WarmCharacters("SkipClose");
 }
 
 void AdCard::Close(bool finished) {

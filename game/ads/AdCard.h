@@ -40,6 +40,8 @@ public:
 
     void OnClickClose();
     void Update() override;
+    // The lines the card can show, at the sizes it shows them, before any ad opens.
+    void WarmAhead() const override;
 
 private:
     const char* Title() const;

@@ -19,7 +19,7 @@ namespace game {
 namespace {
 
 constexpr const char* ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr const char* DIGITS = "0123456789,.";
+constexpr const char* DIGITS = "0123456789";
 // Either side of a computed size, so that a size on a step's edge finds its glyph whichever
 // way play's own arithmetic rounds.
 constexpr float MARGIN = 0.001f;
@@ -32,10 +32,9 @@ size_t CharacterCount(const std::string& word) {
 
 }  // namespace
 
-void PlayGlyphs::SetLabels(engine::Text* word, engine::Text* level, engine::Text* coins) {
+void PlayGlyphs::SetLabels(engine::Text* word, engine::Text* level) {
     _word = word;
     _level = level;
-    _coins = coins;
 }
 
 int PlayGlyphs::WarmUp(const std::vector<std::string>& words) const {
@@ -63,7 +62,6 @@ int PlayGlyphs::WarmLabels(const std::string& letters, const std::vector<std::st
         made += word->WarmCharacters(ALPHABET, 1.0f / now, 1.0f / now);
     }
     if (const engine::Text* level = _level.Get()) made += level->WarmCharacters(std::string(level->GetText()) + DIGITS);
-    if (const engine::Text* coins = _coins.Get()) made += coins->WarmCharacters(DIGITS);
 
     // The templates' labels sit on this panel at its scale.
     engine::GlyphAtlas& atlas = *GetGameObject().GetEngine().Atlas();

@@ -1,6 +1,6 @@
 // Rasterizes ahead, while the game scene is built, every glyph and size step its play draws, so
 // that no frame of play rasterizes one: the word's label over the presentation's scales, the
-// announcements over their pop, the flying letter, the chips' digits and the tile alphabet at
+// announcements over their pop, the flying letter, the level's number and the tile alphabet at
 // its fitted sizes (and unfitted, as a pressed tile shows for its first frame). Output only:
 // nothing it does is seen or changes play. Lives on the in-game panel's root.
 #pragma once
@@ -22,7 +22,7 @@ class PlayGlyphs : public engine::Component {
 public:
     // Authored: the panel's own labels, and the sizes (reference units) and scale range of the
     // labels its templates make when needed.
-    void SetLabels(engine::Text* word, engine::Text* level, engine::Text* coins);
+    void SetLabels(engine::Text* word, engine::Text* level);
     void SetAnnouncement(float fontSize, engine::Vector2 scaleRange) {
         _announcementSize = fontSize;
         _announcementScales = scaleRange;
@@ -36,7 +36,7 @@ private:
     int WarmLabels(const std::string& letters, const std::vector<std::string>& words) const;
     int WarmTiles() const;
 
-    engine::Ref<engine::Text> _word, _level, _coins;
+    engine::Ref<engine::Text> _word, _level;
     float _announcementSize = 0, _flyingLetterSize = 0;
     engine::Vector2 _announcementScales{1, 1};
 };

@@ -17,6 +17,10 @@ void CoinsText::SetCoins(float value) {
 
 void CoinsText::Awake() { _text = GetComponent<engine::Text>(); }
 
+void CoinsText::WarmAhead() const {
+    if (const engine::Text* text = _text.Get()) text->WarmCharacters("0123456789-");
+}
+
 void CoinsText::OnEnable() {
     SetCoins(static_cast<float>(ResourceManager::Coins()));
     // Listens from its first enabling until destroyed; enabled again, it still listens once.

@@ -28,6 +28,8 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
     void Update() override;
+    // Every digit the count can show, at the label's size.
+    void WarmAhead() const override;
 
     void ResourceManagerOnCoinChanged(int coins);
 

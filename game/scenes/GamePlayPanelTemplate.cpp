@@ -281,7 +281,7 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     GameObject& amount =
         Box(coins, "Amount", MIDDLE_LEFT, {look.coinSize.y + (look.coinSize.x - look.coinSize.y) * 0.45f, 0},
             {look.coinSize.x - look.coinSize.y, look.coinSize.y});
-    engine::Text& amountText = Label(amount, "0", look.coinFontSize, look.colors.chipText);
+    Label(amount, "0", look.coinFontSize, look.colors.chipText);
     // Counts up while the word's coins are still flying in.
     amount.AddComponent<CoinsText>();
 
@@ -335,7 +335,7 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     panel->SetTileClickClip(engine::ClipLibrary::Get("Click"));
 
     auto* glyphs = root.AddComponent<PlayGlyphs>();
-    glyphs->SetLabels(&wordText, &levelText, &amountText);
+    glyphs->SetLabels(&wordText, &levelText);
     glyphs->SetAnnouncement(look.feedbackFontSize, FeedbackScaleRange(look.feedbackSeconds));
     glyphs->SetFlyingLetterSize(look.letterFontSize);
     return panel;

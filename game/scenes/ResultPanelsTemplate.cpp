@@ -17,6 +17,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/hud/DailyQuizCompletePanel.h"
 #include "game/hud/GameOverPanel.h"
+#include "game/hud/BestScoreText.h"
 #include "game/hud/LevelCompletePanel.h"
 #include "game/progress/ContentReader.h"
 #include "game/scenes/SceneKit.h"
@@ -144,18 +145,37 @@ void AddAnimator(ShowHidable& panel) {
     panel.anim = &engine::AddPanelAnimator(panel.GetGameObject(), look);
 }
 
+constexpr const char* DIGITS = "0123456789";
+constexpr const char* CAPITALS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// What a best-score line can read, so its glyphs are ready before the panel shows.
+std::string BestScoreCharacters() {
+    std::string s = BestScoreText(10, false);  // no best yet reads as nothing
+    s += BestScoreText(10, true);
+    s += DIGITS;
+    return s;
+}
+
 GameOverPanel& BuildGameOver(GameObject& canvas) {
     auto& panel = MakePanel<GameOverPanel>(canvas, "GameOverPanel");
     GameObject& card = Card(panel, 980.0f);
     Badge(card, Palette::FAIL_BADGE, ICON_CLOSE, Palette::ON_PRIMARY);
-    panel.SetTitleTxt(&TextStrip(card, "TitleTxt", 140.0f, 110.0f, GameOverPanel::LEVEL_FAILED, 84.0f, Palette::FAIL));
-    panel.SetCompletedPercentageTxt(&TextStrip(card, "CompletedPercentageTxt", 260.0f, 80.0f,
-                                               GameOverPanel::CompletedText(0), 60.0f, Palette::TITLE));
+    engine::Text& title = TextStrip(card, "TitleTxt", 140.0f, 110.0f, GameOverPanel::LEVEL_FAILED, 84.0f, Palette::FAIL);
+    title.SetMayShow(GameOverPanel::DAILY_QUIZ_FAILED);
+    panel.SetTitleTxt(&title);
+    engine::Text& completed = TextStrip(card, "CompletedPercentageTxt", 260.0f, 80.0f, GameOverPanel::CompletedText(0),
+                                        60.0f, Palette::TITLE);
+    completed.SetMayShow(DIGITS);
+    panel.SetCompletedPercentageTxt(&completed);
     TextStrip(card, "CorrectWordCaption", 380.0f, 60.0f, "The word was", 44.0f, Palette::MESSAGE);
     GameObject& pill = CardStrip(card, "CorrectWord", 455.0f, 150.0f);
     Image(pill, Palette::WORD_PILL, engine::ShapeKind::RoundedRect, 75.0f);
-    panel.SetCorrectWordTxt(&Label(Stretched(pill, "CorrectWordTxt"), "", 84.0f, Palette::ON_DARK));
-    panel.SetBestScoreTxt(&TextStrip(card, "BestScoreTxt", 635.0f, 60.0f, "", 44.0f, Palette::MESSAGE));
+    engine::Text& word = Label(Stretched(pill, "CorrectWordTxt"), "", 84.0f, Palette::ON_DARK);
+    word.SetMayShow(CAPITALS);
+    panel.SetCorrectWordTxt(&word);
+    engine::Text& best = TextStrip(card, "BestScoreTxt", 635.0f, 60.0f, "", 44.0f, Palette::MESSAGE);
+    best.SetMayShow(BestScoreCharacters());
+    panel.SetBestScoreTxt(&best);
     GameObject& row = ButtonRow(card);
     const float width = (CARD_WIDTH - 2.0f * CARD_INSET - BUTTON_GAP) * 0.5f;
     const float x = (width + BUTTON_GAP) * 0.5f;
@@ -169,10 +189,14 @@ LevelCompletePanel& BuildLevelComplete(GameObject& canvas) {
     auto& panel = MakePanel<LevelCompletePanel>(canvas, "LevelCompletePanel");
     GameObject& card = Card(panel, 660.0f);
     Badge(card, Palette::SUCCESS_BADGE, ICON_STAR, Palette::ON_PRIMARY);
-    panel.SetLevelText(&TextStrip(card, "LevelText", 140.0f, 150.0f, LevelCompletePanel::LevelText(1), 120.0f,
-                                  Palette::TITLE));
+    engine::Text& level =
+        TextStrip(card, "LevelText", 140.0f, 150.0f, LevelCompletePanel::LevelText(1), 120.0f, Palette::TITLE);
+    level.SetMayShow(DIGITS);
+    panel.SetLevelText(&level);
     TextStrip(card, "CompleteTxt", 300.0f, 100.0f, "Complete!", 76.0f, Palette::SUCCESS);
-    panel.SetBestScoreTxt(&TextStrip(card, "BestScoreTxt", 420.0f, 60.0f, "", 44.0f, Palette::MESSAGE));
+    engine::Text& best = TextStrip(card, "BestScoreTxt", 420.0f, 60.0f, "", 44.0f, Palette::MESSAGE);
+    best.SetMayShow(BestScoreCharacters());
+    panel.SetBestScoreTxt(&best);
     TextStrip(card, "NextTxt", 500.0f, 60.0f, "Next level coming up...", 44.0f, Palette::MESSAGE);
     AddAnimator(panel);
     return panel;
@@ -191,6 +215,7 @@ DailyQuizCompletePanel& BuildDailyQuizComplete(GameObject& canvas, int reward) {
                   diamondSize);
     GameObject& amount = Box(rewardRow, "DailyQuizRewardTxt", CENTER, {70.0f, 0}, {300.0f, 150.0f});
     engine::Text& amountText = Label(amount, std::to_string(reward), 120.0f, Palette::TITLE);
+    amountText.SetMayShow(DIGITS);
     panel.SetDailyQuizRewardTxt(&amountText);
     panel.SetDailyQuizReward(reward);
     TextStrip(card, "ComeBackTxt", 570.0f, 130.0f, "Come back tomorrow\nfor a new quiz!", 46.0f, Palette::MESSAGE);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/GlyphAtlas.h"
+#include "engine/core/Scene.h"
 #include "game/gameplay/AutoPlayer.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/progress/GameManager.h"
@@ -59,6 +60,34 @@ TEST(PlayGlyphs, AWatchedLevelRasterizesNoGlyphAfterItsSceneIsBuilt) {
         EXPECT_LT(h.Atlas().Pages().size(), static_cast<size_t>(engine::GlyphAtlas::MAX_PAGES))
             << "the warm-up leaves room";
     }
+}
+
+// From the start-up scene through the menu, two games, their results and an ad: only the frames
+// that build a scene rasterize.
+TEST(PlayGlyphs, AWatchedRunThroughMenusGamesAndAdsRasterizesOnlyWhenScenesAreBuilt) {
+    game_tests::RunStatics statics;
+    engine::Harness h;
+    engine::Engine& e = h.GetEngine();
+    e.SetDrawEveryFrame(true);
+    game::RegisterGameScenes(e);
+    e.LoadSceneNow(game::StartupSceneName());
+    game::AutoPlayer::Options bot;
+    bot.playThroughResults = true;
+    game::AutoPlayer player(bot);
+    int games = 0, loads = 0;
+    game::LevelManager::GameResulted.Add([&games](bool) { ++games; });
+    for (int frame = 0; frame < 200 * 60 && games < 2; ++frame) {
+        const engine::Scene* scene = &e.ActiveScene();
+        const long long before = h.Atlas().RasterizedCount();
+        game_tests::StepWithBot(h, player);
+        if (scene != &e.ActiveScene()) {
+            ++loads;
+            continue;
+        }
+        ASSERT_EQ(h.Atlas().RasterizedCount(), before) << "frame " << frame << " in " << e.ActiveScene().Name();
+    }
+    EXPECT_EQ(games, 2);
+    EXPECT_GE(loads, 3) << "menu, game, next game";
 }
 
 }  // namespace
