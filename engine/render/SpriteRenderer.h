@@ -11,7 +11,7 @@ namespace engine {
 
 class Camera;
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     // Null draws nothing.
     const SpritePtr& GetSprite() const { return _sprite; }
