@@ -4,6 +4,7 @@
 // Does not blend clips or animate arbitrary fields.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct AnimationTrack {
 class AnimationClip {
 public:
     explicit AnimationClip(std::string name, bool loop = false) : _name(std::move(name)), _loop(loop) {}
+    // A shared clip in recycled memory: scenes make their panels' clips each time they are built.
+    static std::shared_ptr<AnimationClip> Make(std::string name, bool loop = false) {
+        return std::allocate_shared<AnimationClip>(RecyclingAllocator<AnimationClip>(), std::move(name), loop);
+    }
 
     const std::string& Name() const { return _name; }
     bool Loop() const { return _loop; }
@@ -43,7 +48,7 @@ public:
     void SetLength(float seconds) { _length = seconds; }
 
     AnimationClip& AddTrack(std::string path, AnimatedProperty property, AnimationCurve curve);
-    const std::vector<AnimationTrack>& Tracks() const { return _tracks; }
+    const RecycledVector<AnimationTrack>& Tracks() const { return _tracks; }
 
     // Applies every track at `time` (seconds into the clip) below `root`; missing paths are skipped.
     void Sample(GameObject& root, float time) const;
@@ -52,7 +57,7 @@ private:
     std::string _name;
     bool _loop;
     float _length = -1.0f;
-    std::vector<AnimationTrack> _tracks;
+    RecycledVector<AnimationTrack> _tracks;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 std::shared_ptr<AnimationClip> MakePanelShowClip(const PanelClipLook& look) {
     const float T = look.showSeconds;
-    auto clip = std::make_shared<AnimationClip>("Show");
+    auto clip = AnimationClip::Make("Show");
     clip->AddTrack("", AnimatedProperty::GroupAlpha, AnimationCurve::EaseInOut(0.0f, 0.0f, T * look.fadeInPart, 1.0f));
     if (look.scales)
         clip->AddTrack(look.scaledPath, AnimatedProperty::Scale,
@@ -21,7 +21,7 @@ std::shared_ptr<AnimationClip> MakePanelShowClip(const PanelClipLook& look) {
 
 std::shared_ptr<AnimationClip> MakePanelHideClip(const PanelClipLook& look) {
     const float T = look.hideSeconds;
-    auto clip = std::make_shared<AnimationClip>("Hide");
+    auto clip = AnimationClip::Make("Hide");
     clip->AddTrack("", AnimatedProperty::GroupAlpha, AnimationCurve::EaseInOut(0.0f, 1.0f, T, 0.0f));
     if (look.scales)
         clip->AddTrack(look.scaledPath, AnimatedProperty::Scale,

@@ -208,7 +208,7 @@ Vector2 FeedbackScaleRange(float seconds) {
 }
 
 std::shared_ptr<engine::AnimationClip> FeedbackClip(float seconds) {
-    auto clip = std::make_shared<engine::AnimationClip>(FEEDBACK_STATE);
+    auto clip = engine::AnimationClip::Make(FEEDBACK_STATE);
     clip->AddTrack("", engine::AnimatedProperty::Scale, FeedbackScale(seconds));
     engine::AnimationCurve alpha;
     alpha.AddKey(0.0f, 0.0f);
