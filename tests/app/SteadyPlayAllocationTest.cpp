@@ -84,9 +84,7 @@ TEST_P(SteadyPlay, ASecondGameMakesNoHeapAllocationOutsideSceneLoads) {
 }
 
 std::string DrawnOrNot(const ::testing::TestParamInfo<bool>& p) { return p.param ? "drawn" : "unwatched"; }
-// Drawn frames still rasterize a glyph the first time a text shows it at a new size, so only the
-// unwatched game is held to none yet.
-INSTANTIATE_TEST_SUITE_P(Games, SteadyPlay, ::testing::Values(false), DrawnOrNot);
+INSTANTIATE_TEST_SUITE_P(Games, SteadyPlay, ::testing::Values(false, true), DrawnOrNot);
 
 // Lines are formatted from their parts exactly as the joined text would read.
 TEST(LogParts, FormatTextCharactersAndIntegersAsTheJoinedLine) {
