@@ -72,29 +72,23 @@ private:
         return false;
     }
 
-    bool Object(Json& out, int depth) {
+    // The members of an object or the items of a list, up to `close`, each read by `one`.
+    template <class F>
+    bool Sequence(char close, int depth, F&& one) {
         if (depth > _maxDepth) return false;
         ++_p;
-        out = Json::object();
         SkipSpace();
-        if (At('}')) {
+        if (At(close)) {
             ++_p;
             return true;
         }
         for (;;) {
             SkipSpace();
-            std::string key;
-            if (!At('"') || !String(key)) return false;
-            SkipSpace();
-            if (!At(':')) return false;
-            ++_p;
-            SkipSpace();
-            // A repeated key keeps its last value, as with the general parser.
-            if (!Value(out[std::move(key)], depth)) return false;
+            if (!one()) return false;
             SkipSpace();
             if (At(',')) {
                 ++_p;
-            } else if (At('}')) {
+            } else if (At(close)) {
                 ++_p;
                 return true;
             } else {
@@ -103,28 +97,23 @@ private:
         }
     }
 
-    bool Array(Json& out, int depth) {
-        if (depth > _maxDepth) return false;
-        ++_p;
-        out = Json::array();
-        SkipSpace();
-        if (At(']')) {
+    bool Object(Json& out, int depth) {
+        out = Json::object();
+        return Sequence('}', depth, [&] {
+            std::string key;
+            if (!At('"') || !String(key)) return false;
+            SkipSpace();
+            if (!At(':')) return false;
             ++_p;
-            return true;
-        }
-        for (;;) {
             SkipSpace();
-            if (!Value(out.emplace_back(), depth)) return false;
-            SkipSpace();
-            if (At(',')) {
-                ++_p;
-            } else if (At(']')) {
-                ++_p;
-                return true;
-            } else {
-                return false;
-            }
-        }
+            // A repeated key keeps its last value, as with the general parser.
+            return Value(out[std::move(key)], depth);
+        });
+    }
+
+    bool Array(Json& out, int depth) {
+        out = Json::array();
+        return Sequence(']', depth, [&] { return Value(out.emplace_back(), depth); });
     }
 
     // JSON's number grammar. Whole numbers are unsigned unless negative, as the general parser
