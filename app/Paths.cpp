@@ -8,16 +8,22 @@ namespace fs = std::filesystem;
 namespace app {
 
 std::string ExecutableDirectory() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path().string() : exe.parent_path().string();
+    // Asked at every start, and the answer cannot change while the process runs.
+    static const std::string s_dir = [] {
+        std::error_code ec;
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? fs::current_path().string() : exe.parent_path().string();
+    }();
+    return s_dir;
 }
 
 std::string FindShippedFolder(const std::string& name) {
     const fs::path base = ExecutableDirectory();
     std::error_code ec;
     for (const fs::path& candidate : {base / name, base / ".." / "share" / "wordgame" / name}) {
-        if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
+        // The executable's own path has no links left in it, so tidying the text gives the same
+        // folder as resolving it, without a system call per part of the path.
+        if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
     }
     return {};
 }
