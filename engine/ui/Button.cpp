@@ -20,7 +20,10 @@ bool Button::IsInteractable() const {
 
 Graphic* Button::TargetGraphic() const {
     if (Graphic* g = _target.Get()) return g;
-    return GetGameObject().GetComponent<Graphic>();
+    if (Graphic* g = _ownGraphic.Get()) return g;
+    Graphic* g = GetGameObject().GetComponent<Graphic>();
+    if (g) _ownGraphic = g;
+    return g;
 }
 
 void Button::OnPointerDown() {

@@ -44,6 +44,9 @@ private:
     void ApplyTint() const;
 
     Ref<Graphic> _target;
+    // The object's own graphic as last found. Components are only ever added at the end, so while
+    // it lives it stays the first live one and need not be searched for every frame.
+    mutable Ref<Graphic> _ownGraphic;
     bool _interactable = true;
     bool _pressed = false;
 };

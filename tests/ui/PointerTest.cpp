@@ -162,6 +162,26 @@ TEST(Button, ListenersCanBeReplacedAndAClickThatHidesItsPanelIsSafe) {
     EXPECT_EQ(second, 1);
 }
 
+// The pressed look goes to the first live graphic on the button's object, whenever it came.
+TEST(Button, TintsTheObjectsFirstLiveGraphicAsGraphicsComeAndGo) {
+    Harness h;
+    GameObject& root = MakeCanvas(h).GetGameObject();
+    GameObject& box = MakeBox(root, "Bare", {540, 960}, {300, 150});
+    Button* button = box.AddComponent<Button>();
+    h.Step();
+    EXPECT_EQ(button->TargetGraphic(), nullptr);
+    auto* first = box.AddComponent<UIImage>();
+    auto* second = box.AddComponent<UIImage>();
+    EXPECT_EQ(button->TargetGraphic(), first) << "a graphic added later is found";
+    button->SetInteractable(false);
+    h.Step();
+    EXPECT_EQ(first->Tint(), Button::DISABLED_TINT);
+    h.GetEngine().DestroyImmediate(first);
+    h.Step();
+    EXPECT_EQ(button->TargetGraphic(), second) << "the next one takes over";
+    EXPECT_EQ(second->Tint(), Button::DISABLED_TINT);
+}
+
 TEST(Text, MeasuresInReferenceUnitsAndDrawsAtScreenSize) {
     for (const int width : {1080, 540}) {
         HarnessOptions o;
