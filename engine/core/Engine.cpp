@@ -366,10 +366,14 @@ void Engine::WarmGlyphs() {
     DrawDrawables(ctx, false);  // the frame's own draw reports what fails
     _warmList.Clear();
     // Then what animations will show, as long as that leaves a page for what play brings.
-    for (const Component* c : _registry) {
+    // By index and as a walk: a warm-up may give a label its missing RectTransform.
+    ++_walking;
+    const size_t n = _registry.size();
+    for (size_t i = 0; i < n; ++i) {
         if (static_cast<int>(_atlas->Pages().size()) >= GlyphAtlas::MAX_PAGES - 1) break;
-        if (c && c->IsAlive()) c->WarmAhead();
+        if (const Component* c = _registry[i]; c && c->IsAlive()) c->WarmAhead();
     }
+    --_walking;
     _atlas->KeepSparePage();
 }
 
