@@ -18,8 +18,8 @@ class Assets;
 
 namespace game {
 
-// One content file the game loads by name, with the reader loading uses. Sound records are
-// kept for loading to take as they are: the check is the first read of every file.
+// One content file the game loads by name, with the reader loading uses. Records read without a
+// problem are kept for loading to take as they are: the check is the first read of every file.
 struct ContentFile {
     std::string name;
     std::function<void(const std::shared_ptr<const nlohmann::json>&, ContentReader&)> read;

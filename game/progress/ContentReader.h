@@ -92,7 +92,7 @@ struct KeptRecords {
     }
 };
 
-// Keeps sound records read from `document`, so loading the same document reads it no more.
+// Keeps records read from `document` without a problem, so loading it reads it no more.
 template <class T>
 void KeepRecords(const std::shared_ptr<const nlohmann::json>& document, std::shared_ptr<const T> records) {
     KeptRecords<T>& kept = KeptRecords<T>::Last();
