@@ -8,32 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include "KeptText.h"
 #include "RunGame.h"
 
 namespace {
 
 const std::string TREES = std::string(WG_SOURCE_DIR) + "/tests/scenes/";
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The first line where the two differ, both sides, for the failure message.
-std::string FirstDifference(const std::string& kept, const std::string& printed) {
-    std::istringstream a(kept), b(printed);
-    std::string la, lb;
-    for (int line = 1;; ++line) {
-        const bool moreA = static_cast<bool>(std::getline(a, la));
-        const bool moreB = static_cast<bool>(std::getline(b, lb));
-        if (!moreA && !moreB) return "(same lines; whitespace at the end differs)";
-        if (!moreA || !moreB || la != lb)
-            return "line " + std::to_string(line) + ":\n  kept:    " + (moreA ? la : "(end)") +
-                   "\n  printed: " + (moreB ? lb : "(end)");
-    }
-}
 
 class SceneTree : public ::testing::TestWithParam<const char*> {};
 
@@ -46,10 +26,10 @@ TEST_P(SceneTree, PrintsAsKept) {
         std::ofstream(path) << r.output;
         GTEST_SKIP() << "wrote " << path;
     }
-    const std::string kept = Read(path);
+    const std::string kept = wgtest::ReadKept(path);
     // Only the first difference: the whole tree would drown it.
     EXPECT_TRUE(kept == r.output) << "The scene \"" << name << "\" no longer prints as " << path << " keeps it, at "
-                                  << FirstDifference(kept, r.output)
+                                  << wgtest::FirstDifference(kept, r.output)
                                   << "\nIf the change is meant, regenerate the kept trees with\n"
                                      "  WG_UPDATE_SCENE_TREES=1 ctest -R SceneTree\n"
                                      "and commit them with the change.";

@@ -19,30 +19,13 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "testsupport/Harness.h"
+#include "tests/app/KeptText.h"
+#include "tests/app/WorldDigest.h"
 #include "tests/game/RunStatics.h"
 
 namespace {
 
 const std::string TRACES = std::string(WG_SOURCE_DIR) + "/tests/traces/";
-
-uint64_t Mix(uint64_t h, const void* data, size_t n) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-    return h;
-}
-
-uint64_t HashTree(uint64_t h, const engine::GameObject& g) {
-    h = Mix(h, g.Name().data(), g.Name().size());
-    const bool active = g.ActiveSelf();
-    h = Mix(h, &active, sizeof active);
-    const engine::Transform& t = g.GetTransform();
-    const engine::Vector3 p = t.Position(), s = t.LossyScale();
-    const engine::Quaternion r = t.Rotation();
-    const float values[] = {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z};
-    h = Mix(h, values, sizeof values);
-    for (const auto& child : g.Children()) h = HashTree(h, *child);
-    return h;
-}
 
 struct TraceCase {
     const char* name;
@@ -69,15 +52,15 @@ std::string Play(const TraceCase& c) {
         botOptions.playThroughResults = true;
         game::AutoPlayer bot(botOptions);
         std::vector<engine::InputEvent> touches;
-        uint64_t digest = 1469598103934665603ull;
+        uint64_t digest = wgtest::DIGEST_START;
         size_t logged = 0;
         for (int frame = 1; frame <= c.frames; ++frame) {
             touches.clear();
             bot.Feed(e, touches);
             for (const auto& t : touches) h.Push(t);
             h.Step();
-            for (const auto& root : e.ActiveScene().Roots()) digest = HashTree(digest, *root);
-            for (const auto& root : e.PersistentScene().Roots()) digest = HashTree(digest, *root);
+            for (const auto& root : e.ActiveScene().Roots()) digest = wgtest::HashTree(digest, *root);
+            for (const auto& root : e.PersistentScene().Roots()) digest = wgtest::HashTree(digest, *root);
             const auto& lines = h.LogLines().Lines();
             for (; logged < lines.size(); ++logged) trace << frame << ' ' << lines[logged].text << '\n';
             if (frame % 60 == 0) {
@@ -92,26 +75,6 @@ std::string Play(const TraceCase& c) {
     return trace.str();
 }
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string FirstDifference(const std::string& kept, const std::string& played) {
-    std::istringstream a(kept), b(played);
-    std::string la, lb;
-    for (int line = 1;; ++line) {
-        const bool moreA = static_cast<bool>(std::getline(a, la));
-        const bool moreB = static_cast<bool>(std::getline(b, lb));
-        if (!moreA && !moreB) return "(same lines)";
-        if (!moreA || !moreB || la != lb)
-            return "line " + std::to_string(line) + ":\n  kept:   " + (moreA ? la : "(end)") +
-                   "\n  played: " + (moreB ? lb : "(end)");
-    }
-}
-
 class SeededTrace : public ::testing::TestWithParam<TraceCase> {};
 
 TEST_P(SeededTrace, PlaysAsKept) {
@@ -122,11 +85,11 @@ TEST_P(SeededTrace, PlaysAsKept) {
         std::ofstream(path) << played;
         GTEST_SKIP() << "wrote " << path;
     }
-    const std::string kept = Read(path);
+    const std::string kept = wgtest::ReadKept(path);
     ASSERT_FALSE(kept.empty()) << "no kept trace at " << path;
     EXPECT_TRUE(kept == played) << "The seeded game \"" << c.name << "\"" << (c.drawn ? " (drawn)" : "")
                                 << " no longer plays as " << path << " keeps it, at "
-                                << FirstDifference(kept, played);
+                                << wgtest::FirstDifference(kept, played);
 }
 
 // A drawn run shares its unwatched twin's trace: drawing must not change play.

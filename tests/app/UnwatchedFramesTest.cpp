@@ -17,29 +17,10 @@
 #include "game/scenes/GameScenes.h"
 #include "game/ui/AudioManager.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/app/WorldDigest.h"
 #include "tests/game/RunStatics.h"
 
 namespace {
-
-uint64_t Mix(uint64_t h, const void* data, size_t n) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-    return h;
-}
-
-// Every object's name, active flag and world placement, bit for bit.
-uint64_t HashTree(uint64_t h, const engine::GameObject& g) {
-    h = Mix(h, g.Name().data(), g.Name().size());
-    const bool active = g.ActiveSelf();
-    h = Mix(h, &active, sizeof active);
-    const engine::Transform& t = g.GetTransform();
-    const engine::Vector3 p = t.Position(), s = t.LossyScale();
-    const engine::Quaternion r = t.Rotation();
-    const float values[] = {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z};
-    h = Mix(h, values, sizeof values);
-    for (const auto& child : g.Children()) h = HashTree(h, *child);
-    return h;
-}
 
 struct GameRun {
     std::vector<uint64_t> frames;  // the world after each frame
@@ -65,8 +46,8 @@ GameRun PlayBotGame(bool watched, const std::string& screenshot, int frames) {
         loop.screenshotPath = screenshot;
         loop.beforeFrame = [&] {
             if (e.FrameCount() > 0) {
-                uint64_t hash = 1469598103934665603ull;
-                for (const auto& root : e.ActiveScene().Roots()) hash = HashTree(hash, *root);
+                uint64_t hash = wgtest::DIGEST_START;
+                for (const auto& root : e.ActiveScene().Roots()) hash = wgtest::HashTree(hash, *root);
                 run.frames.push_back(hash);
             }
             touches.clear();
