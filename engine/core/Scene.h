@@ -20,6 +20,9 @@ class Scene {
 public:
     explicit Scene(std::string name) : _name(std::move(name)) {}
     ~Scene();
+    // Every scene load makes one and drops the last.
+    static void* operator new(std::size_t size) { return Recycler::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { Recycler::Free(p, size); }
     const std::string& Name() const { return _name; }
     const ObjectList& Roots() const { return _roots; }
     // First root, or any object below, with this name; nullptr when missing.

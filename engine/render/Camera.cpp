@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Recycler.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // Live cameras per engine, in creation order. Usually one engine, so a flat list of pairs.
 struct CameraList {
     const Engine* engine;
-    std::vector<std::pair<uint64_t, Camera*>> cameras;
+    RecycledVector<std::pair<uint64_t, Camera*>> cameras;  // recycled: each scene load drops and remakes it
 };
 std::vector<CameraList>& Lists() {
     static std::vector<CameraList> lists;

@@ -25,15 +25,40 @@ namespace {
 constexpr char16_t NO_LETTER = u'0';
 
 // Content words are A to Z in either case.
-std::string UpperCase(std::string word) {
-    for (char& c : word)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return word;
+void UpperCase(std::vector<std::string>& words) {
+    for (std::string& w : words)
+        for (char& c : w)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
-std::vector<std::string> UpperCase(std::vector<std::string> words) {
-    for (std::string& w : words) w = UpperCase(std::move(w));
-    return words;
+// The lists of the last game, kept: the next game's scene load fills them again in the room they
+// already have instead of asking the heap.
+struct WordRoom {
+    std::vector<std::string> pool, levelWords;
+    std::vector<int> working;
+};
+
+WordRoom& Room() {
+    static WordRoom room;
+    return room;
+}
+
+// `count` of the words at the positions in `working`, without repeats: the draws of
+// Extensions::GetRandom, one Random::Range per word over what is left. Consumes `working`.
+void DrawWords(const std::vector<std::string>& words, std::vector<int>& working, int count,
+               std::vector<std::string>& out) {
+    const size_t n = static_cast<size_t>(std::clamp(count, 0, static_cast<int>(working.size())));
+    out.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const auto at = working.begin() + engine::Random::Range(0, static_cast<int>(working.size()));
+        out[k].assign(words[static_cast<size_t>(*at)]);
+        working.erase(at);
+    }
+}
+
+void AllPositions(size_t size, std::vector<int>& working) {
+    working.resize(size);
+    for (size_t i = 0; i < size; ++i) working[i] = static_cast<int>(i);
 }
 
 }  // namespace
@@ -64,6 +89,15 @@ game::GamePlayPanel* LevelManager::GamePlayPanel() const {
     return ui ? ui->GamePlayPanel() : nullptr;
 }
 
+LevelManager::LevelManager() {
+    _levelWords.swap(Room().levelWords);
+    _levelWords.resize(2);
+    _levelWords[0].assign("WORD");
+    _levelWords[1].assign("GAME");
+}
+
+LevelManager::~LevelManager() { Room().levelWords.swap(_levelWords); }
+
 void LevelManager::Awake() {
     _instance = this;
     if (CameraController* camera = _cameraController.Get()) camera->SetActive(false);
@@ -78,15 +112,19 @@ void LevelManager::Awake() {
     _gameContinueType = request.GameContinueType;
     _gameLevelType = request.GameLevelType;
 
-    const std::vector<std::string> words = ResourceManager::GetWords(_id);
+    WordRoom& room = Room();
+    const std::vector<std::string>& words = room.pool;
+    ResourceManager::GetWords(_id, room.pool);
     if (_gameLevelType == MyGame::GameLevelType::DailyChallenge) {
         // A pool smaller than the quiz plays all of it rather than failing the draw.
         const int count = std::min(GetWordCountForDailyQuiz(), static_cast<int>(words.size()));
-        _levelWords = UpperCase(Extensions::GetRandom(words, count).ToVector());
+        AllPositions(words.size(), room.working);
+        DrawWords(words, room.working, count, _levelWords);
     } else {
-        _levelWords = UpperCase(GetWordsForLevel(_level, words));
+        GetWordsForLevel(_level, words, room.working, _levelWords);
         if (CameraController* camera = _cameraController.Get()) camera->SetSpeed(GetSpeedForLevel(_level));
     }
+    UpperCase(_levelWords);
     // While the scene is still being built, so that play rasterizes no text.
     if (const game::GamePlayPanel* panel = GamePlayPanel())
         if (const auto* glyphs = panel->GetComponent<PlayGlyphs>()) glyphs->WarmUp(_levelWords);
@@ -185,14 +223,29 @@ void LevelManager::OverTheGame(bool success) {
 }
 
 std::vector<std::string> LevelManager::GetWordsForLevel(int lvl, const std::vector<std::string>& words) {
-    std::vector<std::string> list = words;
+    std::vector<int> working;
+    std::vector<std::string> out;
+    GetWordsForLevel(lvl, words, working, out);
+    return out;
+}
+
+void LevelManager::GetWordsForLevel(int lvl, const std::vector<std::string>& words, std::vector<int>& working,
+                                    std::vector<std::string>& out) {
     const int n = GetWordCountForLevel(lvl);
     if (lvl < FIRST_FULL_LEVEL) {
-        std::stable_sort(list.begin(), list.end(),
-                         [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
-        list.resize(std::min(static_cast<size_t>(2 * n), list.size()));
+        // The 2N shortest, equal lengths in pool order: one pass per length, up to the longest
+        // word, stopping once there are enough (std::stable_sort would take a heap buffer).
+        const size_t wanted = std::min(static_cast<size_t>(2 * n), words.size());
+        size_t longest = 0;
+        for (const std::string& w : words) longest = std::max(longest, w.size());
+        working.clear();
+        for (size_t length = 0; length <= longest && working.size() < wanted; ++length)
+            for (size_t i = 0; i < words.size() && working.size() < wanted; ++i)
+                if (words[i].size() == length) working.push_back(static_cast<int>(i));
+    } else {
+        AllPositions(words.size(), working);
     }
-    return Extensions::GetRandom(list, std::min(n, static_cast<int>(list.size()))).ToVector();
+    DrawWords(words, working, n, out);
 }
 
 int LevelManager::GetWordCountForLevel(int lvl) {

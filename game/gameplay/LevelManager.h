@@ -90,11 +90,16 @@ public:
     // N words drawn at random without repetition (N per GetWordCountForLevel, at most the pool);
     // below level 5 only from the 2N shortest words, equal lengths in pool order.
     static std::vector<std::string> GetWordsForLevel(int lvl, const std::vector<std::string>& words);
+    // The same draw into `out`, reusing its room and `working` as scratch.
+    static void GetWordsForLevel(int lvl, const std::vector<std::string>& words, std::vector<int>& working,
+                                 std::vector<std::string>& out);
     // 4 below level 5; then 5-6, 8-9, 11-12, 14-15 for the bands from 5, 10, 20 and 40; 17 from 60.
     static int GetWordCountForLevel(int lvl);
     float GetSpeedForLevel(int lvl) const;
     static int GetWordCountForDailyQuiz() { return DAILY_QUIZ_WORD_COUNT; }
 
+    LevelManager();
+    ~LevelManager() override;
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -116,7 +121,7 @@ private:
     engine::Vector2 _minAndMaxSpeed{2.0f, 4.0f};
 
     State _currentState = State::None;
-    std::vector<std::string> _levelWords{"WORD", "GAME"};  // placeholders until Awake
+    std::vector<std::string> _levelWords;  // placeholders until Awake
     std::string _elapsedLetters;
     int _wordCompleteCount = 0;
     int _level = 1;

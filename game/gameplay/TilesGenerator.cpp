@@ -21,8 +21,8 @@ constexpr char16_t NO_WEIGHTS = u'1';
 
 // A uniform pick from `wanted`; from `fallback` when the content holds none of that kind, so a
 // field authored with one kind only still grows. Null when there is no template at all.
-engine::TemplateRef PickFrom(const std::vector<engine::TemplateRef>& wanted,
-                             const std::vector<engine::TemplateRef>& fallback) {
+engine::TemplateRef PickFrom(const engine::RecycledVector<engine::TemplateRef>& wanted,
+                             const engine::RecycledVector<engine::TemplateRef>& fallback) {
     if (!wanted.empty()) return Extensions::GetRandom(wanted);
     if (!fallback.empty()) return Extensions::GetRandom(fallback);
     return nullptr;
@@ -35,10 +35,12 @@ void DropDead(engine::RecycledVector<engine::Ref<T>>& list) {
 
 }  // namespace
 
-void TilesGenerator::SetGroupPrefabs(std::vector<GroupTemplate> prefabs) {
-    _groupPrefabs = std::move(prefabs);
+void TilesGenerator::SetGroupPrefabs(const std::vector<GroupTemplate>& prefabs) {
+    _groupPrefabs.assign(prefabs.begin(), prefabs.end());
     _lettersGroups.clear();
     _otherGroups.clear();
+    _lettersGroups.reserve(_groupPrefabs.size());
+    _otherGroups.reserve(_groupPrefabs.size());
     for (const GroupTemplate& p : _groupPrefabs) {
         if (!p.group) continue;
         if (p.isLetterGroup) _lettersGroups.push_back(p.group);

@@ -30,8 +30,8 @@ namespace game {
 class TilesGenerator : public engine::Component {
 public:
     // --- authored
-    void SetGroupPrefabs(std::vector<GroupTemplate> prefabs);
-    const std::vector<GroupTemplate>& GroupPrefabs() const { return _groupPrefabs; }
+    void SetGroupPrefabs(const std::vector<GroupTemplate>& prefabs);
+    const engine::RecycledVector<GroupTemplate>& GroupPrefabs() const { return _groupPrefabs; }
     void SetLetterSelectProbabilities(std::vector<float> weights) { _letterSelectProbabilities = std::move(weights); }
     const std::vector<float>& LetterSelectProbabilities() const { return _letterSelectProbabilities; }
     // The two bounds, in either order, of the vertical gap between consecutive groups.
@@ -66,8 +66,8 @@ public:
     engine::Event<Tile*> TileClicked;
 
     // Letter group templates in list order (a repeat counts again); blank ones each once.
-    const std::vector<engine::TemplateRef>& LettersGroups() const { return _lettersGroups; }
-    const std::vector<engine::TemplateRef>& OtherGroups() const { return _otherGroups; }
+    const engine::RecycledVector<engine::TemplateRef>& LettersGroups() const { return _lettersGroups; }
+    const engine::RecycledVector<engine::TemplateRef>& OtherGroups() const { return _otherGroups; }
     engine::Camera* Camera() const;
     engine::Transform* Target() const;
 
@@ -83,8 +83,9 @@ private:
     void AddGroup(const engine::Camera& camera);
     void RemoveBehind(float cameraY);
 
-    std::vector<GroupTemplate> _groupPrefabs;
-    std::vector<engine::TemplateRef> _lettersGroups, _otherGroups;  // built once from _groupPrefabs
+    // Recycled, as every game scene makes a generator and copies the kept templates' lists in.
+    engine::RecycledVector<GroupTemplate> _groupPrefabs;
+    engine::RecycledVector<engine::TemplateRef> _lettersGroups, _otherGroups;  // built once from _groupPrefabs
     std::vector<float> _letterSelectProbabilities{0.6f, 0.3f, 0.1f};
     engine::Vector2 _tilesDistanceRange{1.5f, 2.5f};
     engine::Ref<engine::GameObject> _startPoint;

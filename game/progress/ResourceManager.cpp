@@ -18,7 +18,10 @@ const Category& FindCategory(const game::Categories& categories, const std::stri
 }
 
 bool IsLocked(const Category& c) {
-    return c.preLocked && PrefManager::GetInt(PrefKeys::IS_LOCKED_PREFIX + c.name, 1) == 1;
+    if (!c.preLocked) return false;
+    static std::string key;  // kept: every game's word pool asks this of each category
+    key.assign(PrefKeys::IS_LOCKED_PREFIX).append(c.name);
+    return PrefManager::GetInt(key, 1) == 1;
 }
 
 }  // namespace
@@ -45,12 +48,27 @@ int ResourceManager::CoinRewardForWord() {
 std::shared_ptr<const game::Categories> ResourceManager::Categories() { return game::Categories::Default(); }
 
 std::vector<std::string> ResourceManager::GetWords(const std::string& id) {
-    const auto categories = Categories();
-    if (!id.empty()) return FindCategory(*categories, id).words;
     std::vector<std::string> words;
-    for (const Category& c : *categories)
-        if (!IsLocked(c)) words.insert(words.end(), c.words.begin(), c.words.end());
+    GetWords(id, words);
     return words;
+}
+
+void ResourceManager::GetWords(const std::string& id, std::vector<std::string>& out) {
+    const auto categories = Categories();
+    if (!id.empty()) {
+        out = FindCategory(*categories, id).words;  // assigning keeps the room of `out` and its strings
+        return;
+    }
+    size_t n = 0;
+    for (const Category& c : *categories) {
+        if (IsLocked(c)) continue;
+        for (const std::string& w : c.words) {
+            if (n < out.size()) out[n].assign(w);
+            else out.push_back(w);
+            ++n;
+        }
+    }
+    out.resize(n);
 }
 
 int ResourceManager::GetLevelForId(const std::string& id) { return PrefManager::GetInt(PrefKeys::LEVEL_PREFIX + id, 1); }

@@ -33,6 +33,9 @@ public:
     // unlocked category, category after category. An unknown non-empty id throws
     // engine::InvalidOperationError.
     static std::vector<std::string> GetWords(const std::string& id);
+    // The same words into `out`, reusing its room (a new game's scene load then asks the heap for
+    // nothing).
+    static void GetWords(const std::string& id, std::vector<std::string>& out);
 
     // The level to play next, 1 when nothing is stored; completing stores it plus one.
     static int GetLevelForId(const std::string& id);

@@ -138,8 +138,11 @@ TEST_F(Generator, RepeatedLetterTemplatesWeighMoreAndRepeatedBlankOnesDoNot) {
                                 {otherLetterPrefab, true},
                                 {blankPrefab, false},
                                 {blankPrefab, false}});
-    EXPECT_EQ(generator->LettersGroups(), (std::vector<TemplateRef>{letterPrefab, letterPrefab, otherLetterPrefab}));
-    EXPECT_EQ(generator->OtherGroups(), (std::vector<TemplateRef>{blankPrefab}));
+    const auto& letters = generator->LettersGroups();
+    const auto& others = generator->OtherGroups();
+    EXPECT_EQ(std::vector<TemplateRef>(letters.begin(), letters.end()),
+              (std::vector<TemplateRef>{letterPrefab, letterPrefab, otherLetterPrefab}));
+    EXPECT_EQ(std::vector<TemplateRef>(others.begin(), others.end()), (std::vector<TemplateRef>{blankPrefab}));
     generator->SetTargetLetters(u"A");
     int twice = 0;
     constexpr int DRAWS = 3000;
