@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/Log.h"
 #include "engine/core/Recycler.h"
 
@@ -32,7 +33,8 @@ unsigned long long NextHandlerToken();
 template <class... Args>
 class Event {
 public:
-    using Function = std::function<void(Args...)>;
+    // Every change copies the list, handlers included: their captures must not go to the heap.
+    using Function = engine::Function<void(Args...)>;
 
     // Member handler: Add(this, &T::Handler); Remove(this, &T::Handler) takes it out again.
     template <class T, class M>

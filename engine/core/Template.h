@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Function.h"
 #include "engine/core/Math.h"
+#include "engine/core/Recycler.h"
 
 namespace engine {
 
@@ -16,13 +18,14 @@ class GameObject;
 struct Template {
     std::string name;
     // Builds the tree under `parent` (nullptr: at the scene root) and returns its root.
-    std::function<GameObject*(GameObject* parent)> build;
+    Function<GameObject*(GameObject* parent)> build;
 };
 
 using TemplateRef = std::shared_ptr<const Template>;
 
-inline TemplateRef MakeTemplate(std::string name, std::function<GameObject*(GameObject*)> build) {
-    return std::make_shared<const Template>(Template{std::move(name), std::move(build)});
+// Every game scene makes its panels' templates again; their memory is recycled.
+inline TemplateRef MakeTemplate(std::string name, Function<GameObject*(GameObject*)> build) {
+    return std::allocate_shared<const Template>(RecyclingAllocator<Template>(), Template{std::move(name), std::move(build)});
 }
 
 }  // namespace engine
