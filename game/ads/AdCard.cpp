@@ -63,7 +63,8 @@ void AdCard::Refresh() {
 }
 
 void AdCard::WarmAhead() const {
-    std::vector<engine::Text*> texts;
+    static std::vector<engine::Text*> texts;  // kept: this runs at every scene load
+    texts.clear();
     GetGameObject().GetComponentsInChildren(texts, true);
     for (const engine::Text* t : texts) t->WarmGlyphs(1.0f, 1.0f);
     // What Refresh writes.

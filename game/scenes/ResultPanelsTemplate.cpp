@@ -149,11 +149,15 @@ constexpr const char* DIGITS = "0123456789";
 constexpr const char* CAPITALS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // What a best-score line can read, so its glyphs are ready before the panel shows.
-std::string BestScoreCharacters() {
-    std::string s = BestScoreText(10, false);  // no best yet reads as nothing
-    s += BestScoreText(10, true);
-    s += DIGITS;
-    return s;
+// Made once: every game scene builds the result panels again.
+const std::string& BestScoreCharacters() {
+    static const std::string characters = [] {
+        std::string s = BestScoreText(10, false);  // no best yet reads as nothing
+        s += BestScoreText(10, true);
+        s += DIGITS;
+        return s;
+    }();
+    return characters;
 }
 
 GameOverPanel& BuildGameOver(GameObject& canvas) {

@@ -25,6 +25,8 @@ long long Allocations() { return AllocationCount(); }
 struct PlayedGame {
     int playFrames = 0;
     int rightTaps = 0;
+    int sceneLoads = 0;
+    long long sceneLoadAllocations = 0;
     std::vector<std::string> allocatingFrames;  // "frame 812: 3"
 };
 
@@ -46,7 +48,11 @@ PlayedGame PlayOneGame(engine::Harness& h, uint64_t seed) {
         const long long before = Allocations();
         h.Step();
         const long long made = Allocations() - before;
-        if (scene != &e.ActiveScene()) continue;  // built a scene
+        if (scene != &e.ActiveScene()) {  // built a scene
+            ++played.sceneLoads;
+            played.sceneLoadAllocations += made;
+            continue;
+        }
         ++played.playFrames;
         if (made > 0 && played.allocatingFrames.size() < 20)
             played.allocatingFrames.push_back(std::string("frame ").append(std::to_string(frame)).append(": ").append(
@@ -61,6 +67,8 @@ std::string Join(const std::vector<std::string>& lines) {
     for (const std::string& l : lines) out.append(l).append("\n");
     return out;
 }
+
+constexpr long long MOST_SCENE_LOAD_ALLOCATIONS = 49, MOST_SCENE_LOAD_ALLOCATIONS_DRAWN = 78;
 
 class SteadyPlay : public ::testing::TestWithParam<bool> {};
 
@@ -81,6 +89,12 @@ TEST_P(SteadyPlay, ASecondGameMakesNoHeapAllocationOutsideSceneLoads) {
     ASSERT_GT(measured.rightTaps, 5) << "the second game was not played";
     EXPECT_TRUE(measured.allocatingFrames.empty())
         << "frames of the second game that allocated (first 20):\n" << Join(measured.allocatingFrames);
+    // Building the menu and the game scene again still makes a few: long object names and label
+    // texts, each in a string of its own, and (drawn) glyphs new to the level's words. Held where
+    // they are; wordgame_bench with WG_TRACE_ALLOCATIONS=1 names the sites.
+    EXPECT_EQ(measured.sceneLoads, 2) << "menu and game scene";
+    EXPECT_LE(measured.sceneLoadAllocations, drawn ? MOST_SCENE_LOAD_ALLOCATIONS_DRAWN : MOST_SCENE_LOAD_ALLOCATIONS)
+        << "the second game's scene loads allocated more than before";
 }
 
 std::string DrawnOrNot(const ::testing::TestParamInfo<bool>& p) { return p.param ? "drawn" : "unwatched"; }
