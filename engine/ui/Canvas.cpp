@@ -46,9 +46,20 @@ void Canvas::SetSortOrder(int order) {
 
 Vector2 Canvas::AreaSize() const {
     const Engine& e = GetGameObject().GetEngine();
-    const float w = static_cast<float>(e.ScreenWidth()), h = static_cast<float>(e.ScreenHeight());
-    if (_maxAspect > 0.0f && w > h * _maxAspect) return {h * _maxAspect, h};
+    return AreaFor(static_cast<float>(e.ScreenWidth()), static_cast<float>(e.ScreenHeight()), _maxAspect);
+}
+
+Vector2 Canvas::AreaFor(float w, float h, float maxAspect) {
+    if (maxAspect > 0.0f && w > h * maxAspect) return {h * maxAspect, h};
     return {w, h};
+}
+
+float Canvas::ScaleFor(Vector2 area, Vector2 referenceResolution, float match) {
+    const float w = area.x, h = area.y;
+    if (!(referenceResolution.x > 0.0f && referenceResolution.y > 0.0f && w > 0.0f && h > 0.0f)) return 1.0f;
+    const float lw = std::log2(w / referenceResolution.x);
+    const float lh = std::log2(h / referenceResolution.y);
+    return std::exp2(lw + (lh - lw) * match);
 }
 
 float Canvas::ScaleFactor() const {
@@ -59,12 +70,7 @@ float Canvas::ScaleFactor() const {
     const std::array<uint32_t, 5> inputs{Bits(w), Bits(h), Bits(_referenceResolution.x), Bits(_referenceResolution.y),
                                          Bits(_match)};
     if (_hasScale && inputs == _scaleInputs) return _scale;
-    float scale = 1.0f;
-    if (_referenceResolution.x > 0.0f && _referenceResolution.y > 0.0f && w > 0.0f && h > 0.0f) {
-        const float lw = std::log2(w / _referenceResolution.x);
-        const float lh = std::log2(h / _referenceResolution.y);
-        scale = std::exp2(lw + (lh - lw) * _match);
-    }
+    const float scale = ScaleFor(area, _referenceResolution, _match);
     _scaleInputs = inputs;
     _scale = scale;
     _hasScale = true;

@@ -22,6 +22,8 @@ constexpr int32_t GUI_LAYER = 1 << 29;
 
 class Canvas final : public Component {
 public:
+    static constexpr float DEFAULT_REFERENCE_WIDTH = 1080.0f, DEFAULT_REFERENCE_HEIGHT = 1920.0f;
+
     Vector2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 r) { _referenceResolution = r; }
     // 0 matches the width, 1 the height, values between blend the two.
@@ -40,6 +42,9 @@ public:
     Vector2 CanvasSize() const;
     // The screen pixels the canvas covers: the screen, narrowed to MaxAspect.
     Vector2 AreaSize() const;
+    // The same two for a canvas not built yet, on a screen of w × h pixels with these settings.
+    static Vector2 AreaFor(float w, float h, float maxAspect);
+    static float ScaleFor(Vector2 area, Vector2 referenceResolution, float match);
     // Added on first use, so a canvas works before its Awake.
     RectTransform& GetRectTransform();
     // Only top-level canvases draw and take touches; nested ones belong to them.
@@ -57,7 +62,7 @@ private:
     friend class RectTransform;
     void DriveTransform();
 
-    Vector2 _referenceResolution{1080.0f, 1920.0f};
+    Vector2 _referenceResolution{DEFAULT_REFERENCE_WIDTH, DEFAULT_REFERENCE_HEIGHT};
     float _match = 0.0f;
     float _maxAspect = 0.0f;
     int _sortOrder = 0;

@@ -39,54 +39,64 @@ void PlayGlyphs::SetLabels(engine::Text* word, engine::Text* level) {
 
 int PlayGlyphs::WarmUp(const std::vector<std::string>& words) const {
     // Frames nobody draws need no glyph pages.
-    const engine::Engine& e = GetGameObject().GetEngine();
+    engine::Engine& e = GetGameObject().GetEngine();
     if (!e.Atlas() || !e.DrawEveryFrame()) return 0;
     std::string letters;
     for (const std::string& w : words) letters += w;
-    return WarmLabels(letters, words) + WarmTiles();
+    // Mostly found already when the start-up scene warmed the same.
+    return WarmAnyLevel(e, AnyLevelHere()) + WarmWords(letters, words);
 }
 
-int PlayGlyphs::WarmLabels(const std::string& letters, const std::vector<std::string>& words) const {
+// Today's pixel size of the word's label is at its group's scale now; the presentation sets that
+// scale outright.
+namespace {
+float GroupScale(const engine::Text& word) {
+    const engine::Transform& group = word.GetTransform().Parent() ? *word.GetTransform().Parent() : word.GetTransform();
+    return group.LocalScale().y > 0.0f ? group.LocalScale().y : 1.0f;
+}
+}  // namespace
+
+PlayGlyphs::AnyLevel PlayGlyphs::AnyLevelHere() const {
+    AnyLevel sizes;
+    if (const engine::Text* word = _word.Get()) {
+        sizes.font = word->Font();
+        sizes.word = word->PixelSize() / GroupScale(*word);
+    }
+    if (const engine::Text* level = _level.Get()) {
+        sizes.level = level->PixelSize();
+        sizes.levelText = level->GetText();
+    }
+    // The templates' labels sit on this panel at its scale.
+    const float perUnit = engine::RectTransform::Of(GetGameObject()).Quad().pixelsPerUnitY;
+    sizes.announcement = _announcementSize * perUnit;
+    sizes.announcementScales = _announcementScales;
+    sizes.flyingLetter = _flyingLetterSize * perUnit;
+    if (const engine::Camera* camera = engine::Camera::Main()) sizes.tilePixelsPerUnit = camera->PixelsPerWorldUnit();
+    return sizes;
+}
+
+int PlayGlyphs::WarmWords(const std::string& letters, const std::vector<std::string>& words) const {
     int made = 0;
     if (const engine::Text* word = _word.Get()) {
-        const engine::Transform& group = word->GetTransform().Parent() ? *word->GetTransform().Parent()
-                                                                       : word->GetTransform();
-        // Today's pixel size is at the group's scale now; the presentation sets it outright.
-        const float now = group.LocalScale().y > 0.0f ? group.LocalScale().y : 1.0f;
+        const float now = GroupScale(*word);
         float widest = std::max(GamePlayPanel::FLASH_SCALE, GamePlayPanel::EXIT_START_SCALE);
         for (const std::string& w : words) widest = std::max(widest, GamePlayPanel::TargetCenterScale(CharacterCount(w)));
-        made += word->WarmCharacters(GamePlayPanel::WORD_PLACEHOLDER, GamePlayPanel::SHRUNK_SCALE / now,
-                                 GamePlayPanel::PEAK_SCALE / now);
         made += word->WarmCharacters(letters, 1.0f / now, widest / now);
-        // A wrong tile's letter joins the word where it rests.
-        made += word->WarmCharacters(ALPHABET, 1.0f / now, 1.0f / now);
     }
-    if (const engine::Text* level = _level.Get()) made += level->WarmCharacters(std::string(level->GetText()) + DIGITS);
-
-    // The templates' labels sit on this panel at its scale.
-    engine::GlyphAtlas& atlas = *GetGameObject().GetEngine().Atlas();
+    // Letters outside the alphabet fly too.
     const float perUnit = engine::RectTransform::Of(GetGameObject()).Quad().pixelsPerUnitY;
-    if (_announcementSize > 0.0f) {
-        const float size = _announcementSize * perUnit;
-        std::string words2 = GamePlayPanel::READY_WORD;
-        words2 += GamePlayPanel::GO_WORD;
-        made += atlas.Warm(engine::FONT_GAME, words2, size * _announcementScales.x * (1.0f - MARGIN),
-                           size * _announcementScales.y * (1.0f + MARGIN));
-    }
     if (_flyingLetterSize > 0.0f) {
         const float size = _flyingLetterSize * perUnit;
-        made += atlas.Warm(engine::FONT_GAME, letters, size * (1.0f - MARGIN), size * (1.0f + MARGIN));
+        made += GetGameObject().GetEngine().Atlas()->Warm(engine::FONT_GAME, letters, size * (1.0f - MARGIN),
+                                                          size * (1.0f + MARGIN));
     }
     return made;
 }
 
-int PlayGlyphs::WarmTiles() const {
-    const engine::Camera* camera = engine::Camera::Main();
+int PlayGlyphs::WarmTileAlphabet(engine::GlyphAtlas& atlas, float perUnit) {
     const std::shared_ptr<const Letters> alphabet = Letters::Default();
     const std::shared_ptr<const FieldSettings> field = FieldSettings::Default();
-    engine::GlyphAtlas* atlas = GetGameObject().GetEngine().Atlas();
-    if (!camera || !alphabet || !field || !atlas) return 0;
-    const float perUnit = camera->PixelsPerWorldUnit();
+    if (!alphabet || !field || !(perUnit > 0.0f)) return 0;
     int made = 0;
     for (char c = 'A'; c <= 'Z'; ++c) {
         const engine::SpritePtr sprite = alphabet->GetSprite(static_cast<char16_t>(c));
@@ -96,9 +106,42 @@ int PlayGlyphs::WarmTiles() const {
         const float fit = SpriteSizeConstraintner::FitScale(sprite->Extents(), field->letterBox);
         const std::string letter(1, c);
         if (fit > 0.0f)
-            made += atlas->Warm(sprite->Font(), letter, unscaled * fit * (1.0f - MARGIN), unscaled * fit * (1.0f + MARGIN));
-        made += atlas->Warm(sprite->Font(), letter, unscaled * (1.0f - MARGIN), unscaled * (1.0f + MARGIN));
+            made += atlas.Warm(sprite->Font(), letter, unscaled * fit * (1.0f - MARGIN), unscaled * fit * (1.0f + MARGIN));
+        made += atlas.Warm(sprite->Font(), letter, unscaled * (1.0f - MARGIN), unscaled * (1.0f + MARGIN));
     }
+    return made;
+}
+
+float PlayGlyphs::TilePixelsPerUnit(const engine::Engine& engine) {
+    const std::shared_ptr<const FieldSettings> field = FieldSettings::Default();
+    if (!field) return 0.0f;
+    // As the field's camera works it out from the orthographic size it is given.
+    const float size = field->OrthographicSize(engine.ScreenWidth(), engine.ScreenHeight());
+    return static_cast<float>(engine.ScreenHeight()) / (2.0f * size);
+}
+
+int PlayGlyphs::WarmAnyLevel(engine::Engine& engine, const AnyLevel& sizes) {
+    engine::GlyphAtlas* atlas = engine.Atlas();
+    if (!atlas || !engine.DrawEveryFrame()) return 0;
+    // The same ranges and margins as the game scene's warm-up below asks for.
+    const auto warm = [atlas](int font, std::string_view text, float low, float high) {
+        return atlas->Warm(font, text, low * (1.0f - MARGIN), high * (1.0f + MARGIN));
+    };
+    int made = 0;
+    if (sizes.word > 0.0f) {
+        made += warm(sizes.font, GamePlayPanel::WORD_PLACEHOLDER, sizes.word * GamePlayPanel::SHRUNK_SCALE,
+                     sizes.word * GamePlayPanel::PEAK_SCALE);
+        made += warm(sizes.font, ALPHABET, sizes.word, sizes.word);
+    }
+    if (sizes.level > 0.0f) made += warm(sizes.font, sizes.levelText + DIGITS, sizes.level, sizes.level);
+    if (sizes.announcement > 0.0f) {
+        std::string words = GamePlayPanel::READY_WORD;
+        words += GamePlayPanel::GO_WORD;
+        made += warm(engine::FONT_GAME, words, sizes.announcement * sizes.announcementScales.x,
+                     sizes.announcement * sizes.announcementScales.y);
+    }
+    if (sizes.flyingLetter > 0.0f) made += warm(engine::FONT_GAME, ALPHABET, sizes.flyingLetter, sizes.flyingLetter);
+    made += WarmTileAlphabet(*atlas, sizes.tilePixelsPerUnit);
     return made;
 }
 

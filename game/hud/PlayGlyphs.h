@@ -13,6 +13,8 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Engine;
+class GlyphAtlas;
 class Text;
 }
 
@@ -32,9 +34,26 @@ public:
     // Once the level's words are known. Returns how many glyphs were rasterized.
     int WarmUp(const std::vector<std::string>& words) const;
 
+    // What every level draws, whatever its words, in screen pixels at scale 1 (0: not known).
+    struct AnyLevel {
+        int font = 0;
+        float word = 0, level = 0, announcement = 0, flyingLetter = 0;
+        engine::Vector2 announcementScales{1, 1};
+        std::string levelText;
+        float tilePixelsPerUnit = 0;  // the field camera's
+    };
+    // Those this panel draws, as it is laid out on this screen now.
+    AnyLevel AnyLevelHere() const;
+    // Before any game scene exists, where a hitch is seen by nobody: the atlas keeps its glyphs
+    // for the whole run, so the game scene's own warm-up then finds these and adds only the
+    // words' letters. Frames nobody draws skip it. Returns how many glyphs were rasterized.
+    static int WarmAnyLevel(engine::Engine& engine, const AnyLevel& sizes);
+    // The field camera's screen pixels per world unit on this screen, as the game scene sets it.
+    static float TilePixelsPerUnit(const engine::Engine& engine);
+
 private:
-    int WarmLabels(const std::string& letters, const std::vector<std::string>& words) const;
-    int WarmTiles() const;
+    int WarmWords(const std::string& letters, const std::vector<std::string>& words) const;
+    static int WarmTileAlphabet(engine::GlyphAtlas& atlas, float perUnit);
 
     engine::Ref<engine::Text> _word, _level;
     float _announcementSize = 0, _flyingLetterSize = 0;

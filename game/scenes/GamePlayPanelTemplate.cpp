@@ -13,10 +13,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"  // DelayDestroyer's setters need both effect types whole
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/gameplay/FieldSettings.h"
 #include "game/hud/CoinBlastEffect.h"
 #include "game/hud/CoinEffectTileUI.h"
 #include "game/hud/FeedbackWord.h"
@@ -39,6 +41,7 @@ using engine::Vector2;
 using Json = nlohmann::json;
 
 constexpr const char* CONTENT_NAME = "GamePlayPanel";
+constexpr const char* FIRST_LEVEL_TEXT = "Level 1";
 constexpr const char* FEEDBACK_STATE = "Pop";
 
 // ---- the panel's values, from content "GamePlayPanel"
@@ -253,6 +256,30 @@ engine::TemplateRef FlyingLetter(const PanelLook& look) {
 
 }  // namespace
 
+int WarmPlayGlyphsAhead(engine::Engine& engine) {
+    if (!engine.Atlas() || !engine.DrawEveryFrame()) return 0;
+    return PlayGlyphs::WarmAnyLevel(engine, PlayGlyphSizesAhead(engine));
+}
+
+PlayGlyphs::AnyLevel PlayGlyphSizesAhead(const engine::Engine& engine) {
+    const std::shared_ptr<const PanelLook> look = LoadAsset<PanelLook>(CONTENT_NAME);
+    // The panel sits on a canvas of the defaults, narrowed to the play area, as the game scene lays it.
+    const float w = static_cast<float>(engine.ScreenWidth()), h = static_cast<float>(engine.ScreenHeight());
+    const float scale = engine::Canvas::ScaleFor(
+        engine::Canvas::AreaFor(w, h, FieldSettings::PLAY_AREA_ASPECT),
+        {engine::Canvas::DEFAULT_REFERENCE_WIDTH, engine::Canvas::DEFAULT_REFERENCE_HEIGHT}, 0.0f);
+    PlayGlyphs::AnyLevel sizes;
+    sizes.font = engine::FONT_GAME;
+    sizes.word = look->wordFontSize * scale;
+    sizes.level = look->levelFontSize * scale;
+    sizes.levelText = FIRST_LEVEL_TEXT;
+    sizes.announcement = look->feedbackFontSize * scale;
+    sizes.announcementScales = FeedbackScaleRange(look->feedbackSeconds);
+    sizes.flyingLetter = look->letterFontSize * scale;
+    sizes.tilePixelsPerUnit = PlayGlyphs::TilePixelsPerUnit(engine);
+    return sizes;
+}
+
 ContentFile GamePlayPanelContentFile() { return ContentFileOf<PanelLook>(CONTENT_NAME); }
 
 GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
@@ -272,7 +299,7 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     GameObject& lvlGroup = Box(root, "LevelGroup", TOP_LEFT, look.levelPosition, look.levelSize);
     // The top bar is opaque and covers where tiles enter: a tap on it must not reach a hidden tile.
     Fill(lvlGroup, look.colors.chip, look.levelSize.y * 0.5f);
-    engine::Text& levelText = Label(Stretched(lvlGroup, "LevelText"), "Level 1", look.levelFontSize, look.colors.chipText);
+    engine::Text& levelText = Label(Stretched(lvlGroup, "LevelText"), FIRST_LEVEL_TEXT, look.levelFontSize, look.colors.chipText);
 
     GameObject& coins = Box(root, "CoinCounter", TOP_RIGHT, look.coinPosition, look.coinSize);
     Fill(coins, look.colors.chip, look.coinSize.y * 0.5f);

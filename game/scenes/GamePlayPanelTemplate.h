@@ -3,7 +3,10 @@
 // progress bar and the coin burst. Its values come from content "GamePlayPanel".
 #pragma once
 
+#include "game/hud/PlayGlyphs.h"
+
 namespace engine {
+class Engine;
 class GameObject;
 }
 
@@ -16,6 +19,11 @@ struct ContentFile;
 // own batch, so the panel wakes with every field set. Throws engine::FormatError naming the
 // content file and the place when a value is missing or malformed.
 GamePlayPanel* BuildGamePlayPanel(engine::GameObject& canvas);
+// Rasterizes ahead what the panel draws in every level, whatever its words, on this screen: for
+// the start-up scene, so that the first game scene has only its words' letters left to do.
+int WarmPlayGlyphsAhead(engine::Engine& engine);
+// The sizes that warm-up asks for, worked out from the content and the screen alone.
+PlayGlyphs::AnyLevel PlayGlyphSizesAhead(const engine::Engine& engine);
 // The panel's content file with the reader the panel loads it with, for the content check.
 ContentFile GamePlayPanelContentFile();
 

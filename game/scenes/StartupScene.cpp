@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/progress/Splash.h"
+#include "game/scenes/GamePlayPanelTemplate.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/SimpleScreen.h"
@@ -21,6 +22,8 @@ void Build(engine::Scene&) {
     engine::GameObject& screen = SimpleScreen::Screen(e, "StartupScreen", BACKGROUND);
     SimpleScreen::Line(screen, "Title", "Word Rush", 120.0f, 130.0f, TITLE);
     e.CreateGameObject("Splash")->AddComponent<Splash>();
+    // Before the first frame is shown, so that the first game does not open with a hitch.
+    WarmPlayGlyphsAhead(e);
 }
 
 }  // namespace game::StartupScene

@@ -3,11 +3,16 @@
 // frame of play to the result.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/GlyphAtlas.h"
 #include "engine/core/Scene.h"
 #include "game/gameplay/AutoPlayer.h"
 #include "game/gameplay/LevelManager.h"
+#include "game/hud/GamePlayPanel.h"
+#include "game/hud/PlayGlyphs.h"
 #include "game/progress/GameManager.h"
+#include "game/scenes/GamePlayPanelTemplate.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/BotFrame.h"
 #include "tests/game/RunStatics.h"
@@ -22,6 +27,22 @@ struct Case {
     int width, height;
 };
 
+engine::HarnessOptions Screen(uint64_t seed, int width, int height) {
+    engine::HarnessOptions options;
+    options.seed = seed;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    return options;
+}
+
+// A level-1 game scene built straight away, watched.
+void OpenWatchedLevel(engine::Engine& e) {
+    e.SetDrawEveryFrame(true);
+    MyGame::GameManager::SetLoadGameData({});
+    game::RegisterGameScenes(e);
+    e.LoadSceneNow("Main");
+}
+
 TEST(PlayGlyphs, AWatchedLevelRasterizesNoGlyphAfterItsSceneIsBuilt) {
     const Case cases[] = {
         {"won, phone", 1, -1, 1080, 1920},
@@ -32,16 +53,8 @@ TEST(PlayGlyphs, AWatchedLevelRasterizesNoGlyphAfterItsSceneIsBuilt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game_tests::RunStatics statics;
-        engine::HarnessOptions options;
-        options.seed = c.seed;
-        options.screenWidth = c.width;
-        options.screenHeight = c.height;
-        engine::Harness h(std::move(options));
-        engine::Engine& e = h.GetEngine();
-        e.SetDrawEveryFrame(true);
-        MyGame::GameManager::SetLoadGameData({});
-        game::RegisterGameScenes(e);
-        e.LoadSceneNow("Main");
+        engine::Harness h(Screen(c.seed, c.width, c.height));
+        OpenWatchedLevel(h.GetEngine());
         const long long built = h.Atlas().RasterizedCount();
         EXPECT_GT(built, 0) << "the scene's build warmed the atlas";
 
@@ -88,6 +101,62 @@ TEST(PlayGlyphs, AWatchedRunThroughMenusGamesAndAdsRasterizesOnlyWhenScenesAreBu
     }
     EXPECT_EQ(games, 2);
     EXPECT_GE(loads, 3) << "menu, game, next game";
+}
+
+// The start-up scene warms what every level draws before any game scene exists, from the content
+// and the screen alone: if the panel's layout moved away from those sizes, the first game would
+// open with a hitch again (and play would still be safe, warmed by the game scene itself).
+TEST(PlayGlyphs, TheStartUpWarmUpAsksForTheSizesTheGameSceneDraws) {
+    const struct {
+        int width, height;
+    } screens[] = {{1080, 1920}, {720, 1080}, {1440, 1600}, {600, 1400}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        game_tests::RunStatics statics;
+        engine::Harness h(Screen(1, screen.width, screen.height));
+        engine::Engine& e = h.GetEngine();
+        OpenWatchedLevel(e);
+        const game::GamePlayPanel* panel = game::LevelManager::Instance()->GamePlayPanel();
+        ASSERT_NE(panel, nullptr);
+        const game::PlayGlyphs::AnyLevel here = panel->GetComponent<game::PlayGlyphs>()->AnyLevelHere();
+        const game::PlayGlyphs::AnyLevel ahead = game::PlayGlyphSizesAhead(e);
+        // Well inside the margin the warm-up leaves either side of a size.
+        const auto same = [](float a, float b) { return a > 0.0f && std::fabs(a - b) <= a * 1e-4f; };
+        EXPECT_PRED2(same, here.word, ahead.word);
+        EXPECT_PRED2(same, here.level, ahead.level);
+        EXPECT_PRED2(same, here.announcement, ahead.announcement);
+        EXPECT_PRED2(same, here.flyingLetter, ahead.flyingLetter);
+        EXPECT_PRED2(same, here.tilePixelsPerUnit, ahead.tilePixelsPerUnit);
+        EXPECT_EQ(here.announcementScales, ahead.announcementScales);
+        EXPECT_EQ(here.font, ahead.font);
+        EXPECT_EQ(here.levelText, ahead.levelText);
+    }
+}
+
+// A watched start-up scene warms ahead what every level draws; a run nobody watches, through the start-up scene, the
+// menu and a whole game, rasterizes nothing at all.
+TEST(PlayGlyphs, OnlyAWatchedRunWarmsText) {
+    for (const bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched" : "unwatched");
+        game_tests::RunStatics statics;
+        engine::Harness h;
+        engine::Engine& e = h.GetEngine();
+        e.SetDrawEveryFrame(watched);
+        game::RegisterGameScenes(e, false);
+        e.LoadSceneNow(game::StartupSceneName());
+        EXPECT_EQ(h.Atlas().RasterizedCount() > 0, watched) << "the start-up scene";
+        if (watched) {
+            EXPECT_EQ(game::PlayGlyphs::WarmAnyLevel(e, game::PlayGlyphSizesAhead(e)), 0) << "already warm";
+        }
+        game::AutoPlayer player(game::AutoPlayer::Options{});
+        bool over = false;
+        game::LevelManager::GameResulted.Add([&over](bool) { over = true; });
+        for (int frame = 0; frame < 200 * 60 && !over; ++frame) game_tests::StepWithBot(h, player);
+        EXPECT_TRUE(over);
+        if (!watched) {
+            EXPECT_EQ(h.Atlas().RasterizedCount(), 0);
+        }
+    }
 }
 
 }  // namespace
