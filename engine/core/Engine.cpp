@@ -196,8 +196,8 @@ void Engine::EndBatch() {
 
 // ---------------------------------------------------------------- objects
 
-GameObject* Engine::CreateGameObject(const std::string& name, GameObject* parent) {
-    return CreateGameObject(GameObject::MakeName(name), parent);
+GameObject* Engine::CreateGameObject(std::string_view name, GameObject* parent) {
+    return CreateGameObject(GameObject::NameFor(name), parent);
 }
 
 GameObject* Engine::CreateGameObject(ObjectName name, GameObject* parent) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -75,7 +76,7 @@ public:
     bool QuitRequested() const { return _quitRequested; }
 
     // --- objects
-    GameObject* CreateGameObject(const std::string& name, GameObject* parent = nullptr);
+    GameObject* CreateGameObject(std::string_view name, GameObject* parent = nullptr);
     GameObject* CreateGameObject(ObjectName name, GameObject* parent = nullptr);
     GameObject* Instantiate(const TemplateRef& t, GameObject* parent = nullptr);
     GameObject* Instantiate(const TemplateRef& t, Vector3 position, GameObject* parent = nullptr);

@@ -1,6 +1,9 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
@@ -14,6 +17,22 @@ GameObject::GameObject(Engine& engine, ObjectName name)
 
 ObjectName GameObject::MakeName(std::string name) {
     return std::allocate_shared<std::string>(RecyclingAllocator<std::string>(), std::move(name));
+}
+
+ObjectName GameObject::NameFor(std::string_view name) {
+    // Bounded, should names ever be made from data: past the bound they are simply copied.
+    static constexpr std::size_t MOST_SHARED = 1024;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
+    };
+    static std::unordered_map<std::string, ObjectName, Hash, std::equal_to<>> shared;
+    static const std::size_t inPlace = std::string().capacity();
+    if (name.size() <= inPlace) return MakeName(std::string(name));
+    if (const auto it = shared.find(name); it != shared.end()) return it->second;
+    ObjectName made = MakeName(std::string(name));
+    if (shared.size() < MOST_SHARED) shared.emplace(*made, made);
+    return made;
 }
 
 GameObject::~GameObject() {

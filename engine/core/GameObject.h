@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -31,6 +32,9 @@ public:
     ~GameObject() override;
 
     static ObjectName MakeName(std::string name);
+    // A name for a new object: long ones (beyond what a string holds in place) are shared with
+    // the objects that had the same name before, so building a scene again does not copy them.
+    static ObjectName NameFor(std::string_view name);
 
     const std::string& Name() const { return *_name; }
     void SetName(std::string name) { _name = MakeName(std::move(name)); }

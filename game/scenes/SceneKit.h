@@ -18,6 +18,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
@@ -48,12 +49,12 @@ inline constexpr engine::Vector2 MIDDLE_LEFT{0.0f, 0.5f};
 // ---- objects
 
 // A plain child.
-engine::GameObject& Node(engine::GameObject& parent, const std::string& name);
+engine::GameObject& Node(engine::GameObject& parent, std::string_view name);
 // A child of fixed size placed relative to one anchor point of its parent.
-engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
+engine::GameObject& Box(engine::GameObject& parent, std::string_view name, engine::Vector2 anchor,
                         engine::Vector2 position, engine::Vector2 size);
 // A child covering its parent, less the given insets.
-engine::GameObject& Stretched(engine::GameObject& parent, const std::string& name, float left = 0, float right = 0,
+engine::GameObject& Stretched(engine::GameObject& parent, std::string_view name, float left = 0, float right = 0,
                               float bottom = 0, float top = 0);
 // An interface root drawn over the world.
 engine::GameObject& AddCanvas(engine::Engine& engine, const std::string& name);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "testsupport/Harness.h"
@@ -66,6 +68,27 @@ TEST(Recycler, BlocksOfEverySizeKeepTheirContentsApartAndAligned) {
         for (size_t k = 0; k < size; ++k) ASSERT_EQ(p[k], expected) << "block " << i << " of " << size;
     }
     for (const auto& [p, size] : blocks) Recycler::Free(p, size);
+}
+
+// Long names are shared between objects made with the same name; every object still reads its
+// own name, renaming one leaves the others alone, and short names are never mixed up.
+TEST(Recycler, ObjectsMadeWithTheSameLongNameShareItAndStillReadTheirOwn) {
+    Harness h;
+    Engine& e = h.GetEngine();
+    const std::string longName = "A panel with a name too long to keep in place";
+    GameObject* first = e.CreateGameObject(longName);
+    GameObject* second = e.CreateGameObject(std::string_view(longName));
+    GameObject* other = e.CreateGameObject(longName + " as well");
+    GameObject* shortOne = e.CreateGameObject("Tile");
+    GameObject* shortTwo = e.CreateGameObject("Tilf");
+    EXPECT_EQ(&first->Name(), &second->Name()) << "the second copy of a long name was not shared";
+    EXPECT_EQ(second->Name(), longName);
+    EXPECT_EQ(other->Name(), longName + " as well");
+    EXPECT_EQ(shortOne->Name(), "Tile");
+    EXPECT_EQ(shortTwo->Name(), "Tilf");
+    second->SetName("Renamed");
+    EXPECT_EQ(first->Name(), longName);
+    EXPECT_EQ(e.CreateGameObject(longName)->Name(), longName);
 }
 
 }  // namespace
