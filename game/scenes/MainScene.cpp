@@ -2,10 +2,12 @@
 
 #include "game/scenes/BurstTemplate.h"
 
+#include "engine/core/BuildBatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "game/gameplay/CameraController.h"
 #include "game/gameplay/FieldSettings.h"
@@ -87,6 +89,40 @@ MainScene::Settings MainScene::Settings::Read(const nlohmann::json& document, Co
     return s;
 }
 
+namespace {
+
+GameObject& PlayCanvas(engine::Engine& e, const std::string& name) {
+    GameObject& canvas = AddCanvas(e, name);
+    // The word and the chips stay over the field on any screen shape.
+    canvas.GetComponent<engine::Canvas>()->SetMaxAspect(FieldSettings::PLAY_AREA_ASPECT);
+    return canvas;
+}
+
+// As a drawn frame and the animators' warm-up would ask for it.
+void WarmTree(const GameObject& g) {
+    const engine::GlyphAtlas* atlas = g.GetEngine().Atlas();
+    for (const auto& c : g.Components()) {
+        if (g.ActiveInHierarchy()) c->WarmGlyphs(1.0f, 1.0f);
+        // As the engine's own warm-up: a page is left for what play brings.
+        if (static_cast<int>(atlas->Pages().size()) < engine::GlyphAtlas::MAX_PAGES - 1) c->WarmAhead();
+    }
+    for (const auto& child : g.Children()) WarmTree(*child);
+}
+
+}  // namespace
+
+void MainScene::WarmPanelsAhead(engine::Engine& e) {
+    if (!e.Atlas() || !e.DrawEveryFrame()) return;
+    // Nothing made inside a batch wakes before the batch ends; the copy is gone by then.
+    const engine::BuildBatch batch(e);
+    GameObject& canvas = PlayCanvas(e, "PanelsWarmUp");
+    canvas.GetComponent<engine::Canvas>()->GetRectTransform();  // lays out before its Awake
+    BuildGamePlayPanel(canvas);
+    Game::BuildResultPanels(canvas);
+    WarmTree(canvas);
+    e.DestroyImmediate(&canvas);
+}
+
 void MainScene::Build(engine::Scene&) {
     engine::Engine& e = engine::Engine::Current();
     const auto main = Settings::Default();
@@ -96,9 +132,7 @@ void MainScene::Build(engine::Scene&) {
     BuildRunSingletons(e, main->coinRewardForWord);
     const FieldRig rig = BuildFieldRig(e, templates, main->cameraSpeed);
 
-    GameObject& canvas = AddCanvas(e, "Canvas");
-    // The word and the chips stay over the field on any screen shape.
-    canvas.GetComponent<engine::Canvas>()->SetMaxAspect(FieldSettings::PLAY_AREA_ASPECT);
+    GameObject& canvas = PlayCanvas(e, "Canvas");
     // Under the panel, so the presented word's dimming covers it too.
     SoundToggle(canvas, TOP_LEFT, SOUND_BUTTON_POSITION, SOUND_BUTTON_SIZE, BUTTON_BACK, 0.6f);
     GamePlayPanel* panel = BuildGamePlayPanel(canvas);

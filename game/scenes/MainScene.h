@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Engine;
 class Scene;
 }
 
@@ -49,6 +50,10 @@ public:
     };
 
     static void Build(engine::Scene& scene);
+    // Where frames are drawn: lays out a copy of this scene's panels as Build does, rasterizes
+    // their text at every size they show, and takes the copy away before anything in it wakes.
+    // For the start-up scene, so that the first game scene finds its text ready.
+    static void WarmPanelsAhead(engine::Engine& engine);
 
     void OnEnable() override;
     void OnDisable() override;

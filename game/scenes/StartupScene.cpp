@@ -24,6 +24,7 @@ void Build(engine::Scene&) {
     e.CreateGameObject("Splash")->AddComponent<Splash>();
     // Before the first frame is shown, so that the first game does not open with a hitch.
     WarmPlayGlyphsAhead(e);
+    MainScene::WarmPanelsAhead(e);
 }
 
 }  // namespace game::StartupScene
