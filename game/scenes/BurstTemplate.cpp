@@ -22,10 +22,10 @@ void AddLayer(engine::GameObject& go, const BurstLook& look, engine::Color color
 }
 }  // namespace
 
-engine::TemplateRef MakeBurstTemplate(const std::string& name, const BurstLook& look, engine::Color circles,
+engine::TemplateRef MakeBurstTemplate(std::string_view name, const BurstLook& look, engine::Color circles,
                                       engine::Color sparks, float sparkSizeScale, int sortingOrder) {
-    const engine::ObjectName objectName = engine::GameObject::MakeName(name);
-    return engine::MakeTemplate(name, [=](engine::GameObject* parent) {
+    const engine::ObjectName objectName = engine::GameObject::NameFor(name);
+    return engine::MakeTemplate(std::string(name), [=](engine::GameObject* parent) {
         engine::Engine& e = engine::Engine::Current();
         engine::GameObject* root = e.CreateGameObject(objectName, parent);
         AddLayer(*root, look, circles, look.burstCount, 1.0f, engine::ShapeKind::Circle, sortingOrder);

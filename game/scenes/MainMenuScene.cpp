@@ -234,7 +234,7 @@ engine::TemplateRef CoinPicture() {
 }
 
 engine::TemplateRef CategoryTile() {
-    auto made = std::make_shared<int>(0);
+    auto made = std::allocate_shared<int>(engine::RecyclingAllocator<int>(), 0);  // each menu build makes one
     return engine::MakeTemplate("CategoryTileUI", [made](GameObject* parent) {
         engine::Engine& e = engine::Engine::Current();
         GameObject& tile = *e.CreateGameObject("CategoryTile", parent);

@@ -68,7 +68,7 @@ std::string Join(const std::vector<std::string>& lines) {
     return out;
 }
 
-constexpr long long MOST_SCENE_LOAD_ALLOCATIONS = 29, MOST_SCENE_LOAD_ALLOCATIONS_DRAWN = 58;
+constexpr long long MOST_SCENE_LOAD_ALLOCATIONS = 26, MOST_SCENE_LOAD_ALLOCATIONS_DRAWN = 55;
 
 class SteadyPlay : public ::testing::TestWithParam<bool> {};
 
