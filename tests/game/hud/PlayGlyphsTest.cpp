@@ -133,8 +133,9 @@ TEST(PlayGlyphs, TheStartUpWarmUpAsksForTheSizesTheGameSceneDraws) {
     }
 }
 
-// A watched start-up scene warms ahead what every level draws; a run nobody watches, through the start-up scene, the
-// menu and a whole game, rasterizes nothing at all.
+// A watched start-up scene warms ahead what every level draws, so the first game scene's load
+// has little left to do; a run nobody watches, through the start-up scene, the menu and a whole
+// game, rasterizes nothing at all.
 TEST(PlayGlyphs, OnlyAWatchedRunWarmsText) {
     for (const bool watched : {true, false}) {
         SCOPED_TRACE(watched ? "watched" : "unwatched");
@@ -144,16 +145,28 @@ TEST(PlayGlyphs, OnlyAWatchedRunWarmsText) {
         e.SetDrawEveryFrame(watched);
         game::RegisterGameScenes(e, false);
         e.LoadSceneNow(game::StartupSceneName());
-        EXPECT_EQ(h.Atlas().RasterizedCount() > 0, watched) << "the start-up scene";
+        const long long startUp = h.Atlas().RasterizedCount();
+        EXPECT_EQ(startUp > 0, watched) << "the start-up scene";
         if (watched) {
             EXPECT_EQ(game::PlayGlyphs::WarmAnyLevel(e, game::PlayGlyphSizesAhead(e)), 0) << "already warm";
         }
         game::AutoPlayer player(game::AutoPlayer::Options{});
         bool over = false;
         game::LevelManager::GameResulted.Add([&over](bool) { over = true; });
-        for (int frame = 0; frame < 200 * 60 && !over; ++frame) game_tests::StepWithBot(h, player);
+        long long gameScene = -1;  // what the first game scene's load rasterized
+        for (int frame = 0; frame < 200 * 60 && !over; ++frame) {
+            const long long before = h.Atlas().RasterizedCount();
+            const bool inGame = e.ActiveScene().Name() == "Main";
+            game_tests::StepWithBot(h, player);
+            if (!inGame && e.ActiveScene().Name() == "Main") gameScene = h.Atlas().RasterizedCount() - before;
+        }
         EXPECT_TRUE(over);
-        if (!watched) {
+        ASSERT_GE(gameScene, 0) << "a game scene was loaded";
+        if (watched) {
+            // Only the words' letters at the presentation's scales are left for the game scene
+            // (27 glyphs against the start-up's 1,247 today).
+            EXPECT_LT(gameScene * 10, startUp);
+        } else {
             EXPECT_EQ(h.Atlas().RasterizedCount(), 0);
         }
     }
