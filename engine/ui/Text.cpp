@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -31,8 +32,16 @@ int Text::WarmCharacters(std::string_view characters, float minScale, float maxS
 
 void Text::WarmGlyphs(float minScale, float maxScale) const {
     WarmCharacters(_text, minScale, maxScale);
-    if (!_mayShow.empty()) WarmCharacters(_mayShow, minScale, maxScale);
+    if (!_mayShow->empty()) WarmCharacters(*_mayShow, minScale, maxScale);
 }
+
+const std::shared_ptr<const std::string>& Text::NoSet() {
+    static const std::shared_ptr<const std::string> none = std::make_shared<const std::string>();
+    return none;
+}
+
+// Names and character sets are both immutable shared strings; the object name table shares them.
+void Text::SetMayShow(std::string_view characters) { _mayShow = GameObject::NameFor(characters); }
 
 void Text::Emit(UiDrawContext& ctx) const {
     const Color color = DrawColor(ctx.groupAlpha);

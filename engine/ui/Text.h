@@ -4,6 +4,7 @@
 // text may overflow its rectangle. With no atlas (no fonts loaded) it draws and measures nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,8 +46,8 @@ public:
     int WarmCharacters(std::string_view characters, float minScale = 1.0f, float maxScale = 1.0f) const;
     // Characters the label may come to show besides its text (a count's digits, a word's
     // letters), rasterized ahead with it.
-    const std::string& MayShow() const { return _mayShow; }
-    void SetMayShow(std::string characters) { _mayShow = std::move(characters); }
+    const std::string& MayShow() const { return *_mayShow; }
+    void SetMayShow(std::string_view characters);
     // The label's text and what it may show, so.
     void WarmGlyphs(float minScale, float maxScale) const override;
 
@@ -54,7 +55,9 @@ public:
 
 private:
     std::string _text;
-    std::string _mayShow;
+    // Shared, as object names are: every scene build sets the same long sets again.
+    static const std::shared_ptr<const std::string>& NoSet();
+    std::shared_ptr<const std::string> _mayShow = NoSet();
     int _font = FONT_GAME;
     float _fontSize = 48.0f;
     HorizontalAlign _horizontal = HorizontalAlign::Center;
