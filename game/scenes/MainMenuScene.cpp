@@ -99,7 +99,7 @@ engine::Text& LeftLabel(GameObject& g, const std::string& text, float size, Colo
     return label;
 }
 
-engine::UIImage& Icon(GameObject& parent, const std::string& name, uint32_t codepoint, Vector2 position, float size,
+engine::UIImage& Icon(GameObject& parent, std::string_view name, uint32_t codepoint, Vector2 position, float size,
                       Color color) {
     GameObject& g = Box(parent, name, {0.5f, 0.5f}, position, {size, size});
     engine::UIImage& image = Image(g, color);
@@ -109,7 +109,7 @@ engine::UIImage& Icon(GameObject& parent, const std::string& name, uint32_t code
 
 // `Clicked`: a pointer-click component that takes the click; the button then only shows the press.
 template <class Clicked = void>
-engine::Button& RoundButton(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position) {
+engine::Button& RoundButton(GameObject& parent, std::string_view name, Vector2 anchor, Vector2 position) {
     GameObject& g = Box(parent, name, anchor, position, {TOP_BUTTON, TOP_BUTTON});
     Fill(g, Palette::CHIP).SetShape(engine::ShapeKind::Circle);
     if constexpr (!std::is_void_v<Clicked>) g.AddComponent<Clicked>();
@@ -123,7 +123,7 @@ struct MenuButton {
     engine::Text* detail;
 };
 
-MenuButton BigButton(GameObject& parent, const std::string& name, float y, float height, Color face,
+MenuButton BigButton(GameObject& parent, std::string_view name, float y, float height, Color face,
                      const char* icon, const std::string& caption, const std::string& detail) {
     GameObject& g = Box(parent, name, {0.5f, 0.5f}, {0.0f, y}, {MENU_BUTTON_WIDTH, height});
     Fill(g, face, height * 0.5f);

@@ -80,20 +80,20 @@ constexpr const char* ICON_STAR = "\uF4CE";
 constexpr const char* ICON_CALENDAR_CHECK = "\uF0EF";
 
 // A strip across the card, `fromTop` below its top edge, inset at the sides.
-GameObject& CardStrip(GameObject& card, const std::string& name, float fromTop, float height) {
+GameObject& CardStrip(GameObject& card, std::string_view name, float fromTop, float height) {
     GameObject& g = Node(card, name);
     Strip(g, true, CARD_INSET, height, fromTop);
     return g;
 }
 
-engine::Text& TextStrip(GameObject& card, const std::string& name, float fromTop, float height,
+engine::Text& TextStrip(GameObject& card, std::string_view name, float fromTop, float height,
                         const std::string& text, float size, Color color) {
     return Label(CardStrip(card, name, fromTop, height), text, size, color);
 }
 
 // The panel's root: full screen, hidden, with the dim that keeps the game beneath from touches.
 template <class P>
-P& MakePanel(GameObject& canvas, const std::string& name) {
+P& MakePanel(GameObject& canvas, std::string_view name) {
     GameObject& g = Stretched(canvas, name);
     P* panel = g.AddComponent<P>();
     Fill(Stretched(g, "Backdrop"), Palette::BACKDROP);
@@ -116,7 +116,7 @@ void Badge(GameObject& card, Color color, const char* icon, Color iconColor) {
     Label(Stretched(face, "Icon"), icon, BADGE_SIZE * 0.5f, iconColor, engine::FONT_ICONS);
 }
 
-engine::Button& Pill(GameObject& row, const std::string& name, const std::string& text, bool primary, Vector2 at,
+engine::Button& Pill(GameObject& row, std::string_view name, const std::string& text, bool primary, Vector2 at,
                      float width) {
     GameObject& g = Box(row, name, CENTER, at, {width, BUTTON_HEIGHT});
     return PillButton(g, primary ? Palette::PRIMARY : Palette::SECONDARY, text, 60.0f,
