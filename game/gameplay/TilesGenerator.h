@@ -32,8 +32,10 @@ public:
     // --- authored
     void SetGroupPrefabs(const std::vector<GroupTemplate>& prefabs);
     const engine::RecycledVector<GroupTemplate>& GroupPrefabs() const { return _groupPrefabs; }
-    void SetLetterSelectProbabilities(std::vector<float> weights) { _letterSelectProbabilities = std::move(weights); }
-    const std::vector<float>& LetterSelectProbabilities() const { return _letterSelectProbabilities; }
+    void SetLetterSelectProbabilities(const std::vector<float>& weights) {
+        _letterSelectProbabilities.assign(weights.begin(), weights.end());
+    }
+    const engine::RecycledVector<float>& LetterSelectProbabilities() const { return _letterSelectProbabilities; }
     // The two bounds, in either order, of the vertical gap between consecutive groups.
     void SetTilesDistanceRange(engine::Vector2 range) { _tilesDistanceRange = range; }
     engine::Vector2 TilesDistanceRange() const { return _tilesDistanceRange; }
@@ -86,7 +88,7 @@ private:
     // Recycled, as every game scene makes a generator and copies the kept templates' lists in.
     engine::RecycledVector<GroupTemplate> _groupPrefabs;
     engine::RecycledVector<engine::TemplateRef> _lettersGroups, _otherGroups;  // built once from _groupPrefabs
-    std::vector<float> _letterSelectProbabilities{0.6f, 0.3f, 0.1f};
+    engine::RecycledVector<float> _letterSelectProbabilities{0.6f, 0.3f, 0.1f};
     engine::Vector2 _tilesDistanceRange{1.5f, 2.5f};
     engine::Ref<engine::GameObject> _startPoint;
     engine::TemplateRef _dividerLinePrefab;

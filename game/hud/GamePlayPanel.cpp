@@ -86,8 +86,8 @@ void GamePlayPanel::SetWordFadeBg(engine::UIImage* image) { _wordFadeBg = image;
 void GamePlayPanel::SetTapToPlayBtn(engine::Button* button) { _tapToPlayBtn = button; }
 void GamePlayPanel::SetLvlGroup(engine::RectTransform* group) { _lvlGroup = group; }
 void GamePlayPanel::SetFeedbackWordPoint(engine::RectTransform* point) { _feedbackWordPoint = point; }
-void GamePlayPanel::SetWordGroupSuccessAndFailColor(std::vector<engine::Color> colors) {
-    _wordGroupSuccessAndFailColor = std::move(colors);
+void GamePlayPanel::SetWordGroupSuccessAndFailColor(const std::vector<engine::Color>& colors) {
+    _wordGroupSuccessAndFailColor.assign(colors.begin(), colors.end());
 }
 void GamePlayPanel::SetLevelProgressBar(ScreenEdgeProgressBar* bar) { _levelProgressBar = bar; }
 void GamePlayPanel::SetCoinBlastEffect(CoinBlastEffect* effect) { _coinBlastEffect = effect; }

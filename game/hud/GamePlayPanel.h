@@ -12,6 +12,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
+#include "engine/core/Recycler.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
@@ -57,7 +58,7 @@ public:
     // A template whose root carries a FeedbackWord.
     void SetFeedbackWordPrefab(engine::TemplateRef prefab) { _feedbackWordPrefab = std::move(prefab); }
     // Entry 0 the completed word's colour, entry 1 the failed word's.
-    void SetWordGroupSuccessAndFailColor(std::vector<engine::Color> colors);
+    void SetWordGroupSuccessAndFailColor(const std::vector<engine::Color>& colors);
     void SetLevelProgressBar(ScreenEdgeProgressBar* bar);
     void SetCoinBlastEffect(CoinBlastEffect* effect);
     void SetCoinTarget(engine::RectTransform* target);
@@ -111,7 +112,7 @@ public:
     engine::Button* TapToPlayBtn() const { return _tapToPlayBtn.Get(); }
     engine::UIImage* WordFadeBg() const { return _wordFadeBg.Get(); }
     engine::Color WordGroupNormalColor() const { return _wordGroupNormalColor; }
-    const std::vector<engine::Color>& WordGroupSuccessAndFailColor() const { return _wordGroupSuccessAndFailColor; }
+    const engine::RecycledVector<engine::Color>& WordGroupSuccessAndFailColor() const { return _wordGroupSuccessAndFailColor; }
 
     void Awake() override;
     void Start() override;
@@ -138,7 +139,8 @@ private:
     engine::Ref<engine::RectTransform> _lvlGroup;
     engine::Ref<engine::RectTransform> _feedbackWordPoint;
     engine::TemplateRef _feedbackWordPrefab;
-    std::vector<engine::Color> _wordGroupSuccessAndFailColor{engine::Color::White(), engine::Color::White()};
+    // Recycled, as each game scene makes a panel.
+    engine::RecycledVector<engine::Color> _wordGroupSuccessAndFailColor{engine::Color::White(), engine::Color::White()};
     engine::Ref<ScreenEdgeProgressBar> _levelProgressBar;
     engine::Ref<CoinBlastEffect> _coinBlastEffect;
     engine::Ref<engine::RectTransform> _coinTarget;

@@ -68,7 +68,7 @@ std::string Join(const std::vector<std::string>& lines) {
     return out;
 }
 
-constexpr long long MOST_SCENE_LOAD_ALLOCATIONS = 16, MOST_SCENE_LOAD_ALLOCATIONS_DRAWN = 44;
+constexpr long long MOST_SCENE_LOAD_ALLOCATIONS = 13, MOST_SCENE_LOAD_ALLOCATIONS_DRAWN = 41;
 
 class SteadyPlay : public ::testing::TestWithParam<bool> {};
 
