@@ -49,13 +49,28 @@ void Engine::AddHook(Hook when, std::function<void(Engine&)> fn) {
 
 // ---------------------------------------------------------------- callbacks
 
+namespace {
+// One wording for every callback that throws, whichever walk called it.
+void ReportFailure(const char* what, const Component& c, const char* reason) {
+    std::string line(what);
+    line += " of ";
+    line += c.Name();
+    line += " failed";
+    if (reason) {
+        line += ": ";
+        line += reason;
+    }
+    Log::Error(line);
+}
+}  // namespace
+
 void Engine::Invoke(Component* c, void (Component::*callback)(), const char* what) {
     try {
         (c->*callback)();
     } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + c->Name() + " failed: " + e.what());
+        ReportFailure(what, *c, e.what());
     } catch (...) {
-        Log::Error(std::string(what) + " of " + c->Name() + " failed");
+        ReportFailure(what, *c, nullptr);
     }
 }
 
@@ -410,9 +425,9 @@ void Engine::RunPhase(const char* what) {
         try {
             (c->*CALLBACK)();
         } catch (const std::exception& e) {
-            Log::Error(std::string(what) + " of " + c->Name() + " failed: " + e.what());
+            ReportFailure(what, *c, e.what());
         } catch (...) {
-            Log::Error(std::string(what) + " of " + c->Name() + " failed");
+            ReportFailure(what, *c, nullptr);
         }
         // Still in its slot means still alive (nothing compacts during a walk).
         if (list[i] == c && (c->_inheritedPhases & (1u << PHASE))) {
@@ -437,7 +452,7 @@ void Engine::DrawDrawables(RenderContext& ctx, bool reportFailures) {
         try {
             c->Draw(ctx);
         } catch (const std::exception& e) {
-            if (reportFailures) Log::Error("Draw of " + c->Name() + " failed: " + e.what());
+            if (reportFailures) ReportFailure("Draw", *c, e.what());
         }
     }
     --_walking;
