@@ -26,9 +26,8 @@ std::vector<LetterTile*> LetterGroup::LetterTiles() const {
 
 namespace {
 
-// Distinct letters drawn from a pool as Extensions::GetRandom(pool, count) draws them (one
-// Random::Range over what is left per pick, the pick taken out), in fixed storage: a new group
-// every few frames must not ask the heap for its letters.
+// Distinct letters drawn from a pool as Extensions::GetRandom(pool, count) draws them, in fixed
+// storage: a new group every few frames must not ask the heap for its letters.
 struct LetterDraw {
     std::array<char16_t, ALPHABET> pool{};
     int poolSize = 0;
@@ -36,12 +35,9 @@ struct LetterDraw {
     int count = 0;
 
     void Draw(int picks) {
-        for (int i = 0; i < picks && poolSize > 0; ++i) {
-            const int at = engine::Random::Range(0, poolSize);
-            drawn[static_cast<size_t>(count++)] = pool[static_cast<size_t>(at)];
-            std::copy(pool.begin() + at + 1, pool.begin() + poolSize, pool.begin() + at);
-            --poolSize;
-        }
+        auto last = pool.begin() + poolSize;
+        for (int i = 0; i < picks && last != pool.begin(); ++i) drawn[static_cast<size_t>(count++)] = TakeRandom(pool.begin(), last);
+        poolSize = static_cast<int>(last - pool.begin());
     }
 };
 

@@ -43,17 +43,15 @@ WordRoom& Room() {
     return room;
 }
 
-// `count` of the words at the positions in `working`, without repeats: the draws of
-// Extensions::GetRandom, one Random::Range per word over what is left. Consumes `working`.
+// `count` of the words at the positions in `working`, without repeats, drawn as
+// Extensions::GetRandom draws them. Consumes `working`.
 void DrawWords(const std::vector<std::string>& words, std::vector<int>& working, int count,
                std::vector<std::string>& out) {
     const size_t n = static_cast<size_t>(std::clamp(count, 0, static_cast<int>(working.size())));
     out.resize(n);
-    for (size_t k = 0; k < n; ++k) {
-        const auto at = working.begin() + engine::Random::Range(0, static_cast<int>(working.size()));
-        out[k].assign(words[static_cast<size_t>(*at)]);
-        working.erase(at);
-    }
+    auto last = working.end();
+    for (size_t k = 0; k < n; ++k) out[k].assign(words[static_cast<size_t>(TakeRandom(working.begin(), last))]);
+    working.erase(last, working.end());
 }
 
 void AllPositions(size_t size, std::vector<int>& working) {

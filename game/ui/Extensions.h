@@ -2,6 +2,7 @@
 // from the engine's uniform random source; nothing is kept between calls.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -20,6 +21,17 @@ class RectTransform;
 }
 
 namespace game {
+
+// One pick of a sample without repeats: a uniform position over what is left in [first, last),
+// taken out with the rest kept in order; `last` moves back by one. Every random sample in the
+// game draws through this, so samples made in fixed storage draw the same as lazy ones.
+template <class It>
+std::iter_value_t<It> TakeRandom(It first, It& last) {
+    const It at = first + engine::Random::Range(0, static_cast<int>(last - first));
+    std::iter_value_t<It> taken = std::move(*at);
+    last = std::move(at + 1, last, at);
+    return taken;
+}
 
 // A lazily drawn sample of a sequence: each enumeration (each begin()) draws anew, one element
 // per step, without repeats. An enumeration cannot start over: Reset() refuses.
@@ -60,10 +72,9 @@ public:
                 return;
             }
             --_state->remaining;
-            const int at = engine::Random::Range(0, static_cast<int>(_state->working.size()));
-            const auto it = _state->working.begin() + at;
-            _state->current.emplace(std::move(*it));
-            _state->working.erase(it);
+            auto last = _state->working.end();
+            _state->current.emplace(TakeRandom(_state->working.begin(), last));
+            _state->working.erase(last, _state->working.end());
         }
         std::shared_ptr<State> _state;
     };
