@@ -5,7 +5,7 @@
 
 #include "engine/app/SceneTree.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/render/FontSet.h"

@@ -12,12 +12,12 @@
 
 #include "bench/AllocationCounter.h"
 #include "testsupport/Harness.h"
-#include "game/gameplay/AutoPlayer.h"
+#include "game/bot/AutoPlayer.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
-#include "game/ui/AudioManager.h"
+#include "game/common/AudioManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/GlyphAtlas.h"

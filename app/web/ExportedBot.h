@@ -3,7 +3,7 @@
 // (the browser test plays a game this way). Idle until the script starts it.
 #pragma once
 
-#include "game/gameplay/AutoPlayer.h"
+#include "game/bot/AutoPlayer.h"
 
 namespace engine {
 class Engine;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "game/progress/PrefsDump.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* wg_prefs_dump() {

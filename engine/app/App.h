@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/app/Backend.h"
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 
 namespace engine {
 

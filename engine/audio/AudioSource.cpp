@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/Mixer.h"
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // own only when none is, so batches never nest. Closes it however the build ends.
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 
 namespace engine {
 

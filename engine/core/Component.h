@@ -49,22 +49,23 @@ public:
     void StopCoroutine(uint64_t id);
     void StopAllCoroutines();
 
-    // Lifecycle callbacks; all optional. A class that leaves a frame callback as it is gets it
-    // once, and from then on the engine leaves it out of that phase.
+    // Lifecycle callbacks; all optional. A class that leaves a frame callback as Component has it
+    // is left out of that phase from the start (AddComponent compares member pointers), so an
+    // override that chains to the base here is still called every frame.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() { _inheritedPhases |= 1u << PHASE_FIXED_UPDATE; }
-    virtual void Update() { _inheritedPhases |= 1u << PHASE_UPDATE; }
-    virtual void LateUpdate() { _inheritedPhases |= 1u << PHASE_LATE_UPDATE; }
-    virtual void OnGUI() { _inheritedPhases |= 1u << PHASE_ON_GUI; }
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Components that draw override this and return true from DrawsSomething().
     virtual void Draw(RenderContext&) {}
     // What drawing would settle in the world (a canvas's layout), for frames drawn by nobody:
     // play must not depend on whether a frame is watched.
-    virtual void SettleWithoutDrawing() { _inheritedPhases |= INHERITS_SETTLE; }
+    virtual void SettleWithoutDrawing() {}
     virtual bool DrawsSomething() const { return false; }
     // Rasterizes ahead the glyphs this component draws at every size it reaches while its
     // object's scale runs from `minScale` to `maxScale` times today's (labels, glyph icons).
@@ -95,7 +96,7 @@ private:
     int32_t _startIndex = -1;
     int32_t _batchIndex = -1;
     int32_t _phaseIndex[PHASE_COUNT] = {-1, -1, -1, -1};
-    uint8_t _inheritedPhases = 0;  // frame callbacks seen running the do-nothing default (bit per phase, then settling)
+    uint8_t _inheritedPhases = 0;  // frame callbacks the class leaves as Component has them (bit per phase, then settling)
     std::vector<Component*>* _batchList = nullptr;  // the batch waiting to wake it, or the one waking it
     RoutineTask* _firstRoutine = nullptr;  // the routines running with this component as host
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ColliderRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "engine/storage/PrefStore.h"
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/GUI.h"
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"

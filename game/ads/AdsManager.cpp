@@ -1,6 +1,6 @@
 #include "game/ads/AdsManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/ads/ApplovinController.h"

@@ -1,6 +1,6 @@
 #include "game/ads/AppLovin.h"
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "game/ads/ApplovinController.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/ui/Extensions.h"
+#include "game/common/Extensions.h"
 
 namespace game {
 

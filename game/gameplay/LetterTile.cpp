@@ -1,6 +1,6 @@
 #include "game/gameplay/LetterTile.h"
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,7 +16,7 @@
 #include "game/hud/UIManager.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
-#include "game/ui/Extensions.h"
+#include "game/common/Extensions.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/gameplay/Tile.h"
 
 #include "engine/core/Errors.h"
-#include "game/ui/ColorExtensions.h"
-#include "game/ui/Extensions.h"
+#include "game/common/ColorExtensions.h"
+#include "game/common/Extensions.h"
 
 namespace game {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "game/gameplay/LetterGroup.h"
-#include "game/ui/Extensions.h"
-#include "game/ui/VectorExtensions.h"
+#include "game/common/Extensions.h"
+#include "game/common/VectorExtensions.h"
 
 namespace game {
 

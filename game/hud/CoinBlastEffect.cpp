@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/hud/CoinEffectTileUI.h"
-#include "game/ui/VectorExtensions.h"
+#include "game/common/VectorExtensions.h"
 
 namespace game {
 

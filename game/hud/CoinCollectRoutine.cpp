@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/hud/CoinBlastEffect.h"
 #include "game/hud/CoinEffectTileUI.h"
-#include "game/ui/AudioManager.h"
+#include "game/common/AudioManager.h"
 
 namespace game {
 namespace {

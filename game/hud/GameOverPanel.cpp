@@ -6,7 +6,7 @@
 #include "game/hud/BestScoreText.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/SceneNames.h"
-#include "game/ui/FormatNumber.h"
+#include "game/common/FormatNumber.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 

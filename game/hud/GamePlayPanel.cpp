@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/gameplay/LetterTile.h"
 #include "game/gameplay/LevelManager.h"
@@ -14,9 +14,9 @@
 #include "game/hud/ScreenEdgeProgressBar.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
-#include "game/ui/AudioManager.h"
-#include "game/ui/FormatNumber.h"
-#include "game/ui/SimpleCoroutine.h"
+#include "game/common/AudioManager.h"
+#include "game/common/FormatNumber.h"
+#include "game/common/SimpleCoroutine.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/gameplay/LevelManager.h"
 #include "game/hud/BestScoreText.h"
-#include "game/ui/FormatNumber.h"
+#include "game/common/FormatNumber.h"
 
 namespace Game {
 

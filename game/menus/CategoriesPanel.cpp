@@ -1,6 +1,6 @@
 #include "game/menus/CategoriesPanel.h"
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/CategoryTileUI.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/progress/GameSettings.h"

@@ -1,6 +1,6 @@
 #include "game/progress/Verbose.h"
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "game/progress/ResourceManager.h"
 
 namespace game {

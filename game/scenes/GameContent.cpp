@@ -5,9 +5,9 @@
 #include "game/gameplay/Letters.h"
 #include "game/progress/Categories.h"
 #include "game/progress/GameSettings.h"
-#include "game/scenes/GamePlayPanelTemplate.h"
+#include "game/templates/GamePlayPanelTemplate.h"
 #include "game/scenes/MainScene.h"
-#include "game/scenes/ResultPanelsTemplate.h"
+#include "game/templates/ResultPanelsTemplate.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/BuildBatch.h"
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontSet.h"

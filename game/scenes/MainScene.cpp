@@ -1,9 +1,9 @@
 #include "game/scenes/MainScene.h"
 
-#include "game/scenes/BurstTemplate.h"
+#include "game/templates/BurstTemplate.h"
 
 #include "engine/core/BuildBatch.h"
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -17,11 +17,11 @@
 #include "game/progress/ContentValues.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
-#include "game/scenes/GamePlayPanelTemplate.h"
-#include "game/scenes/ResultPanelsTemplate.h"
+#include "game/templates/GamePlayPanelTemplate.h"
+#include "game/templates/ResultPanelsTemplate.h"
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/SceneKit.h"
-#include "game/scenes/TileTemplates.h"
+#include "game/templates/TileTemplates.h"
 
 namespace game {
 

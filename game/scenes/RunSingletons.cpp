@@ -1,19 +1,19 @@
 #include "game/scenes/RunSingletons.h"
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsSetup.h"
 #include "game/ads/ApplovinController.h"
 #include "game/ads/PlatformAds.h"
 #include "game/ads/StandInAdNetwork.h"
 #include "game/progress/GameSettings.h"
-#include "game/scenes/AdCardTemplate.h"
+#include "game/templates/AdCardTemplate.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
-#include "game/scenes/SaveProblemNoticeBuilder.h"
-#include "game/scenes/SharedPanels.h"
-#include "game/ui/AudioManager.h"
-#include "game/ui/ScreenShotManager.h"
+#include "game/templates/SaveProblemNoticeTemplate.h"
+#include "game/templates/SharedPanelsTemplate.h"
+#include "game/common/AudioManager.h"
+#include "game/common/ScreenShotManager.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/scenes/SceneKit.h"
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -13,8 +13,8 @@
 #include "game/gameplay/FieldSettings.h"
 #include "game/gameplay/InputController.h"
 #include "game/gameplay/TilesGenerator.h"
-#include "game/scenes/TileTemplates.h"
-#include "game/ui/SoundButton.h"
+#include "game/templates/TileTemplates.h"
+#include "game/common/SoundButton.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/scenes/StartupScene.h"
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "game/progress/Splash.h"
-#include "game/scenes/GamePlayPanelTemplate.h"
+#include "game/templates/GamePlayPanelTemplate.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/SimpleScreen.h"

@@ -1,6 +1,6 @@
 #include "game/ui/RatingButton.h"
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 #include "game/progress/GameSettings.h"

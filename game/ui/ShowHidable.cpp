@@ -6,7 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "game/progress/Verbose.h"
-#include "game/ui/SimpleCoroutine.h"
+#include "game/common/SimpleCoroutine.h"
 
 namespace game {
 

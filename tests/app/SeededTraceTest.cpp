@@ -15,7 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/gameplay/AutoPlayer.h"
+#include "game/bot/AutoPlayer.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "testsupport/Harness.h"

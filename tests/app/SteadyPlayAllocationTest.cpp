@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/gameplay/AutoPlayer.h"
+#include "game/bot/AutoPlayer.h"
 #include "game/scenes/GameScenes.h"
 #include "testsupport/Harness.h"
 #include "tests/app/AllocationCount.h"

@@ -210,6 +210,29 @@ TEST_F(Lifecycle, FrameCallbacksKeepCreationOrderAcrossClassesThatOverrideSome) 
 }
 
 namespace {
+// The common C++ habit of calling the base first must not drop a component from its phases.
+struct ChainsToBase : Component {
+    int fixed = 0, updates = 0, lates = 0, guis = 0;
+    void FixedUpdate() override { Component::FixedUpdate(); ++fixed; }
+    void Update() override { Component::Update(); ++updates; }
+    void LateUpdate() override { Component::LateUpdate(); ++lates; }
+    void OnGUI() override { Component::OnGUI(); ++guis; }
+};
+}  // namespace
+
+TEST_F(Lifecycle, AnOverrideThatChainsToTheBaseRunsEveryFrame) {
+    HarnessOptions o;
+    o.frameTime = 0.02;
+    Harness h(std::move(o));
+    auto* c = h.GetEngine().CreateGameObject("A")->AddComponent<ChainsToBase>();
+    h.Step(5);
+    EXPECT_EQ(c->updates, 5);
+    EXPECT_EQ(c->fixed, 5);
+    EXPECT_EQ(c->lates, 5);
+    EXPECT_EQ(c->guis, 5);
+}
+
+namespace {
 struct Marker final : Component {
     int id;
     explicit Marker(int i) : id(i) {}

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "game/gameplay/AutoPlayer.h"
+#include "game/bot/AutoPlayer.h"
 #include "testsupport/Harness.h"
 
 namespace game_tests {

@@ -8,7 +8,7 @@
 #include "game/gameplay/LevelManager.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
-#include "game/ui/AudioManager.h"
+#include "game/common/AudioManager.h"
 
 namespace game_tests {
 

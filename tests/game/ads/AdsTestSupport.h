@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "testsupport/Harness.h"
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdCard.h"
 #include "game/ads/AdsManager.h"

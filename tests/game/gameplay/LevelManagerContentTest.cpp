@@ -14,7 +14,7 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainScene.h"
-#include "game/ui/AudioManager.h"
+#include "game/common/AudioManager.h"
 #include "tests/game/RunStatics.h"
 
 namespace game::level_test {

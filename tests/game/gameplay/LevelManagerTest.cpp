@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/AutoPlayer.h"
+#include "game/bot/AutoPlayer.h"
 #include "game/gameplay/CameraController.h"
 #include "game/gameplay/Group.h"
 #include "game/gameplay/LetterTile.h"
@@ -21,7 +21,7 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainScene.h"
-#include "game/ui/AudioManager.h"
+#include "game/common/AudioManager.h"
 #include "tests/game/RunStatics.h"
 #include "tests/game/BotFrame.h"
 

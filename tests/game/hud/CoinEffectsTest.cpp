@@ -13,8 +13,8 @@
 #include "game/hud/CoinBlastEffect.h"
 #include "game/hud/CoinCollectRoutine.h"
 #include "game/hud/CoinEffectTileUI.h"
-#include "game/ui/AudioManager.h"
-#include "game/ui/VectorExtensions.h"
+#include "game/common/AudioManager.h"
+#include "game/common/VectorExtensions.h"
 
 using game::CoinBlastEffect;
 using game::CoinCollectRoutine;

@@ -14,7 +14,7 @@
 #include "game/hud/GamePlayPanel.h"
 #include "game/progress/Categories.h"
 #include "game/progress/ResourceManager.h"
-#include "game/scenes/GamePlayPanelTemplate.h"
+#include "game/templates/GamePlayPanelTemplate.h"
 
 using game::GamePlayPanel;
 

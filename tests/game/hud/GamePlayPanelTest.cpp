@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "testsupport/Harness.h"
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PrefStore.h"
@@ -22,8 +22,8 @@
 #include "game/hud/UIManager.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
-#include "game/scenes/GamePlayPanelTemplate.h"
-#include "game/ui/AudioManager.h"
+#include "game/templates/GamePlayPanelTemplate.h"
+#include "game/common/AudioManager.h"
 #include "tests/game/RunStatics.h"
 
 using game::GamePlayPanel;

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/menus/CategoriesPanel.h"
 #include "game/menus/CategoryTileUI.h"

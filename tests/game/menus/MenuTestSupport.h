@@ -20,7 +20,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/ui/AddressOpener.h"
 #include "tests/game/ui/RecordingOpener.h"
-#include "game/ui/AudioManager.h"
+#include "game/common/AudioManager.h"
 #include "tests/game/RunStatics.h"
 
 namespace menu_tests {

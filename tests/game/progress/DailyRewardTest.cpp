@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/PrefKeys.h"

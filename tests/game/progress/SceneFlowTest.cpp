@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Time.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/SceneNames.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/SharedPanels.h"
+#include "game/templates/SharedPanelsTemplate.h"
 #include "game/ui/SharedUIManager.h"
 #include "ProgressTestSupport.h"
 

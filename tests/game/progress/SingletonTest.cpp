@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/Singleton.h"
 #include "ProgressTestSupport.h"

@@ -18,7 +18,7 @@
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
-#include "game/ui/AudioManager.h"
+#include "game/common/AudioManager.h"
 #include "tests/game/RunStatics.h"
 
 using namespace engine;

@@ -10,7 +10,7 @@
 #include "engine/core/Errors.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/SharedPanels.h"
+#include "game/templates/SharedPanelsTemplate.h"
 #include "game/ui/SharedUIManager.h"
 #include "tests/game/ui/PanelTestSupport.h"
 

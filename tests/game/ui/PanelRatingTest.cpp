@@ -16,7 +16,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/PrefKeys.h"
-#include "game/scenes/SharedPanels.h"
+#include "game/templates/SharedPanelsTemplate.h"
 #include "game/ui/RatingButton.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"

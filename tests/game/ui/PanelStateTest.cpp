@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PanelAnimation.h"
 #include "game/ui/ShowHidable.h"
-#include "game/ui/SimpleCoroutine.h"
+#include "game/common/SimpleCoroutine.h"
 #include "tests/game/ui/PanelTestSupport.h"
 
 namespace {

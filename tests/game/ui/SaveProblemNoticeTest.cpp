@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "game/progress/SceneNames.h"

@@ -1,0 +1,80 @@
+#include "game/common/SoundButton.h"
+
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/common/AudioManager.h"
+
+namespace game {
+namespace {
+
+std::string EncodeUtf8(uint32_t cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+// An interface image draws shapes and a label draws glyphs: a shape goes to the button's own
+// graphic, a glyph (an icon) to the first label on the button or beneath it.
+void ShowOn(engine::Button& button, const engine::Sprite& sprite) {
+    if (sprite.IsGlyph()) {
+        if (auto* text = button.GetComponentInChildren<engine::Text>(true)) {
+            text->SetFont(sprite.Font());
+            text->SetText(EncodeUtf8(sprite.Codepoint()));
+        }
+    } else if (auto* image = dynamic_cast<engine::UIImage*>(button.TargetGraphic())) {
+        const bool ring = sprite.Kind() == engine::ShapeKind::Ring;
+        image->SetShape(sprite.Kind(), ring ? sprite.RingThickness() : sprite.CornerRadius());
+    }
+}
+
+}  // namespace
+
+void SoundButton::Awake() {
+    if (!_soundEnableAndDisableSprites[0] || !_soundEnableAndDisableSprites[1])
+        throw engine::InvalidOperationError("SoundButton on " + Name() + " needs both its sprites");
+    _button = GetComponent<engine::Button>();
+    if (!_button) throw engine::InvalidOperationError("SoundButton on " + Name() + " needs a Button on its object");
+    const engine::Ref<SoundButton> self(this);
+    _clickToken = _button->onClick.Add([self] {
+        if (SoundButton* b = self.Get()) b->OnPointerClick();
+    });
+    AudioManagerOnSoundStateChanged(AudioManager::IsSoundEnable());
+}
+
+void SoundButton::OnEnable() { AudioManager::SoundStateChanged.Add(this, &SoundButton::AudioManagerOnSoundStateChanged); }
+
+void SoundButton::OnDisable() {
+    AudioManager::SoundStateChanged.Remove(this, &SoundButton::AudioManagerOnSoundStateChanged);
+}
+
+void SoundButton::OnDestroy() {
+    if (engine::Button* b = _button.Get()) b->onClick.Remove(_clickToken);
+}
+
+void SoundButton::AudioManagerOnSoundStateChanged(bool enabled) {
+    _shown = _soundEnableAndDisableSprites[enabled ? 0 : 1];
+    if (engine::Button* b = _button.Get(); b && _shown) ShowOn(*b, *_shown);
+}
+
+void SoundButton::OnPointerClick() { AudioManager::SetIsSoundEnable(!AudioManager::IsSoundEnable()); }
+
+}  // namespace game
