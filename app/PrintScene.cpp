@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/GlyphAtlas.h"
-#include "game/scenes/GameScenes.h"
+#include "game/Game.h"
 
 namespace app {
 
@@ -32,7 +32,7 @@ int PrintScene(const std::string& name, const std::string& contentDir, const std
         return 1;
     }
     e.SetAtlas(&atlas);
-    game::RegisterGameScenes(e, false);  // printed, never heard
+    game::RegisterScenes(e, false);  // printed, never heard
     if (!e.HasScene(name)) {
         std::fprintf(stderr, "wordgame: no scene named \"%s\" (see --help)\n", name.c_str());
         return 2;

@@ -23,17 +23,7 @@
 #include "engine/render/FontSet.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/storage/PrefStore.h"
-#include "game/ads/StandInAdNetwork.h"
-#include "game/bot/AutoPlayer.h"
-#include "game/gameplay/LevelManager.h"
-#include "game/progress/Categories.h"
-#include "game/progress/GameManager.h"
-#include "game/progress/PrefsDump.h"
-#include "game/progress/ResourceManager.h"
-#include "game/scenes/ContentErrorScene.h"
-#include "game/progress/Verbose.h"
-#include "game/scenes/GameContent.h"
-#include "game/scenes/GameScenes.h"
+#include "game/Game.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 
@@ -59,55 +49,12 @@ int PrintPrefs(const std::string& dataDir) {
 }
 
 int CheckContentFolder(const std::string& contentDir) {
-    const std::vector<std::string> problems = game::CheckGameContent(contentDir);
+    const std::vector<std::string> problems = game::CheckContent(contentDir);
     for (const std::string& p : problems) std::printf("%s\n", p.c_str());
     if (problems.empty()) std::printf("content in %s is sound\n", contentDir.c_str());
     return problems.empty() ? 0 : 1;
 }
 
-// The game the command line asks for: by default a new random level game.
-MyGame::LoadGameData RequestedGame(const CommandLine& cl) {
-    MyGame::LoadGameData data;
-    data.GameContinueType = cl.continueGame ? MyGame::GameContinueType::Continue : MyGame::GameContinueType::New;
-    data.GameLevelType = cl.daily ? MyGame::GameLevelType::DailyChallenge : MyGame::GameLevelType::Level;
-    data.id = cl.category;
-    return data;
-}
-
-// A player who names a game on the command line goes straight into it, past the menu.
-bool AsksForGame(const CommandLine& cl) { return !cl.category.empty() || cl.daily || cl.continueGame; }
-
-// Hands the bot's touches to the engine after the real ones, as if they came from the screen.
-class AutoplayBackend final : public engine::Backend {
-public:
-    // The bot rests while `resting` holds (after the last game of a --games run).
-    AutoplayBackend(engine::Backend& inner, engine::Engine& engine, game::AutoPlayer& bot, const bool& resting)
-        : _inner(inner), _engine(engine), _bot(bot), _resting(resting) {}
-    const char* Name() const override { return _inner.Name(); }
-    bool PollEvents(std::vector<engine::InputEvent>& out) override {
-        const bool running = _inner.PollEvents(out);
-        if (!_resting) _bot.Feed(_engine, out);
-        return running;
-    }
-    int ScreenWidth() const override { return _inner.ScreenWidth(); }
-    int ScreenHeight() const override { return _inner.ScreenHeight(); }
-    bool IsVisible() const override { return _inner.IsVisible(); }
-    bool ShowsEveryFrame() const override { return _inner.ShowsEveryFrame(); }
-    void Present(const engine::DrawList& list) override { _inner.Present(list); }
-    bool SaveScreenshot(const std::string& path, std::string& error) override {
-        return _inner.SaveScreenshot(path, error);
-    }
-    void QueueAudio(const float* samples, int count, int sampleRate) override {
-        _inner.QueueAudio(samples, count, sampleRate);
-    }
-    double Seconds() const override { return _inner.Seconds(); }
-
-private:
-    engine::Backend& _inner;
-    engine::Engine& _engine;
-    game::AutoPlayer& _bot;
-    const bool& _resting;
-};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,54 +154,22 @@ int main(int argc, char** argv) {
     }
     game.SetAtlas(&atlas);
 
-    // A run nobody watches (headless) is a run nobody hears.
-    game::RegisterGameScenes(game, active->ShowsEveryFrame());
-    const std::string scene = cl.scene.empty() ? game::StartupSceneName() : cl.scene;
-    if (!game.HasScene(scene)) {
-        std::fprintf(stderr, "wordgame: no scene named \"%s\" (see --help)\n", scene.c_str());
-        return 2;
-    }
-    const bool contentBad = game::ContentErrorScene::LoadIfContentIsBad(game);
-    if (!contentBad && !cl.category.empty()) {
-        try {
-            if (!game::Categories::Default()->Find(cl.category)) {
-                std::fprintf(stderr, "wordgame: no category named \"%s\" (see --check-content)\n", cl.category.c_str());
-                return 2;
-            }
-        } catch (const engine::FormatError& e) {
-            std::fprintf(stderr, "wordgame: %s\n", e.what());
-            return 1;
-        }
-    }
-    game::StandInAdNetwork::Mode adsMode = game::StandInAdNetwork::Mode::Ready;
-    game::StandInAdNetwork::ParseMode(cl.ads, adsMode);  // the command line checked the word
-    game::StandInAdNetwork::SetMode(adsMode);
-    if (cl.verbose) game::Verbose::Enable();
-    // After the last game the run lingers a little, so that game's last coins land and its
-    // result panel is up before the process ends; the bot taps nothing more meanwhile.
-    constexpr double LAST_RESULT_LINGER = 2.0;
-    long long finishedGames = 0;
-    double quitAt = -1;
-    bool botResting = false;
-    if (cl.games > 0)
-        game::LevelManager::GameResulted.Add([&finishedGames, &quitAt, &botResting, &game, &cl](bool) {
-            if (++finishedGames != cl.games) return;
-            quitAt = game.TimeInfo().unscaledTime + LAST_RESULT_LINGER;
-            botResting = true;
-        });
-    if (contentBad) {
-        // The error screen is up; nothing else is built from the damaged files.
-    } else if (cl.scene.empty() && cl.daily && !game::ResourceManager::HasDailyQuiz()) {
-        // The command line is no way round the menu's once a day.
-        std::fprintf(stderr, "wordgame: today's daily quiz is already won; the menu opens\n");
-        game.LoadSceneNow(scene);
-    } else if (cl.scene.empty() && AsksForGame(cl)) {
-        MyGame::GameManager::LoadGame(RequestedGame(cl));  // in place from the first frame on
-    } else {
-        MyGame::GameManager::SetLoadGameData(RequestedGame(cl));
-        game::Verbose::Line("Scene \"", scene, "\" loads");
-        game.LoadSceneNow(scene);
-    }
+    game::GameLaunch launch;
+    launch.scene = cl.scene;
+    launch.category = cl.category;
+    launch.daily = cl.daily;
+    launch.continueGame = cl.continueGame;
+    launch.ads = cl.ads;
+    launch.verbose = cl.verbose;
+    launch.games = cl.games;
+    launch.seed = seed;
+    launch.mistakeAfter = cl.mistakeAfter;
+    launch.heard = active->ShowsEveryFrame();  // a run nobody watches (headless) is a run nobody hears
+    game::Game wordGame(game, launch);
+    const game::LaunchResult started = wordGame.Start();
+    if (!started.message.empty()) std::fprintf(stderr, "wordgame: %s\n", started.message.c_str());
+    if (started.status >= 0) return started.status;
+    const bool contentBad = wordGame.ContentIsBad();
 
     engine::LoopOptions loop;
     loop.frames = cl.frames;
@@ -269,34 +184,18 @@ int main(int argc, char** argv) {
         loop.sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
     }
 #endif
-    if (cl.games > 0)
-        loop.beforeFrame = [advance = loop.beforeFrame, &quitAt, &game] {
-            if (advance) advance();
-            if (quitAt >= 0 && game.TimeInfo().unscaledTime >= quitAt) game.RequestQuit();
-        };
-    game::AutoPlayer::Options botOptions;
-    botOptions.seed = seed;
-    botOptions.mistakeAfter = cl.mistakeAfter;
-    botOptions.menu.category = cl.category;
-    botOptions.menu.daily = cl.daily;
-    botOptions.playThroughResults = true;
-    game::AutoPlayer bot(botOptions);
-    AutoplayBackend botBackend(*active, game, bot, botResting);
-#ifdef __EMSCRIPTEN__
-    // A page script's bot plays one game where it is started, and stops.
-    game::AutoPlayer::Options pageBotOptions = botOptions;
-    pageBotOptions.playThroughResults = false;
-    ExportedBot::Install(game, pageBotOptions);
-    loop.beforeFrame = [advance = loop.beforeFrame] {
+    loop.beforeFrame = [advance = loop.beforeFrame, &wordGame] {
         if (advance) advance();
-        ExportedBot::BeforeFrame();
+        wordGame.BeforeFrame();
     };
-    engine::FrameLoop frames(game, cl.autoplay ? static_cast<engine::Backend&>(botBackend) : *active, loop);
+#ifdef __EMSCRIPTEN__
+    ExportedBot::Install(wordGame);
+    engine::FrameLoop frames(game, cl.autoplay ? wordGame.Autoplay(*active) : *active, loop);
     platform::RunBrowserLoop(frames, webBackend);  // does not return
 #endif
     app::MonkeyBackend monkey(*active, game, cl.monkeySeed);
     engine::Backend& driven = cl.monkey ? static_cast<engine::Backend&>(monkey)
-                              : cl.autoplay ? static_cast<engine::Backend&>(botBackend)
+                              : cl.autoplay ? wordGame.Autoplay(*active)
                                             : *active;
     const int status = engine::RunLoop(game, driven, loop);
     game.Prefs().Save();

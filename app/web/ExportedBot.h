@@ -1,18 +1,13 @@
-// The game's bot for a page script: it aims as it would in --autoplay but taps nothing itself;
-// each tap it would make waits, in screen pixels, for the script to make with real touch events
-// (the browser test plays a game this way). Idle until the script starts it.
+// The game's bot for a page script (the browser test plays a game this way): the page starts it
+// and makes each tap it wants with real touch events. Idle until the script starts it.
 #pragma once
 
-#include "game/bot/AutoPlayer.h"
-
-namespace engine {
-class Engine;
+namespace game {
+class Game;
 }
 
 namespace ExportedBot {
 
-void Install(engine::Engine& engine, const game::AutoPlayer::Options& options);
-// Called before every frame.
-void BeforeFrame();
+void Install(game::Game& game);
 
 }  // namespace ExportedBot

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/app/Engine.h"
-#include "game/progress/PrefsDump.h"
+#include "game/Game.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* wg_prefs_dump() {
     static std::string text;

@@ -1,0 +1,193 @@
+#include "game/Game.h"
+
+#include <memory>
+
+#include "engine/app/Backend.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Errors.h"
+#include "game/ads/StandInAdNetwork.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/gameplay/LevelManager.h"
+#include "game/progress/Categories.h"
+#include "game/progress/GameManager.h"
+#include "game/progress/ResourceManager.h"
+#include "game/progress/Verbose.h"
+#include "game/scenes/ContentErrorScene.h"
+#include "game/scenes/GameContent.h"
+#include "game/scenes/GameScenes.h"
+
+namespace game {
+
+namespace {
+
+// After the last game of a counted run the run lingers a little, so that game's last coins
+// land and its result panel is up before the process ends; the bot taps nothing more meanwhile.
+constexpr double LAST_RESULT_LINGER = 2.0;
+
+MyGame::LoadGameData RequestedGame(const GameLaunch& launch) {
+    MyGame::LoadGameData data;
+    data.GameContinueType = launch.continueGame ? MyGame::GameContinueType::Continue : MyGame::GameContinueType::New;
+    data.GameLevelType = launch.daily ? MyGame::GameLevelType::DailyChallenge : MyGame::GameLevelType::Level;
+    data.id = launch.category;
+    return data;
+}
+
+// A player who names a game goes straight into it, past the menu.
+bool AsksForGame(const GameLaunch& launch) {
+    return !launch.category.empty() || launch.daily || launch.continueGame;
+}
+
+AutoPlayer::Options BotOptions(const GameLaunch& launch, bool playThroughResults) {
+    AutoPlayer::Options options;
+    options.seed = launch.seed;
+    options.mistakeAfter = launch.mistakeAfter;
+    options.menu.category = launch.category;
+    options.menu.daily = launch.daily;
+    options.playThroughResults = playThroughResults;
+    return options;
+}
+
+class AutoplayBackend final : public engine::Backend {
+public:
+    AutoplayBackend(engine::Backend& inner, engine::Engine& engine, AutoPlayer& bot, const bool& resting)
+        : _inner(inner), _engine(engine), _bot(bot), _resting(resting) {}
+    const char* Name() const override { return _inner.Name(); }
+    bool PollEvents(std::vector<engine::InputEvent>& out) override {
+        const bool running = _inner.PollEvents(out);
+        if (!_resting) _bot.Feed(_engine, out);
+        return running;
+    }
+    int ScreenWidth() const override { return _inner.ScreenWidth(); }
+    int ScreenHeight() const override { return _inner.ScreenHeight(); }
+    bool IsVisible() const override { return _inner.IsVisible(); }
+    bool ShowsEveryFrame() const override { return _inner.ShowsEveryFrame(); }
+    void Present(const engine::DrawList& list) override { _inner.Present(list); }
+    bool SaveScreenshot(const std::string& path, std::string& error) override {
+        return _inner.SaveScreenshot(path, error);
+    }
+    void QueueAudio(const float* samples, int count, int sampleRate) override {
+        _inner.QueueAudio(samples, count, sampleRate);
+    }
+    double Seconds() const override { return _inner.Seconds(); }
+
+private:
+    engine::Backend& _inner;
+    engine::Engine& _engine;
+    AutoPlayer& _bot;
+    const bool& _resting;
+};
+
+// What a page script's bot holds between frames.
+struct PageBot {
+    std::unique_ptr<AutoPlayer> bot;
+    std::vector<engine::InputEvent> aimed;
+    bool hasTap = false;
+    engine::Vector2 tap;
+};
+
+}  // namespace
+
+struct Game::State {
+    engine::Engine& engine;
+    GameLaunch launch;
+    bool contentBad = false;
+    long long finishedGames = 0;
+    double quitAt = -1;
+    bool botResting = false;
+    AutoPlayer bot;
+    std::unique_ptr<AutoplayBackend> autoplay;
+    PageBot page;
+    State(engine::Engine& e, GameLaunch l) : engine(e), launch(std::move(l)), bot(BotOptions(launch, true)) {}
+};
+
+Game::Game(engine::Engine& engine, GameLaunch launch) : _state(std::make_unique<State>(engine, std::move(launch))) {}
+
+Game::~Game() = default;
+
+LaunchResult Game::Start() {
+    State& s = *_state;
+    engine::Engine& engine = s.engine;
+    const GameLaunch& launch = s.launch;
+    RegisterGameScenes(engine, launch.heard);
+    const std::string scene = launch.scene.empty() ? StartupSceneName() : launch.scene;
+    if (!engine.HasScene(scene)) return {2, "no scene named \"" + scene + "\" (see --help)"};
+    s.contentBad = ContentErrorScene::LoadIfContentIsBad(engine);
+    if (!s.contentBad && !launch.category.empty()) {
+        try {
+            if (!Categories::Default()->Find(launch.category))
+                return {2, "no category named \"" + launch.category + "\" (see --check-content)"};
+        } catch (const engine::FormatError& e) {
+            return {1, e.what()};
+        }
+    }
+    StandInAdNetwork::Mode adsMode = StandInAdNetwork::Mode::Ready;
+    StandInAdNetwork::ParseMode(launch.ads, adsMode);  // the command line checked the word
+    StandInAdNetwork::SetMode(adsMode);
+    if (launch.verbose) Verbose::Enable();
+    if (launch.games > 0)
+        LevelManager::GameResulted.Add([&s](bool) {
+            if (++s.finishedGames != s.launch.games) return;
+            s.quitAt = s.engine.TimeInfo().unscaledTime + LAST_RESULT_LINGER;
+            s.botResting = true;
+        });
+    LaunchResult result;
+    if (s.contentBad) {
+        // The error screen is up; nothing else is built from the damaged files.
+        result.status = -1;
+    } else if (launch.scene.empty() && launch.daily && !ResourceManager::HasDailyQuiz()) {
+        // The command line is no way round the menu's once a day.
+        result.message = "today's daily quiz is already won; the menu opens";
+        engine.LoadSceneNow(scene);
+    } else if (launch.scene.empty() && AsksForGame(launch)) {
+        MyGame::GameManager::LoadGame(RequestedGame(launch));  // in place from the first frame on
+    } else {
+        MyGame::GameManager::SetLoadGameData(RequestedGame(launch));
+        Verbose::Line("Scene \"", scene, "\" loads");
+        engine.LoadSceneNow(scene);
+    }
+    return result;
+}
+
+bool Game::ContentIsBad() const { return _state->contentBad; }
+
+void Game::BeforeFrame() {
+    State& s = *_state;
+    if (s.quitAt >= 0 && s.engine.TimeInfo().unscaledTime >= s.quitAt) s.engine.RequestQuit();
+    PageBot& p = s.page;
+    if (!p.bot) return;
+    p.aimed.clear();
+    p.bot->Feed(s.engine, p.aimed);
+    for (const engine::InputEvent& e : p.aimed) {
+        if (e.type != engine::InputEvent::Type::TouchDown) continue;
+        p.tap = e.position;
+        p.hasTap = true;
+    }
+}
+
+engine::Backend& Game::Autoplay(engine::Backend& inner) {
+    State& s = *_state;
+    s.autoplay = std::make_unique<AutoplayBackend>(inner, s.engine, s.bot, s.botResting);
+    return *s.autoplay;
+}
+
+void Game::StartPageBot() {
+    // A page script's bot plays one game where it is started, and stops.
+    _state->page.bot = std::make_unique<AutoPlayer>(BotOptions(_state->launch, false));
+    _state->page.hasTap = false;
+}
+
+int Game::TakePageBotTap(float xy[2]) {
+    PageBot& p = _state->page;
+    if (!p.bot) return 0;
+    if (!p.hasTap) return p.bot->Stopped() ? 2 : 0;
+    p.hasTap = false;
+    xy[0] = p.tap.x;
+    xy[1] = p.tap.y;
+    return 1;
+}
+
+void RegisterScenes(engine::Engine& engine, bool heard) { RegisterGameScenes(engine, heard); }
+
+std::vector<std::string> CheckContent(const std::string& contentDir) { return CheckGameContent(contentDir); }
+
+}  // namespace game
