@@ -199,7 +199,6 @@ TEST_F(ResetShortcut, LeftControlWithRErasesEveryKeyAndLoadsTheFirstScene) {
 class VerboseAds : public AdsTest {
 protected:
     void TearDown() override {
-        Verbose::ResetForTests();
         AdsTest::TearDown();
     }
 };

@@ -17,7 +17,6 @@ namespace {
 
 class Sound : public ::testing::Test {
 protected:
-    void TearDown() override { AudioManager::ResetForTests(); }
 
     engine::Harness h;
     std::vector<bool> raised;

@@ -26,7 +26,6 @@ namespace fs = std::filesystem;
 class BadMainContent : public ::testing::Test {
 protected:
     void TearDown() override {
-        game_tests::ResetRunStatics();
         fs::remove_all(dir);
     }
     engine::HarnessOptions With(const std::string& mainJson) {

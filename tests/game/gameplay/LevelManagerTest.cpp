@@ -32,13 +32,11 @@ using namespace engine;
 using MyGame::GameContinueType;
 using MyGame::GameLevelType;
 
-using game_tests::ResetRunStatics;
 
 // ---------------------------------------------------------------- the level table
 
 class LevelTable : public ::testing::Test {
 protected:
-    void TearDown() override { ResetRunStatics(); }
     Harness h;
 };
 
@@ -93,7 +91,6 @@ TEST_F(LevelTable, APoolSmallerThanTheCountYieldsAllOfItInRandomOrder) {
 
 class MainGame : public ::testing::Test {
 protected:
-    void TearDown() override { ResetRunStatics(); }
 
     void Load(MyGame::LoadGameData request = {}) {
         MyGame::GameManager::SetLoadGameData(request);

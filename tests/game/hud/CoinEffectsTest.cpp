@@ -58,7 +58,6 @@ protected:
         host = e.CreateGameObject("Panel", canvas)->AddComponent<engine::Component>();
         e.EndBatch();
     }
-    void TearDown() override { game::AudioManager::ResetForTests(); }
 
     CoinCollectRoutine::Setup MakeSetup(bool recordTicks = true) {
         CoinCollectRoutine::Setup s;

@@ -66,9 +66,6 @@ struct PanelGame {
         e.EndBatch();
         h.Step();
     }
-    ~PanelGame() {
-        game_tests::ResetRunStatics();
-    }
 
     game::LetterTile* MakeTile(char16_t letter, engine::Vector3 world = {0, -4, 0}) {
         engine::GameObject* g = h.GetEngine().CreateGameObject("Tile");

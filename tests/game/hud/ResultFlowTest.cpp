@@ -86,7 +86,6 @@ class ResultFlow : public ::testing::Test {
 protected:
     void TearDown() override {
         h.reset();
-        game_tests::ResetRunStatics();
         game::StandInAdNetwork::SetMode(game::StandInAdNetwork::Mode::Ready);
         if (!_content.empty()) fs::remove_all(_content);
     }

@@ -49,7 +49,6 @@ protected:
         game::RewardedVideo::Install(nullptr);
         game::RewardedVideo::Result().Clear();
         game::AddressOpener::Install(nullptr);
-        game_tests::ResetRunStatics();
         harness.reset();
     }
 

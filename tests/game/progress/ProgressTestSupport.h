@@ -49,10 +49,6 @@ inline std::string FixtureDir(const std::string& name) { return ContentDirWith(n
 
 class ProgressTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        game::ResourceManager::ResetForTests();
-        MyGame::GameManager::ResetForTests();
-    }
     engine::Harness& Start(engine::HarnessOptions options = {}) {
         options.loadFonts = false;
         harness.reset();  // one at a time: log captures and the current engine nest

@@ -24,7 +24,6 @@ protected:
     void SetUp() override { game::AddressOpener::Install(&opener); }
     void TearDown() override {
         game::AddressOpener::Install(nullptr);
-        MyGame::GameManager::ResetForTests();
     }
 
     engine::Harness& Start(engine::HarnessOptions options = {}) {
