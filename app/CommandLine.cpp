@@ -65,7 +65,8 @@ const char* UsageText() {
            "  --content-dir DIR      read categories and settings from DIR\n"
            "  --check-content        check the content files and report every problem\n"
            "  --print-prefs          print the stored progress as key=value lines and exit\n"
-           "  --print-scene NAME     print the scene NAME as an indented tree of objects and exit\n";
+           "  --print-scene NAME     print the scene NAME as an indented tree of objects and exit\n"
+           "  --list-scenes          print the name of every scene, one a line, and exit\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
@@ -112,6 +113,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         } else if (arg == "--print-prefs") {
             if (!noValue()) return false;
             out.printPrefs = true;
+        } else if (arg == "--list-scenes") {
+            if (!noValue()) return false;
+            out.listScenes = true;
         } else if (arg == "--print-scene") {
             if (!value(v)) return false;
             out.printScene = v;

@@ -14,6 +14,7 @@ struct CommandLine {
     bool checkContent = false;
     bool printPrefs = false;
     std::string printScene;     // --print-scene NAME
+    bool listScenes = false;    // --list-scenes
     long long frames = -1;
     bool seedGiven = false;
     uint64_t seed = 0;

@@ -56,4 +56,16 @@ int PrintScene(const std::string& name, const std::string& contentDir, const std
     return 0;
 }
 
+int ListScenes(const std::string& contentDir) {
+    engine::Log::SetQuiet(true);
+    engine::EngineConfig config;
+    config.seed = 1;
+    config.contentDir = contentDir;
+    config.clock = std::make_unique<engine::FakeClock>(engine::DateTime{2024, 3, 3, 9, 0, 0}.ToTicks());
+    engine::Engine e(std::move(config));
+    game::RegisterScenes(e, false);
+    for (const std::string& name : e.SceneNames()) std::printf("%s\n", name.c_str());
+    return 0;
+}
+
 }  // namespace app

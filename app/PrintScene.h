@@ -10,5 +10,7 @@ namespace app {
 // Returns the exit status: 0, or 2 for an unknown scene name, 1 when the scene cannot be built.
 int PrintScene(const std::string& name, const std::string& contentDir, const std::string& fontDir, int width,
                int height);
+// wordgame --list-scenes: every scene --scene and --print-scene take, one a line.
+int ListScenes(const std::string& contentDir);
 
 }  // namespace app

@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
                      ExecutableDirectory().c_str());
         return 1;
     }
+    if (cl.listScenes) return ListScenes(contentDir);
     if (!cl.printScene.empty())
         return PrintScene(cl.printScene, contentDir, fontDir, cl.width ? cl.width : 1080, cl.height ? cl.height : 1920);
 

@@ -335,6 +335,13 @@ GameObject* Engine::Find(const std::string& name) const {
 
 // ---------------------------------------------------------------- scenes
 
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(_builders.size());
+    for (const auto& [name, builder] : _builders) names.push_back(name);
+    return names;
+}
+
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
 
 void Engine::LoadScene(const std::string& name) {

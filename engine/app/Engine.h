@@ -93,6 +93,8 @@ public:
     // --- scenes
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return _builders.count(name) != 0; }
+    // Every registered scene's name, in alphabetical order.
+    std::vector<std::string> SceneNames() const;
     // Replaces the current scene from the next frame on. Unknown names raise InvalidOperationError.
     void LoadScene(const std::string& name);
     // Loads at once (start-up and tests).

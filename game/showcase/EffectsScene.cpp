@@ -65,7 +65,7 @@ void EffectsScene::Build(engine::Scene&) {
 
     Label(Box(canvas, "Title", CENTER, {0, 360}, {900, 120}), "Great!", 110, engine::Color::White());
 
-    SoundToggle(canvas, TOP_LEFT, {110, -110}, 104, PILL, 0.64f);
+    SoundToggle(canvas, TOP_LEFT, {110, -110}, 144, PILL, 0.64f);
 
     auto* effect = Box(canvas, "CoinBlastEffect", CENTER, {0, -60}, {10, 10}).AddComponent<CoinBlastEffect>();
     effect->SetCoinEffectTileUI(CoinPicture());

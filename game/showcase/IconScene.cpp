@@ -13,7 +13,7 @@ namespace game::IconScene {
 namespace {
 
 constexpr float SIDE = 512.0f;  // reference units of the square canvas
-constexpr engine::Color TILE{0.54f, 0.36f, 0.96f, 1.0f};
+constexpr engine::Color TILE{0.50f, 0.32f, 0.92f, 1.0f};  // white reads on it at 4.5:1
 constexpr engine::Color SHADOW{0.33f, 0.20f, 0.66f, 1.0f};
 constexpr engine::Color SHINE{1.0f, 1.0f, 1.0f, 0.22f};
 constexpr engine::Color LETTER{1.0f, 1.0f, 1.0f, 1.0f};

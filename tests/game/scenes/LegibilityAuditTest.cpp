@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -80,8 +81,23 @@ bool Paints(const Drawn& d, Vector2 point) {
     return RectTransform::Of(image->GetGameObject()).Quad().Contains(point);
 }
 
+// A drop shadow: a text drawn under the same text, a little apart. It is read through the text.
+bool IsShadow(const std::vector<Drawn>& drawn, size_t i) {
+    const auto* text = static_cast<const Text*>(drawn[i].graphic);
+    const ScreenQuad quad = RectTransform::Of(text->GetGameObject()).Quad();
+    const Vector2 centre = quad.center;
+    const float near = 0.1f * std::max(quad.width, quad.height);
+    for (size_t j = i + 1; j < drawn.size(); ++j) {
+        const auto* above = dynamic_cast<const Text*>(drawn[j].graphic);
+        if (!above || above->GetText() != text->GetText()) continue;
+        const Vector2 other = RectTransform::Of(above->GetGameObject()).Quad().center;
+        if (std::abs(other.x - centre.x) < near && std::abs(other.y - centre.y) < near) return true;
+    }
+    return false;
+}
+
 // Every shown text's contrast on what lies behind its centre, and every live button's size.
-void Audit(Engine& e, const std::string& screen) {
+void Audit(Engine& e, const std::string& screen, bool showsText = true) {
     const Camera* camera = Camera::Main(e);
     const Color sky = camera ? camera->BackgroundColor() : Color{0.08f, 0.09f, 0.14f, 1.0f};
     std::vector<Drawn> drawn;
@@ -90,7 +106,7 @@ void Audit(Engine& e, const std::string& screen) {
     int texts = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
         const auto* text = dynamic_cast<const Text*>(drawn[i].graphic);
-        if (!text || text->GetText().empty() || drawn[i].color.a < 0.05f) continue;
+        if (!text || text->GetText().empty() || drawn[i].color.a < 0.05f || IsShadow(drawn, i)) continue;
         ++texts;
         const Vector2 centre = RectTransform::Of(text->GetGameObject()).Quad().center;
         Color back = sky;
@@ -102,7 +118,9 @@ void Audit(Engine& e, const std::string& screen) {
         EXPECT_GE(ratio, game::MIN_TEXT_CONTRAST) << screen << ": " << PathOf(text->GetGameObject()) << " \""
                                                   << text->GetText() << "\" measures " << figure << ":1";
     }
-    EXPECT_GT(texts, 0) << screen << " shows no text: the case checks nothing";
+    if (showsText) {
+        EXPECT_GT(texts, 0) << screen << " shows no text: the case checks nothing";
+    }
     for (const Drawn& d : drawn) {
         const auto* button = d.graphic->GetGameObject().GetComponent<Button>();
         if (!button || d.graphic != button->TargetGraphic() || !button->IsActiveAndEnabled() || !button->IsInteractable())
@@ -182,5 +200,25 @@ TEST(Legibility, EveryScreenReadsAt45To1AndEveryButtonIsAThumbWide) {
         h.StepSeconds(s.settle);
         if (s.then) s.then(h);
         Audit(h.GetEngine(), s.name);
+    }
+}
+
+// Every scene the game lists, as it first settles, so a new scene is audited the day it is added.
+TEST(Legibility, EveryListedSceneReadsAt45To1AndEveryButtonIsAThumbWide) {
+    std::vector<std::string> names;
+    {
+        Harness h;
+        game::RegisterGameScenes(h.GetEngine());
+        names = h.GetEngine().SceneNames();
+    }
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Statics statics;
+        Harness h;
+        game::RegisterGameScenes(h.GetEngine());
+        h.GetEngine().LoadSceneNow(name);
+        h.StepSeconds(2.0);
+        Audit(h.GetEngine(), "the scene " + name, false);
     }
 }
