@@ -1,6 +1,7 @@
 // The menu as a player sees it, drawn by the software rasterizer at two phone sizes: known places
 // have known colours (the background, the gold price pill of a locked tile, the reward card).
-// With WG_PICTURES_DIR set, the frames are also written there as PNG files to look at.
+// With WG_PICTURES_DIR set, the frames are also written there as PNG files to look at; without it,
+// the phone-sized ones are compared with the pictures docs/ keeps.
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "game/menus/CategoriesPanel.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/ui/SharedUIManager.h"
+#include "tests/app/KeptPicture.h"
 #include "tests/game/menus/MenuTestSupport.h"
 
 namespace {
@@ -28,9 +30,18 @@ protected:
         engine::Rasterizer rasterizer(1);
         engine::Image image;
         rasterizer.Draw(harness->GetEngine().LastDrawList(), image);
+        // The phone-sized frames are the pictures docs/ keeps, without the size in their names.
+        const std::string phone = "-540x960";
+        const bool kept = name.size() > phone.size() && name.compare(name.size() - phone.size(), phone.size(), phone) == 0;
+        const std::string keptName = name.substr(0, name.size() - phone.size()) + ".png";
         if (const char* dir = std::getenv("WG_PICTURES_DIR")) {
             std::string error;
             EXPECT_TRUE(engine::WritePng(std::string(dir) + "/" + name + ".png", image, error)) << error;
+            if (kept) {
+                EXPECT_TRUE(engine::WritePng(std::string(dir) + "/" + keptName, image, error)) << error;
+            }
+        } else if (kept) {
+            wgtest::ExpectLikeKeptPicture(image, keptName);
         }
         return image;
     }
