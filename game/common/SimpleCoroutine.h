@@ -1,6 +1,7 @@
 // Timed routines and tweens. The static factories only build a routine for another routine to
 // wait on; the instance operations start one on this runner and, when it ends, call the
 // caller's finished callback and then remove an auto-destructing runner.
+// The name is kept as the game's description spells it: see docs/GLOSSARY.md.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 // Scales its object so the sprite on it fits an authored box, keeping the sprite's proportions:
 // once before the first frame, and every frame when asked to keep refitting.
+// The name is kept as the game's description spells it: see docs/GLOSSARY.md.
 #pragma once
 
 #include "engine/core/Component.h"

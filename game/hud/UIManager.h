@@ -4,6 +4,7 @@
 // interstitial where one is due and shows the matching result panel after a pause. A won level
 // then loads the next one by itself. Its static Instance is set when it is created and never
 // cleared (it reads null once the manager is gone).
+// The name is kept as the game's description spells it: see docs/GLOSSARY.md.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -1,5 +1,6 @@
 // The root of the menu scene: holds its two panels and, when the scene is created with a daily
 // reward waiting, offers it in the shared daily reward panel.
+// The name is kept as the game's description spells it: see docs/GLOSSARY.md.
 #pragma once
 
 #include "engine/core/Component.h"

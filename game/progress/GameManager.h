@@ -1,6 +1,7 @@
 // The game manager: every change of scene goes through it (behind the shared loading screen when
 // asked), it holds the request of the game to load for the whole run, keeps the daily reward's
 // bookkeeping and the two stored counters, the best score and the number of games played.
+// The name is kept as the game's description spells it: see docs/GLOSSARY.md.
 #pragma once
 
 #include <string>

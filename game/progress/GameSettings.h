@@ -1,5 +1,6 @@
 // The "GameSettings" asset: the daily reward amounts, the privacy policy link and the ad
 // services' identifiers. Read-only at run time.
+// The name is kept as the game's description spells it: see docs/GLOSSARY.md.
 #pragma once
 
 #include <memory>

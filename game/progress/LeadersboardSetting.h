@@ -1,4 +1,5 @@
 // A leaderboard's identifier; declared with the other settings, held by no asset.
+// The name is kept as the game's description spells it: see docs/GLOSSARY.md.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // The privacy policy link shown on the consent panel.
+// The name is kept as the game's description spells it: see docs/GLOSSARY.md.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // Something that sets itself up once, on creation, and can be asked to do it early.
+// The name is kept as the game's description spells it: see docs/GLOSSARY.md.
 #pragma once
 
 namespace game {
