@@ -51,7 +51,6 @@ FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader&
     s.tilesDistanceRange = ReadSpan(reader, document, "tilesDistanceRange", "", {0.5, 20});
     s.startAboveViewBottom = reader.Number(document, "startAboveViewBottom", "", {-50, 50});
     s.frontCoverageMargin = reader.Number(document, "frontCoverageMargin", "", {-5, 20});
-    s.cameraSpeed = reader.Number(document, "cameraSpeed", "", {0.2, 20});
 
     if (const nlohmann::json* shake = reader.Object(document, "shake", "")) {
         const auto n = [&](const char* key) { return reader.Number(*shake, key, "shake", {0, 360}); };

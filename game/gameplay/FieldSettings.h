@@ -40,7 +40,6 @@ public:
     engine::Vector2 tilesDistanceRange{1.8f, 2.4f};
     float frontCoverageMargin = 0.5f;   // how far past the view's top the field is made
     float startAboveViewBottom = 1.7f;  // where the first group sits, over the view's lower edge
-    float cameraSpeed = 2.0f;
     CameraShake::Properties shake;
     BreakEffect breakEffect;
 

@@ -118,7 +118,7 @@ private:
     engine::Ref<CameraController> _cameraController;
     engine::TemplateRef _tileSuccessEffect;
     engine::TemplateRef _tileFailEffect;
-    engine::Vector2 _minAndMaxSpeed{2.0f, 4.0f};
+    engine::Vector2 _minAndMaxSpeed;  // from the content, set by the scene that builds it
 
     State _currentState = State::None;
     std::vector<std::string> _levelWords;  // placeholders until Awake

@@ -29,17 +29,18 @@ public:
 
     // The authored values of the asset "Main".
     struct Settings {
+        // No values of their own: every one comes from the content, which must give it.
         struct Burst {
             engine::Color colors[2];
-            int burstCount = 20;
-            float lifetime = 0.6f;
-            engine::Vector2 speed{2, 5};
-            engine::Vector2 size{0.1f, 0.2f};
-            float gravity = 4.0f;
+            int burstCount = 0;
+            float lifetime = 0;
+            engine::Vector2 speed;
+            engine::Vector2 size;
+            float gravity = 0;
         };
-        engine::Vector2 minAndMaxSpeed{1.7f, 3.4f};
-        float cameraSpeed = 2.2f;  // the camera's own speed, which the daily quiz keeps
-        int coinRewardForWord = 5;
+        engine::Vector2 minAndMaxSpeed;
+        float cameraSpeed = 0;  // the camera's own speed, which the daily quiz keeps (and the field scene uses)
+        int coinRewardForWord = 0;
         Burst tileSuccessEffect;
         Burst tileFailEffect;
 

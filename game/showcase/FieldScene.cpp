@@ -1,5 +1,7 @@
 #include "game/showcase/FieldScene.h"
 
+#include "game/scenes/MainScene.h"
+
 #include <string>
 
 #include "engine/app/Engine.h"
@@ -30,7 +32,8 @@ void FieldScene::Build(engine::Scene&) {
     const auto settings = FieldSettings::Default();
     const TileTemplates templates(settings);
 
-    const FieldRig rig = BuildFieldRig(engine, templates, settings->cameraSpeed);
+    // The camera travels as it does in the game scene's daily quiz.
+    const FieldRig rig = BuildFieldRig(engine, templates, MainScene::Settings::Default()->cameraSpeed);
 
     auto* scene = engine.CreateGameObject("FieldScene")->AddComponent<FieldScene>();
     scene->SetGenerator(rig.generator);
