@@ -6,8 +6,6 @@ namespace engine {
 
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 // Pen advance of one line [begin, end), kerning included between glyphs of the same font.
 float LineWidth(GlyphAtlas& atlas, int font, std::string_view text, size_t begin, size_t end,
                 float pixelSize) {
@@ -38,46 +36,6 @@ int LineCount(std::string_view text) {
 
 }  // namespace
 
-uint32_t DecodeUtf8(std::string_view text, size_t& pos) {
-    const size_t n = text.size();
-    if (pos >= n) return 0;
-    const auto b0 = static_cast<unsigned char>(text[pos]);
-    if (b0 < 0x80) {
-        ++pos;
-        return b0;
-    }
-    int extra = 0;
-    uint32_t cp = 0, min = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        extra = 1, cp = b0 & 0x1Fu, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2, cp = b0 & 0x0Fu, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3, cp = b0 & 0x07u, min = 0x10000;
-    } else {
-        ++pos;
-        return REPLACEMENT_CHARACTER;
-    }
-    if (pos + static_cast<size_t>(extra) >= n) {
-        ++pos;
-        return REPLACEMENT_CHARACTER;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const auto b = static_cast<unsigned char>(text[pos + static_cast<size_t>(i)]);
-        if (!IsContinuation(b)) {
-            ++pos;
-            return REPLACEMENT_CHARACTER;
-        }
-        cp = (cp << 6) | (b & 0x3Fu);
-    }
-    // Overlong forms, UTF-16 surrogates and values past Unicode are not characters.
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++pos;
-        return REPLACEMENT_CHARACTER;
-    }
-    pos += static_cast<size_t>(extra) + 1;
-    return cp;
-}
 
 Vector2 MeasureText(GlyphAtlas& atlas, int font, std::string_view text, float pixelSize) {
     const Font* f = atlas.GetFont(font);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlyphAtlas.h"
 
@@ -14,13 +15,6 @@ namespace engine {
 
 enum class HorizontalAlign : uint8_t { Left, Center, Right };
 enum class VerticalAlign : uint8_t { Top, Middle, Bottom };
-
-constexpr uint32_t REPLACEMENT_CHARACTER = 0xFFFD;
-
-// Reads the code point starting at `pos` and moves `pos` past it. A malformed or truncated
-// sequence reads as U+FFFD and consumes one byte, so decoding always moves on. At or past the
-// end it returns 0 and leaves `pos` alone.
-uint32_t DecodeUtf8(std::string_view text, size_t& pos);
 
 // Width of the widest line and height of all lines (lines × line height). Empty text is 0 × 0.
 Vector2 MeasureText(GlyphAtlas& atlas, int font, std::string_view text, float pixelSize);

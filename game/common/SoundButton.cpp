@@ -7,30 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/core/Utf8.h"
 #include "game/common/AudioManager.h"
 
 namespace game {
 namespace {
 
-std::string EncodeUtf8(uint32_t cp) {
-    std::string s;
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return s;
-}
 
 // An interface image draws shapes and a label draws glyphs: a shape goes to the button's own
 // graphic, a glyph (an icon) to the first label on the button or beneath it.
@@ -38,7 +20,7 @@ void ShowOn(engine::Button& button, const engine::Sprite& sprite) {
     if (sprite.IsGlyph()) {
         if (auto* text = button.GetComponentInChildren<engine::Text>(true)) {
             text->SetFont(sprite.Font());
-            text->SetText(EncodeUtf8(sprite.Codepoint()));
+            text->SetText(engine::EncodeUtf8(sprite.Codepoint()));
         }
     } else if (auto* image = dynamic_cast<engine::UIImage*>(button.TargetGraphic())) {
         const bool ring = sprite.Kind() == engine::ShapeKind::Ring;

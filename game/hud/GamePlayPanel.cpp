@@ -1,5 +1,7 @@
 #include "game/hud/GamePlayPanel.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -39,34 +41,6 @@ SimpleCoroutine::SpeedFunction ConstantSpeed(float speed) {
     return [speed](float) { return speed; };
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The bytes of the UTF-8 character that starts at `i`, so typing never splits one.
-size_t CharacterLength(const std::string& word, size_t i) {
-    size_t n = 1;
-    const auto lead = static_cast<unsigned char>(word[i]);
-    if (lead >= 0xF0) n = 4;
-    else if (lead >= 0xE0) n = 3;
-    else if (lead >= 0xC0) n = 2;
-    return std::min(n, word.size() - i);
-}
-
-size_t CharacterCount(const std::string& word) {
-    size_t count = 0;
-    for (size_t i = 0; i < word.size(); i += CharacterLength(word, i)) ++count;
-    return count;
-}
 
 engine::Vector2 XY(engine::Vector3 v) { return {v.x, v.y}; }
 
@@ -156,7 +130,7 @@ engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) 
 
     startScale = _wordGroup ? _wordGroup->GetTransform().LocalScale().x : SHRUNK_SCALE;
     PlayClipIfCan(_throwClip, CLIP_VOLUME);
-    const float targetCenterScale = TargetCenterScale(CharacterCount(word));
+    const float targetCenterScale = TargetCenterScale(engine::Utf8CharacterCount(word));
     engine::Routine enter = SimpleCoroutine::MoveTowardsEnumerator(
         0, 1,
         [this, startScale, targetCenterScale](float n) {
@@ -175,7 +149,7 @@ engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) 
 
     SetWordText("");
     for (size_t at = 0; at < word.size();) {
-        const std::string_view character(word.data() + at, CharacterLength(word, at));
+        const std::string_view character(word.data() + at, engine::Utf8CharacterLength(word, at));
         at += character.size();
         if (engine::Text* text = _wordTxt.Get()) text->AppendText(character);
         PlayClipIfCan(_typeSoundClip, CLIP_VOLUME);
@@ -255,7 +229,7 @@ engine::Routine GamePlayPanel::FoundLetterRight(LetterTile* tile, bool complete)
         if (engine::GameObject* g = flying.Get()) {
             if (engine::Text* text = g->GetComponentInChildren<engine::Text>(true)) {
                 std::string s;
-                AppendUtf8(s, letter);
+                engine::AppendUtf8(s, letter);
                 text->SetText(std::move(s));
             }
             g->GetTransform().SetPosition(startTextPosition);
@@ -382,7 +356,7 @@ void GamePlayPanel::AppendToWord(char16_t letter) {
     engine::Text* t = _wordTxt.Get();
     if (!t) return;
     std::string text = t->GetText();
-    AppendUtf8(text, letter);
+    engine::AppendUtf8(text, letter);
     t->SetText(std::move(text));
 }
 

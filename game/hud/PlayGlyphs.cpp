@@ -1,5 +1,7 @@
 #include "game/hud/PlayGlyphs.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
 
 #include "engine/app/Engine.h"
@@ -24,11 +26,6 @@ constexpr const char* DIGITS = "0123456789";
 // way play's own arithmetic rounds.
 constexpr float MARGIN = 0.001f;
 
-size_t CharacterCount(const std::string& word) {
-    return static_cast<size_t>(std::count_if(word.begin(), word.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
 
 }  // namespace
 
@@ -80,7 +77,7 @@ int PlayGlyphs::WarmWords(const std::string& letters, const std::vector<std::str
     if (const engine::Text* word = _word.Get()) {
         const float now = GroupScale(*word);
         float widest = std::max(GamePlayPanel::FLASH_SCALE, GamePlayPanel::EXIT_START_SCALE);
-        for (const std::string& w : words) widest = std::max(widest, GamePlayPanel::TargetCenterScale(CharacterCount(w)));
+        for (const std::string& w : words) widest = std::max(widest, GamePlayPanel::TargetCenterScale(engine::Utf8CharacterCount(w)));
         made += word->WarmCharacters(letters, 1.0f / now, widest / now);
     }
     // Letters outside the alphabet fly too.

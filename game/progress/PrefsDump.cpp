@@ -1,5 +1,7 @@
 #include "game/progress/PrefsDump.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -8,21 +10,11 @@ namespace game {
 namespace {
 // The length of the well-formed UTF-8 sequence at `i`, 0 when the bytes there are not one.
 size_t Utf8Length(const std::string& text, size_t i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    size_t n = 0;
-    char32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) n = 2, code = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) n = 3, code = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) n = 4, code = lead & 0x07;
-    else return 0;
-    if (i + n > text.size()) return 0;
-    for (size_t k = 1; k < n; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[n] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    size_t end = i;
+    const uint32_t code = engine::DecodeUtf8(text, end);
+    const size_t n = end - i;
+    // One byte is plain ASCII (escaped or kept by the caller) or a malformed sequence.
+    if (n < 2) return 0;
     if (code < 0xA0) return 0;  // the C1 controls are no more visible than the C0 ones
     return n;
 }

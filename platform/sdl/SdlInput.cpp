@@ -25,76 +25,29 @@ engine::Vector2 SdlInput::FromNormalized(float x, float y) const {
     return {x * _drawableW, _drawableH - y * _drawableH};
 }
 
-int SdlInput::Find(SDL_FingerID finger, bool mouse) const {
-    for (int i = 0; i < MAX_TOUCHES; ++i) {
-        const Slot& s = _slots[static_cast<size_t>(i)];
-        if (s.used && s.mouse == mouse && (mouse || s.finger == finger)) return i;
-    }
-    return -1;
-}
-
-int SdlInput::Acquire(SDL_FingerID finger, bool mouse) {
-    if (const int existing = Find(finger, mouse); existing >= 0) return existing;
-    for (int i = 0; i < MAX_TOUCHES; ++i) {
-        Slot& s = _slots[static_cast<size_t>(i)];
-        if (!s.used) {
-            s = {true, mouse, finger, {}};
-            return i;
-        }
-    }
-    return -1;  // more fingers than the game could ever use: ignore the extra ones
-}
-
-void SdlInput::Push(std::vector<InputEvent>& out, InputEvent::Type type, int slot, engine::Vector2 p) {
-    InputEvent e;
-    e.type = type;
-    e.fingerId = slot;
-    e.position = p;
-    out.push_back(e);
-    _slots[static_cast<size_t>(slot)].last = p;
-}
-
 void SdlInput::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     switch (e.type) {
-    case SDL_FINGERDOWN: {
-        const int slot = Acquire(e.tfinger.fingerId, false);
-        if (slot >= 0) Push(out, InputEvent::Type::TouchDown, slot, FromNormalized(e.tfinger.x, e.tfinger.y));
+    case SDL_FINGERDOWN:
+        _touches.Push(out, InputEvent::Type::TouchDown, e.tfinger.fingerId, false, FromNormalized(e.tfinger.x, e.tfinger.y));
         break;
-    }
-    case SDL_FINGERMOTION: {
-        const int slot = Find(e.tfinger.fingerId, false);
-        if (slot >= 0) Push(out, InputEvent::Type::TouchMove, slot, FromNormalized(e.tfinger.x, e.tfinger.y));
+    case SDL_FINGERMOTION:
+        _touches.Push(out, InputEvent::Type::TouchMove, e.tfinger.fingerId, false, FromNormalized(e.tfinger.x, e.tfinger.y));
         break;
-    }
-    case SDL_FINGERUP: {
-        const int slot = Find(e.tfinger.fingerId, false);
-        if (slot >= 0) {
-            Push(out, InputEvent::Type::TouchUp, slot, FromNormalized(e.tfinger.x, e.tfinger.y));
-            _slots[static_cast<size_t>(slot)].used = false;
-        }
+    case SDL_FINGERUP:
+        _touches.Push(out, InputEvent::Type::TouchUp, e.tfinger.fingerId, false, FromNormalized(e.tfinger.x, e.tfinger.y));
         break;
-    }
     // SDL also reports each finger as a mouse (SDL_TOUCH_MOUSEID); the finger events cover those.
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-            const int slot = Acquire(0, true);
-            if (slot >= 0) Push(out, InputEvent::Type::TouchDown, slot, FromWindow(e.button.x, e.button.y));
-        }
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            _touches.Push(out, InputEvent::Type::TouchDown, 0, true, FromWindow(e.button.x, e.button.y));
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) {
-            const int slot = Find(0, true);
-            if (slot >= 0) Push(out, InputEvent::Type::TouchMove, slot, FromWindow(e.motion.x, e.motion.y));
-        }
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+            _touches.Push(out, InputEvent::Type::TouchMove, 0, true, FromWindow(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-            const int slot = Find(0, true);
-            if (slot >= 0) {
-                Push(out, InputEvent::Type::TouchUp, slot, FromWindow(e.button.x, e.button.y));
-                _slots[static_cast<size_t>(slot)].used = false;
-            }
-        }
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            _touches.Push(out, InputEvent::Type::TouchUp, 0, true, FromWindow(e.button.x, e.button.y));
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -112,14 +65,7 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     }
 }
 
-void SdlInput::CancelAll(std::vector<InputEvent>& out) {
-    for (int i = 0; i < MAX_TOUCHES; ++i) {
-        Slot& s = _slots[static_cast<size_t>(i)];
-        if (!s.used) continue;
-        Push(out, InputEvent::Type::TouchCancel, i, s.last);
-        s.used = false;
-    }
-}
+void SdlInput::CancelAll(std::vector<InputEvent>& out) { _touches.CancelAll(out); }
 
 Key SdlInput::MapKey(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) {

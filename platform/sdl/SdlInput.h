@@ -5,10 +5,10 @@
 
 #include <SDL_events.h>
 
-#include <array>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/TouchSlots.h"
 
 namespace platform {
 
@@ -24,21 +24,11 @@ public:
     static engine::Key MapKey(SDL_Keycode key);
 
 private:
-    static constexpr int MAX_TOUCHES = 10;
-    struct Slot {
-        bool used = false;
-        bool mouse = false;
-        SDL_FingerID finger = 0;
-        engine::Vector2 last;  // where a cancel is reported
-    };
-    // Touch ids are small slot numbers: the mouse takes 0, fingers the lowest free.
-    int Acquire(SDL_FingerID finger, bool mouse);
-    int Find(SDL_FingerID finger, bool mouse) const;
+    // Touch ids are small slot numbers: the mouse and fingers take the lowest free.
     engine::Vector2 FromWindow(int x, int y) const;
     engine::Vector2 FromNormalized(float x, float y) const;
-    void Push(std::vector<engine::InputEvent>& out, engine::InputEvent::Type type, int slot, engine::Vector2 p);
 
-    std::array<Slot, MAX_TOUCHES> _slots{};
+    engine::TouchSlots _touches;
     float _windowW = 1, _windowH = 1, _drawableW = 1, _drawableH = 1;
 };
 

@@ -4,17 +4,15 @@
 // in drawable pixels, bottom-left origin.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/TouchSlots.h"
 
 namespace platform {
 
 class WebInput {
 public:
-    static constexpr int MAX_TOUCHES = 10;
-
     void SetScale(float pixelRatio, float drawableHeight) {
         _ratio = pixelRatio;
         _height = drawableHeight;
@@ -28,17 +26,9 @@ public:
     void Drain(std::vector<engine::InputEvent>& out);
 
 private:
-    struct Slot {
-        bool used = false;
-        bool mouse = false;
-        long id = 0;
-        engine::Vector2 last;
-    };
-    int Find(long id, bool mouse) const;
-    int Acquire(long id, bool mouse);
     void Handle(engine::InputEvent::Type type, long id, bool mouse, float cssX, float cssY);
 
-    std::array<Slot, MAX_TOUCHES> _slots{};
+    engine::TouchSlots _touches;
     std::vector<engine::InputEvent> _pending;
     float _ratio = 1, _height = 0;
 };

@@ -89,8 +89,8 @@ TEST(WebInput, HidingThePageCancelsEveryHeldFingerWhereItLastWas) {
 
 TEST(WebInput, FingersBeyondTheSlotsAreIgnoredUntilOneLifts) {
     WebInput input = Phone();
-    for (long id = 0; id < WebInput::MAX_TOUCHES + 2; ++id) input.Touch(Type::TouchDown, 100 + id, 1, 1);
-    EXPECT_EQ(Drain(input).size(), size_t(WebInput::MAX_TOUCHES));
+    for (long id = 0; id < engine::TouchSlots::MAX_TOUCHES + 2; ++id) input.Touch(Type::TouchDown, 100 + id, 1, 1);
+    EXPECT_EQ(Drain(input).size(), size_t(engine::TouchSlots::MAX_TOUCHES));
     input.Touch(Type::TouchUp, 100, 1, 1);
     input.Touch(Type::TouchDown, 500, 1, 1);
     const auto e = Drain(input);
