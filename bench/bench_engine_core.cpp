@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "testsupport/Harness.h"
 #include "engine/routines/CoroutineHeader.h"
 
@@ -82,7 +82,7 @@ void BM_EngineFrame(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) spinners[static_cast<size_t>(i)]->StartCoroutine(Ticker(1 + i % 4));
     h.Step(10);  // let starts and first waits settle
 
-    const long long before = bench::AllocationCount();
+    const long long before = test_support::AllocationCount();
     long long frames = 0;
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -92,7 +92,7 @@ void BM_EngineFrame(benchmark::State& state) {
     const double frameSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / static_cast<double>(frames);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+        static_cast<double>(test_support::AllocationCount() - before) / static_cast<double>(frames);
     const double bare = BareFrameSeconds(1000, 200, 4, 2000);
     state.counters["bare_loop_us"] = bare * 1e6;
     state.counters["x_bare_loop"] = frameSeconds / bare;

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "testsupport/Harness.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/gameplay/LevelManager.h"
@@ -42,14 +42,14 @@ GameFigures PlayOneGame(engine::Harness& h, uint64_t seed, bool traced = false) 
         events.clear();
         bot.Feed(h.GetEngine(), events);
         for (const auto& e : events) h.Push(e);
-        const long long before = bench::AllocationCount();
+        const long long before = test_support::AllocationCount();
         const engine::Scene* scene = &h.GetEngine().ActiveScene();
-        bench::TraceAllocations(traced);
+        test_support::TraceAllocations(traced);
         const auto t0 = std::chrono::steady_clock::now();
         h.Step();
         const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        bench::TraceAllocations(false);
-        const long long made = bench::AllocationCount() - before;
+        test_support::TraceAllocations(false);
+        const long long made = test_support::AllocationCount() - before;
         figures.allocations += made;
         if (made == 0) ++figures.cleanFrames;
         figures.costs.push_back(dt);

@@ -12,7 +12,7 @@
 #include "game/bot/AutoPlayer.h"
 #include "game/scenes/GameScenes.h"
 #include "testsupport/Harness.h"
-#include "tests/app/AllocationCount.h"
+#include "testsupport/AllocationCounter.h"
 #include "tests/game/RunStatics.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "bench/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -9,6 +9,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define WG_COUNTS_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WG_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef WG_COUNTS_ALLOCATIONS
+#define WG_COUNTS_ALLOCATIONS 1
+#endif
 
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -42,7 +53,7 @@ void PrintStacks() {
     }
 }
 
-void Record() {
+[[maybe_unused]] void Record() {  // unused where sanitizers keep their own operator new
     if (g_inTrace) return;
     g_inTrace = true;
     Stack probe{};
@@ -57,7 +68,8 @@ void Record() {
 }
 }  // namespace
 
-namespace bench {
+namespace test_support {
+bool CountsAllocations() { return WG_COUNTS_ALLOCATIONS != 0; }
 long long AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
 
 void TraceAllocations(bool on) {
@@ -70,8 +82,9 @@ void TraceAllocations(bool on) {
     }();
     g_tracing = wanted && on;
 }
-}  // namespace bench
+}  // namespace test_support
 
+#if WG_COUNTS_ALLOCATIONS
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (g_tracing) Record();
@@ -83,3 +96,4 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
