@@ -1,5 +1,7 @@
 #include "game/progress/ContentValues.h"
 
+#include "engine/anim/AnimationCurve.h"
+
 namespace game {
 namespace {
 
@@ -53,6 +55,36 @@ engine::Color ReadColor(ContentReader& reader, const ContentReader::Json& parent
 
 engine::Color ReadColorValue(ContentReader& reader, const ContentReader::Json& value, const std::string& place) {
     return ParseColor(reader, reader.TextValue(value, place), place);
+}
+
+// [[time, value], ...] with rising times. The values are speeds: one of 0 or less would stop a
+// flight for good, so it is refused.
+engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
+                                      const std::string& place) {
+    engine::AnimationCurve curve;
+    const std::string at = ContentReader::Field(place, key);
+    const ContentReader::Json* list = reader.List(parent, key, place);
+    if (!list) return engine::AnimationCurve::Constant(0, 1, 1);
+    float lastTime = -1.0f;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const ContentReader::Json& key2 = (*list)[i];
+        const std::string item = ContentReader::Item(at, i);
+        if (!key2.is_array() || key2.size() != 2 || !key2[0].is_number() || !key2[1].is_number()) {
+            reader.Problem(item, "expected a key [time, value]");
+            continue;
+        }
+        const float time = key2[0].get<float>(), value = key2[1].get<float>();
+        if (!(time > lastTime)) reader.Problem(item, "times must rise from key to key");
+        if (!(value > 0.0f)) reader.Problem(item, "a speed of 0 or less would stop the flight");
+        lastTime = time;
+        curve.AddKey(time, value);
+    }
+    if (curve.Empty()) {
+        reader.Problem(at, "needs at least one key");
+        return engine::AnimationCurve::Constant(0, 1, 1);
+    }
+    curve.SmoothTangents();
+    return curve;
 }
 
 }  // namespace game

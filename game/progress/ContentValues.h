@@ -1,10 +1,11 @@
 // The small values content is made of, read through a ContentReader so that every problem is
-// recorded with its place and reading goes on: pairs, sizes, positive numbers and colours.
+// recorded with its place and reading goes on: pairs, sizes, positive numbers, colours and speed curves.
 // On a problem the fallback (zeros, or white for a colour) is returned.
 #pragma once
 
 #include <string>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "game/progress/ContentReader.h"
 
@@ -27,6 +28,10 @@ float ReadPositive(ContentReader& reader, const ContentReader::Json& parent, con
 // "#RRGGBB" or "#RRGGBBAA".
 engine::Color ReadColor(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
                         const std::string& place);
+// [[time, value], ...] with rising times and values above 0 (speeds: one of 0 or less would stop
+// a flight for good).
+engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
+                                      const std::string& place);
 // A colour already at hand, such as a list item; `place` is its own place.
 engine::Color ReadColorValue(ContentReader& reader, const ContentReader::Json& value, const std::string& place);
 

@@ -6,6 +6,7 @@
 #include "game/progress/Categories.h"
 #include "game/progress/GameSettings.h"
 #include "game/templates/GamePlayPanelTemplate.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/templates/ResultPanelsTemplate.h"
 
@@ -19,6 +20,7 @@ const std::vector<ContentFile>& GameContentFiles() {
         ContentFileOf<FieldSettings>(FieldSettings::DEFAULT_NAME),
         GamePlayPanelContentFile(),
         ContentFileOf<MainScene::Settings>(MainScene::Settings::DEFAULT_NAME),
+        ContentFileOf<MainMenuScene::Settings>(MainMenuScene::Settings::DEFAULT_NAME),
         ContentFileOf<Game::ResultPanels::Settings>(Game::ResultPanels::Settings::DEFAULT_NAME),
         ContentFileOf<AdsSetup>(AdsSetup::DEFAULT_NAME),
     };

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimationCurve.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/BuildBatch.h"
@@ -26,6 +28,8 @@
 #include "game/menus/CategoriesPanel.h"
 #include "game/menus/CategoryTileUI.h"
 #include "game/menus/CoinsText.h"
+#include "game/progress/ContentReader.h"
+#include "game/progress/ContentValues.h"
 #include "game/menus/MainMenuPanel.h"
 #include "game/menus/RewardCoinsButton.h"
 #include "game/menus/UIManager.h"
@@ -149,7 +153,10 @@ GameObject& CoinChip(GameObject& parent, Vector2 position) {
     Diamond(target, Palette::GOLD, Palette::GOLD_SHINE, {58.0f, 78.0f});
     GameObject& amount = Stretched(chip, "Coins", 120.0f, 30.0f);
     LeftLabel(amount, "0", 60.0f, Palette::ON_CHIP);
-    amount.AddComponent<CoinsText>();
+    auto* counter = amount.AddComponent<CoinsText>();
+    const auto settings = Settings::Default();
+    counter->SetMaxInstanceUpdateCoinsChange(settings->maxInstantChange);
+    counter->SetCoinChangeTime(settings->changeSeconds);
     return chip;
 }
 
@@ -352,17 +359,14 @@ MainMenu::MainMenuPanel& BuildMainMenuPanel(GameObject& canvas) {
     GameObject& emitter = Box(g, "CoinBlastEffect", {0.0f, 0.0f}, {}, {10.0f, 10.0f});
     auto* effect = emitter.AddComponent<CoinBlastEffect>();
     effect->SetCoinEffectTileUI(CoinPicture());
-    effect->SetStartVelocityXRange({-7.0f, 7.0f});
-    effect->SetStartVelocityYRange({6.0f, 12.0f});
-    effect->SetScaleRange({0.6f, 1.0f});
-    effect->SetAngularVelocityRange({-360.0f, 360.0f});
+    const auto settings = Settings::Default();
+    effect->SetStartVelocityXRange(settings->velocityX);
+    effect->SetStartVelocityYRange(settings->velocityY);
+    effect->SetScaleRange(settings->scale);
+    effect->SetAngularVelocityRange(settings->angularVelocity);
     panel->SetCoinBlastEffect(effect);
     panel->SetCoinTarget(g.Find("CoinChip/CoinTarget"));
-    engine::AnimationCurve curve;
-    curve.AddKey(0.0f, 0.6f);
-    curve.AddKey(1.0f, 1.6f);
-    curve.SmoothTangents();
-    panel->SetCoinCollectCurve(curve);
+    panel->SetCoinCollectCurve(settings->coinCollectCurve);
     panel->SetCoinsBlastClip(engine::ClipLibrary::Get("Whoosh"));
     panel->SetCoinCollectClip(engine::ClipLibrary::Get("CoinTick"));
     return *panel;
@@ -439,6 +443,33 @@ void Build(engine::Scene&) {
     auto* manager = e.CreateGameObject("UIManager")->AddComponent<MainMenu::UIManager>();
     manager->SetMainMenuPanel(&menuPanel);
     manager->SetCategoriesPanel(&list);
+}
+
+namespace {
+constexpr Limits BURST_VELOCITY{-100, 100};   // canvas heights a second
+constexpr Limits BURST_SCALE{0.01, 10};
+constexpr Limits BURST_SPIN{-3600, 3600};     // degrees a second
+constexpr Limits INSTANT_COINS{0, 1000000};
+constexpr Limits COUNT_SECONDS{0, 60};
+}  // namespace
+
+std::shared_ptr<const Settings> Settings::Default() { return LoadAsset<Settings>(DEFAULT_NAME); }
+
+Settings Settings::Read(const nlohmann::json& document, ContentReader& reader) {
+    Settings s;
+    if (const auto* b = reader.Object(document, "coinBlast", "")) {
+        const std::string p = "coinBlast";
+        s.velocityX = ReadSpan(reader, *b, "velocityX", p, BURST_VELOCITY);
+        s.velocityY = ReadSpan(reader, *b, "velocityY", p, BURST_VELOCITY);
+        s.scale = ReadSpan(reader, *b, "scale", p, BURST_SCALE);
+        s.angularVelocity = ReadSpan(reader, *b, "angularVelocity", p, BURST_SPIN);
+    }
+    s.coinCollectCurve = ReadSpeedCurve(reader, document, "coinCollectCurve", "");
+    if (const auto* c = reader.Object(document, "coinCounter", "")) {
+        s.maxInstantChange = reader.Int(*c, "maxInstantChange", "coinCounter", INSTANT_COINS);
+        s.changeSeconds = reader.Number(*c, "changeSeconds", "coinCounter", COUNT_SECONDS);
+    }
+    return s;
 }
 
 }  // namespace game::MainMenuScene

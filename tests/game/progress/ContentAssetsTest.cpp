@@ -350,6 +350,12 @@ TEST_F(ContentAssets, ValuesOutsideTheirSaneRangeAreRefused) {
          "/Main.json: _coinRewardForWord: must be between 0 and 1000, found 100000"},
         {"GamePlayPanel.json", edited("GamePlayPanel.json", "\"fontSize\": ", "\"fontSize\": 1e30, \"x\": "),
          "/GamePlayPanel.json: "},
+        {"MainMenu.json", edited("MainMenu.json", "\"velocityY\": [6, 12]", "\"velocityY\": [12, 6]"),
+         "/MainMenu.json: coinBlast.velocityY: the low end is above the high end"},
+        {"MainMenu.json", edited("MainMenu.json", "[[0, 0.6], [1, 1.6]]", "[[0, 0.6], [1, 0]]"),
+         "/MainMenu.json: coinCollectCurve[1]: a speed of 0 or less would stop the flight"},
+        {"MainMenu.json", edited("MainMenu.json", "\"changeSeconds\": 0.3", "\"changeSeconds\": 3600"),
+         "/MainMenu.json: coinCounter.changeSeconds: must be between 0 and 60, found 3600"},
     };
     for (const Case& c : cases) {
         const std::string dir = progress_tests::ContentDirWith("", {{c.file, c.text}});
