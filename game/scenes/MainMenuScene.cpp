@@ -39,6 +39,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/ui/AddressOpener.h"
 #include "game/ui/RatingButton.h"
+#include "game/ui/PanelLook.h"
 
 namespace game::MainMenuScene {
 namespace {
@@ -55,10 +56,10 @@ struct Palette {
     static constexpr Color GLOW{1.0f, 1.0f, 1.0f, 0.05f};
     static constexpr Color CHIP{0.047f, 0.067f, 0.188f, 0.85f};
     static constexpr Color ON_CHIP{0.91f, 0.93f, 1.0f, 1.0f};
-    static constexpr Color INK{0.118f, 0.145f, 0.278f, 1.0f};  // dark navy: text on the light faces
+    static constexpr Color INK = game::PanelLook::INK;
     static constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr Color GOLD{1.0f, 0.773f, 0.239f, 1.0f};
-    static constexpr Color GOLD_SHINE{1.0f, 0.92f, 0.56f, 1.0f};
+    static constexpr Color GOLD = game::PanelLook::GOLD;
+    static constexpr Color GOLD_SHINE = game::PanelLook::GOLD_SHINE;
     static constexpr Color MINT{0.361f, 0.859f, 0.722f, 1.0f};
     static constexpr Color CORAL{1.0f, 0.541f, 0.502f, 1.0f};
     static constexpr Color VIDEO{0.31f, 0.80f, 0.45f, 1.0f};
@@ -85,7 +86,7 @@ constexpr const char* ICON_BACK = "\uF141";
 constexpr const char* ICON_VIDEO = "\uF567";
 constexpr uint32_t ICON_LOCK = 0xF33E;
 
-constexpr float TOP_BUTTON = 150.0f;  // 48 dp on a 360 dp-wide phone is 144 reference units
+constexpr float TOP_BUTTON = game::PanelLook::TOP_BAR_BUTTON;
 constexpr float TOP_ROW_Y = -130.0f;
 constexpr float HEADER_HEIGHT = 300.0f;
 constexpr float MENU_BUTTON_WIDTH = 800.0f;

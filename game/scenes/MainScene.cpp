@@ -22,6 +22,7 @@
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/SceneKit.h"
 #include "game/templates/TileTemplates.h"
+#include "game/ui/PanelLook.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ using engine::Vector2;
 
 constexpr int ORDER_TAP_BURST = 30;  // above the tiles and their break bursts
 constexpr Color BUTTON_BACK{0.0f, 0.0f, 0.0f, 0.32f};
-constexpr float SOUND_BUTTON_SIZE = 150.0f;  // 50 dp on a 360 dp-wide phone, left of the tile columns
+constexpr float SOUND_BUTTON_SIZE = game::PanelLook::TOP_BAR_BUTTON;  // left of the tile columns
 // Beside the word pill's resting place, clear of the level and coin chips above it.
 constexpr Vector2 SOUND_BUTTON_POSITION{92.0f, -290.0f};
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/ui/PanelLook.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ constexpr engine::Color INK{0.24f, 0.17f, 0.55f, 1.0f};        // 9:1 on the bac
 constexpr engine::Color BUTTON{0.36f, 0.27f, 0.80f, 1.0f};     // white text on it: 6.9:1
 constexpr engine::Color ON_BUTTON{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float BUTTON_WIDTH = 760.0f;
-constexpr float BUTTON_HEIGHT = 170.0f;  // above the 144 px of a thumb on the reference canvas
+constexpr float BUTTON_HEIGHT = PanelLook::BUTTON_HEIGHT;
 
 // A canvas filling the screen with a plain background; returns its root.
 engine::GameObject& Screen(engine::Engine& engine, const std::string& name, engine::Color background);

@@ -21,6 +21,7 @@
 #include "game/hud/LevelCompletePanel.h"
 #include "game/progress/ContentReader.h"
 #include "game/scenes/SceneKit.h"
+#include "game/ui/PanelLook.h"
 
 namespace Game {
 namespace {
@@ -43,35 +44,35 @@ using game::Stretched;
 using game::Strip;
 using game::TOP_CENTER;
 
-constexpr float CARD_WIDTH = 900.0f;
+using game::PanelLook::BUTTON_GAP;
+using game::PanelLook::BUTTON_HEIGHT;
+using game::PanelLook::CARD_INSET;
+using game::PanelLook::CARD_WIDTH;
 constexpr float CARD_RADIUS = 64.0f;
-constexpr float CARD_INSET = 70.0f;
 constexpr float CARD_RAISE = 60.0f;  // a touch above centre, where the eye rests
 constexpr float BADGE_SIZE = 210.0f;
-constexpr float BUTTON_HEIGHT = 160.0f;  // above 48 dp on a 360-dp-wide phone
-constexpr float BUTTON_GAP = 40.0f;
 constexpr float SINGLE_BUTTON_WIDTH = 560.0f;
-constexpr float SHOW_SECONDS = 0.3f;
-constexpr float HIDE_SECONDS = 0.2f;
+constexpr float SHOW_SECONDS = game::PanelLook::RESULT_SHOW_SECONDS;
+constexpr float HIDE_SECONDS = game::PanelLook::RESULT_HIDE_SECONDS;
 
 // Every text here is at least 4.5:1 on what lies behind it.
 struct Palette {
     static constexpr Color BACKDROP{0.02f, 0.03f, 0.09f, 0.72f};
-    static constexpr Color CARD{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr Color TITLE{0.17f, 0.15f, 0.32f, 1.0f};        // #2B2652
-    static constexpr Color MESSAGE{0.38f, 0.36f, 0.50f, 1.0f};      // #615C80
+    static constexpr Color CARD = game::PanelLook::CARD;
+    static constexpr Color TITLE = game::PanelLook::TITLE;
+    static constexpr Color MESSAGE = game::PanelLook::MESSAGE;
     static constexpr Color FAIL{0.784f, 0.212f, 0.290f, 1.0f};      // #C8364A
     static constexpr Color SUCCESS{0.075f, 0.478f, 0.271f, 1.0f};   // #137A45
     static constexpr Color FAIL_BADGE{0.933f, 0.420f, 0.431f, 1.0f};     // the game's fail colour
     static constexpr Color SUCCESS_BADGE{0.184f, 0.788f, 0.478f, 1.0f};  // the game's success colour
-    static constexpr Color GOLD{1.0f, 0.741f, 0.161f, 1.0f};
-    static constexpr Color GOLD_SHINE{1.0f, 0.922f, 0.561f, 1.0f};
+    static constexpr Color GOLD = game::PanelLook::GOLD;
+    static constexpr Color GOLD_SHINE = game::PanelLook::GOLD_SHINE;
     static constexpr Color WORD_PILL{0.204f, 0.251f, 0.478f, 1.0f};  // the game's word pill
     static constexpr Color ON_DARK{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr Color PRIMARY{1.0f, 0.773f, 0.239f, 1.0f};      // the tap-to-play yellow
-    static constexpr Color ON_PRIMARY{0.118f, 0.145f, 0.278f, 1.0f};
-    static constexpr Color SECONDARY{0.910f, 0.902f, 0.961f, 1.0f};
-    static constexpr Color ON_SECONDARY{0.302f, 0.282f, 0.451f, 1.0f};
+    static constexpr Color PRIMARY = game::PanelLook::GOLD;  // the tap-to-play yellow
+    static constexpr Color ON_PRIMARY = game::PanelLook::INK;
+    static constexpr Color SECONDARY = game::PanelLook::SECONDARY;
+    static constexpr Color ON_SECONDARY = game::PanelLook::ON_SECONDARY;
 };
 
 // Material Design Icons.

@@ -24,6 +24,7 @@
 #include "game/ui/RatingPopUp.h"
 #include "game/common/RotateAnim.h"
 #include "game/ui/SharedUIManager.h"
+#include "game/ui/PanelLook.h"
 
 namespace game {
 namespace {
@@ -38,24 +39,24 @@ using engine::VerticalAlign;
 // Above any scene's own canvas.
 constexpr int SHARED_CANVAS_SORT_ORDER = 100;
 
-constexpr float CARD_WIDTH = 900.0f;
+using game::PanelLook::BUTTON_GAP;
+using game::PanelLook::BUTTON_HEIGHT;
+using game::PanelLook::CARD_INSET;
+using game::PanelLook::CARD_WIDTH;
 constexpr float CARD_RADIUS = 56.0f;
-constexpr float CARD_INSET = 70.0f;
-constexpr float BUTTON_HEIGHT = 150.0f;  // comfortably above a thumb's width on any phone
-constexpr float BUTTON_GAP = 40.0f;
 constexpr float SINGLE_BUTTON_WIDTH = 460.0f;
-constexpr float SHOW_SECONDS = 0.25f;
-constexpr float HIDE_SECONDS = 0.18f;
+constexpr float SHOW_SECONDS = game::PanelLook::POP_UP_SHOW_SECONDS;
+constexpr float HIDE_SECONDS = game::PanelLook::POP_UP_HIDE_SECONDS;
 
 struct Palette {
     static constexpr Color BACKDROP{0.05f, 0.04f, 0.12f, 0.62f};
-    static constexpr Color CARD{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr Color TITLE{0.17f, 0.15f, 0.32f, 1.0f};
-    static constexpr Color MESSAGE{0.38f, 0.36f, 0.50f, 1.0f};
+    static constexpr Color CARD = game::PanelLook::CARD;
+    static constexpr Color TITLE = game::PanelLook::TITLE;
+    static constexpr Color MESSAGE = game::PanelLook::MESSAGE;
     static constexpr Color PRIMARY{0.98f, 0.55f, 0.20f, 1.0f};
-    static constexpr Color SECONDARY{0.91f, 0.90f, 0.96f, 1.0f};
-    static constexpr Color ON_PRIMARY{0.118f, 0.145f, 0.278f, 1.0f};  // dark navy, 6.3:1 on the orange
-    static constexpr Color ON_SECONDARY{0.30f, 0.28f, 0.45f, 1.0f};
+    static constexpr Color SECONDARY = game::PanelLook::SECONDARY;
+    static constexpr Color ON_PRIMARY = game::PanelLook::INK;  // 6.3:1 on the orange
+    static constexpr Color ON_SECONDARY = game::PanelLook::ON_SECONDARY;
     static constexpr Color LINK{0.33f, 0.40f, 0.85f, 1.0f};
     static constexpr Color STAR{1.0f, 0.76f, 0.18f, 1.0f};
     static constexpr Color LOADING_BACK{0.36f, 0.27f, 0.80f, 1.0f};

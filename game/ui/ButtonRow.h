@@ -5,14 +5,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/ui/PanelLook.h"
 
 namespace game {
 
 class ButtonRow final : public engine::Component {
 public:
     struct Look {
-        float height = 150.0f;
-        float gap = 40.0f;
+        float height = PanelLook::BUTTON_HEIGHT;
+        float gap = PanelLook::BUTTON_GAP;
         float singleWidth = 460.0f;
         engine::Color primary, secondary;      // the faces
         engine::Color onPrimary, onSecondary;  // their labels
