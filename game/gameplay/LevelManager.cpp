@@ -16,6 +16,7 @@
 #include "game/hud/UIManager.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/records/Statistics.h"
 #include "game/common/Extensions.h"
 
 namespace game {
@@ -217,6 +218,8 @@ void LevelManager::OverTheGame(bool success) {
     }
     if (CameraController* camera = _cameraController.Get()) camera->SetActive(false);
     _currentState = State::Over;
+    Statistics::RecordGame(success, _gameLevelType == MyGame::GameLevelType::DailyChallenge, _wordCompleteCount,
+                           engine::Engine::Current().WallClock().NowTicks());
     GameResulted.Raise(success);
 }
 
