@@ -113,6 +113,15 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         } else if (arg == "--print-prefs") {
             if (!noValue()) return false;
             out.printPrefs = true;
+        } else if (arg == "--print-stats") {
+            if (!noValue()) return false;
+            out.printStats = true;
+        } else if (arg == "--export-progress") {
+            if (!value(v)) return false;
+            out.exportProgress = v;
+        } else if (arg == "--import-progress") {
+            if (!value(v)) return false;
+            out.importProgress = v;
         } else if (arg == "--list-scenes") {
             if (!noValue()) return false;
             out.listScenes = true;

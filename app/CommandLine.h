@@ -13,6 +13,9 @@ struct CommandLine {
     bool headless = false;
     bool checkContent = false;
     bool printPrefs = false;
+    bool printStats = false;    // --print-stats
+    std::string exportProgress; // --export-progress FILE
+    std::string importProgress; // --import-progress FILE
     std::string printScene;     // --print-scene NAME
     bool listScenes = false;    // --list-scenes
     long long frames = -1;

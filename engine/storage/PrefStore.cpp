@@ -52,6 +52,13 @@ std::vector<std::pair<std::string, std::string>> PrefStore::Dump() const {
     return out;
 }
 
+std::vector<PrefStore::Entry> PrefStore::Entries() const {
+    std::vector<Entry> out;
+    out.reserve(_values.size());
+    for (const auto& [k, v] : _values) out.push_back({k, v.isText, v.number, v.text});
+    return out;
+}
+
 PrefStore& PlayerPrefs::Store() { return Engine::Current().Prefs(); }
 int PlayerPrefs::GetInt(std::string_view key, int d) { return Store().GetInt(key, d); }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) { return Store().GetString(key, d); }

@@ -23,6 +23,15 @@ public:
     void DeleteAll();
     // Every key, sorted, with its value as text.
     std::vector<std::pair<std::string, std::string>> Dump() const;
+    // Every key, sorted, with its value as it is kept: a number or a text.
+    struct Entry {
+        std::string key;
+        bool isText = false;
+        int number = 0;
+        std::string text;
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> Entries() const;
 
     bool Dirty() const { return _dirty; }
     // Writes pending changes; returns false (and logs) when it could not.
