@@ -65,6 +65,9 @@ const char* UsageText() {
            "  --content-dir DIR      read categories and settings from DIR\n"
            "  --check-content        check the content files and report every problem\n"
            "  --print-prefs          print the stored progress as key=value lines and exit\n"
+           "  --print-stats          print the player's records (games, streaks, levels) as key=value lines and exit\n"
+           "  --export-progress FILE write the whole stored progress to FILE as a progress code and exit\n"
+           "  --import-progress FILE replace the stored progress with the code in FILE (the old one is kept) and exit\n"
            "  --print-scene NAME     print the scene NAME as an indented tree of objects and exit\n"
            "  --list-scenes          print the name of every scene, one a line, and exit\n";
 }

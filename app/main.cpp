@@ -13,6 +13,7 @@
 #include "MonkeyBackend.h"
 #include "Paths.h"
 #include "PrintScene.h"
+#include "ProgressTools.h"
 #include "engine/app/AddressLauncher.h"
 #include "StartedClock.h"
 #include "engine/app/App.h"
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
     }
     const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;
     if (cl.printPrefs) return PrintPrefs(dataDir);
+    if (cl.printStats) return PrintStats(dataDir, cl.nowGiven ? cl.nowTicks : -1);
+    if (!cl.exportProgress.empty()) return ExportProgress(dataDir, cl.exportProgress);
+    if (!cl.importProgress.empty()) return ImportProgress(dataDir, cl.importProgress);
 
     const std::string contentDir = cl.contentDir.empty() ? FindShippedFolder("content") : cl.contentDir;
     if (cl.checkContent) {

@@ -5,16 +5,20 @@
 #include "engine/app/Backend.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/storage/PrefStore.h"
 #include "game/ads/StandInAdNetwork.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/progress/Categories.h"
 #include "game/progress/GameManager.h"
+#include "game/progress/PrefKeys.h"
 #include "game/progress/ResourceManager.h"
 #include "game/progress/Verbose.h"
 #include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
+#include "game/records/ProgressCode.h"
+#include "game/records/Statistics.h"
 
 namespace game {
 
@@ -189,5 +193,26 @@ int Game::TakePageBotTap(float xy[2]) {
 void RegisterScenes(engine::Engine& engine, bool heard) { RegisterGameScenes(engine, heard); }
 
 std::vector<std::string> CheckContent(const std::string& contentDir) { return CheckGameContent(contentDir); }
+
+std::string StatsReport(engine::Engine& engine) {
+    std::string out = Statistics::Describe(Statistics::Read(engine.WallClock().NowTicks()));
+    // The best level reached in each category is the level it plays next.
+    const std::string_view prefix = PrefKeys::LEVEL_PREFIX;
+    for (const auto& e : engine.Prefs().Entries())
+        if (!e.isText && e.key.starts_with(prefix))
+            out += "level_" + (e.key.size() == prefix.size() ? std::string("random") : e.key.substr(prefix.size())) + "=" +
+                   std::to_string(e.number) + "\n";
+    return out;
+}
+
+std::string ExportProgress(const engine::PrefStore& store) { return ProgressCode::Encode(store.Entries()); }
+
+bool ImportProgress(const std::string& code, engine::PrefStore& store, std::string& summary, std::string& error) {
+    std::vector<engine::PrefStore::Entry> entries;
+    if (!ProgressCode::Decode(code, entries, error)) return false;
+    ProgressCode::Replace(store, entries);
+    summary = ProgressCode::Summary(entries);
+    return true;
+}
 
 }  // namespace game

@@ -14,6 +14,7 @@
 namespace engine {
 class Backend;
 class Engine;
+class PrefStore;
 }  // namespace engine
 
 namespace game {
@@ -73,5 +74,14 @@ void RegisterScenes(engine::Engine& engine, bool heard);
 std::string StartupSceneName();
 // Every problem in a content folder, each naming its file and place; empty when sound.
 std::vector<std::string> CheckContent(const std::string& contentDir);
+
+// The player's records in the engine's store, as of the engine's clock, as "key=value" lines
+// (--print-stats).
+std::string StatsReport(engine::Engine& engine);
+// The whole store as a progress code, and what a code holds (to show before replacing).
+std::string ExportProgress(const engine::PrefStore& store);
+// Reads a code; false with a player-readable `error`, and `store` untouched, when it is not sound.
+// Otherwise replaces every value of `store` and says in `summary` what it now holds.
+bool ImportProgress(const std::string& code, engine::PrefStore& store, std::string& summary, std::string& error);
 
 }  // namespace game
