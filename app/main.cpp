@@ -15,6 +15,7 @@
 #include "PrintScene.h"
 #include "ProgressTools.h"
 #include "engine/app/AddressLauncher.h"
+#include "engine/app/Sharer.h"
 #include "StartedClock.h"
 #include "engine/app/App.h"
 #include "engine/audio/Mixer.h"
@@ -31,6 +32,7 @@
 #include "web/ExportedBot.h"
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/WebAddressLauncher.h"
+#include "platform/web/WebSharer.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebPrefStore.h"
 #else
@@ -142,6 +144,12 @@ int main(int argc, char** argv) {
 #endif
 
     engine::AddressLauncher::Install(&addressLauncher);
+#ifdef __EMSCRIPTEN__
+    platform::WebSharer sharer;
+#else
+    engine::ClipboardSharer sharer(*active);
+#endif
+    engine::Sharer::Install(&sharer);
     if (cl.nowGiven) {
         engine::Backend* clockSource = active;
         config.clock = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });

@@ -37,6 +37,11 @@ public:
     }
     // Seconds since some fixed point, for pacing real-time frames.
     virtual double Seconds() const = 0;
+    // Puts text on the system clipboard; false where there is none.
+    virtual bool SetClipboardText(const std::string& text) {
+        (void)text;
+        return false;
+    }
 };
 
 }  // namespace engine

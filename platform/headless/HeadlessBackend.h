@@ -26,6 +26,12 @@ public:
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     void QueueAudio(const float* samples, int count, int sampleRate) override;
     double Seconds() const override { return _seconds; }
+    // A clipboard of its own, so runs and tests can read what was copied.
+    bool SetClipboardText(const std::string& text) override {
+        _clipboard = text;
+        return true;
+    }
+    const std::string& ClipboardText() const { return _clipboard; }
 
     // The script: events handed out by the next PollEvents, in the order pushed.
     void Push(const engine::InputEvent& event) { _pending.push_back(event); }
@@ -60,6 +66,7 @@ private:
     int _presents = 0;
     long long _samples = 0;
     int _sampleRate = 0;
+    std::string _clipboard;
 };
 
 }  // namespace platform

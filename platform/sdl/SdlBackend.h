@@ -47,6 +47,7 @@ public:
     void Present(const engine::DrawList& list) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     double Seconds() const override;
+    bool SetClipboardText(const std::string& text) override;
 
 private:
     using Batch = MeshBatch<SDL_Texture*>;  // null texture for untextured shapes

@@ -1,0 +1,34 @@
+// Hands a text to whatever the platform shares with: a phone browser's share sheet, or the
+// clipboard. The platform installs its sharer at start-up; with none installed nothing is shared.
+#pragma once
+
+#include <string>
+
+#include "engine/app/Backend.h"
+
+namespace engine {
+
+class Sharer {
+public:
+    enum class Outcome { Shared, Copied, Failed };
+    virtual ~Sharer() = default;
+    virtual Outcome Share(const std::string& text) = 0;
+
+    // The installed sharer or nullptr. Not owned.
+    static Sharer* Installed();
+    static void Install(Sharer* sharer);
+};
+
+// Shares by putting the text on a backend's clipboard (the window, the headless run).
+class ClipboardSharer final : public Sharer {
+public:
+    explicit ClipboardSharer(Backend& backend) : _backend(backend) {}
+    Outcome Share(const std::string& text) override {
+        return _backend.SetClipboardText(text) ? Outcome::Copied : Outcome::Failed;
+    }
+
+private:
+    Backend& _backend;
+};
+
+}  // namespace engine
