@@ -9,10 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "AudioCapture.h"
 #include "CommandLine.h"
 #include "MonkeyBackend.h"
 #include "Paths.h"
 #include "PrintScene.h"
+#include "SoundReport.h"
 #include "engine/app/AddressLauncher.h"
 #include "StartedClock.h"
 #include "engine/app/App.h"
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
     }
     const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;
     if (cl.printPrefs) return PrintPrefs(dataDir);
+    if (cl.soundReport) return PrintSoundReport();
 
     const std::string contentDir = cl.contentDir.empty() ? FindShippedFolder("content") : cl.contentDir;
     if (cl.checkContent) {
@@ -207,8 +210,8 @@ int main(int argc, char** argv) {
     }
     game.SetAtlas(&atlas);
 
-    // A run nobody watches (headless) is a run nobody hears.
-    game::RegisterGameScenes(game, active->ShowsEveryFrame());
+    // A run nobody watches (headless) is a run nobody hears, unless its sound is captured.
+    game::RegisterGameScenes(game, active->ShowsEveryFrame() || !cl.captureAudio.empty());
     const std::string scene = cl.scene.empty() ? game::StartupSceneName() : cl.scene;
     if (!game.HasScene(scene)) {
         std::fprintf(stderr, "wordgame: no scene named \"%s\" (see --help)\n", scene.c_str());
@@ -258,6 +261,7 @@ int main(int argc, char** argv) {
 
     engine::LoopOptions loop;
     loop.frames = cl.frames;
+    app::AudioCapture capture;
     loop.screenshotPath = cl.screenshot;
 #ifndef __EMSCRIPTEN__
     if (cl.headless) {
@@ -265,6 +269,17 @@ int main(int argc, char** argv) {
         loop.fixedFrameTime = 1.0 / 60.0;
         if (contentBad && loop.frames < 0) loop.frames = 1;  // nobody can read the screen: report and stop
         loop.beforeFrame = [headless] { headless->AdvanceSeconds(1.0 / 60.0); };
+        if (!cl.captureAudio.empty()) {
+            if (!capture.Open(cl.captureAudio, error)) {
+                std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+                return 1;
+            }
+            // The sound the last frame started, one frame's worth of samples before the next.
+            loop.beforeFrame = [advance = loop.beforeFrame, &capture, &mixer] {
+                capture.Pull(mixer, engine::AUDIO_SAMPLE_RATE / 60);
+                advance();
+            };
+        }
     } else {
         loop.sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
     }
@@ -300,6 +315,13 @@ int main(int argc, char** argv) {
                                             : *active;
     const int status = engine::RunLoop(game, driven, loop);
     game.Prefs().Save();
+    if (!cl.captureAudio.empty()) {
+        if (!capture.Close()) {
+            std::fprintf(stderr, "wordgame: writing %s failed\n", cl.captureAudio.c_str());
+            return 1;
+        }
+        std::printf("%s\n", capture.Summary().c_str());
+    }
     if (cl.monkey) {
         if (!monkey.Failure().empty()) {
             std::fprintf(stderr, "wordgame: monkey (seed %llu): %s\n", static_cast<unsigned long long>(cl.monkeySeed),

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -37,7 +38,9 @@ void Button::OnPointerUp() {
 }
 
 void Button::OnPointerClick() {
-    if (IsInteractable()) onClick.Raise();
+    if (!IsInteractable()) return;
+    if (UiSystem* ui = UiSystem::Find(GetGameObject().GetEngine())) ui->ButtonClicked().Raise();
+    onClick.Raise();
 }
 
 void Button::OnDisable() {

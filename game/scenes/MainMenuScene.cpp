@@ -363,7 +363,7 @@ MainMenu::MainMenuPanel& BuildMainMenuPanel(GameObject& canvas) {
     curve.AddKey(1.0f, 1.6f);
     curve.SmoothTangents();
     panel->SetCoinCollectCurve(curve);
-    panel->SetCoinsBlastClip(engine::ClipLibrary::Get("Whoosh"));
+    panel->SetCoinsBlastClip(engine::ClipLibrary::Get("CoinBurst"));
     panel->SetCoinCollectClip(engine::ClipLibrary::Get("CoinTick"));
     return *panel;
 }
