@@ -14,7 +14,6 @@
 #include "MonkeyBackend.h"
 #include "Paths.h"
 #include "PrintScene.h"
-#include "SoundReport.h"
 #include "engine/app/AddressLauncher.h"
 #include "StartedClock.h"
 #include "engine/app/App.h"
@@ -36,6 +35,7 @@
 #include "game/progress/Verbose.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/SoundReport.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 
@@ -125,7 +125,10 @@ int main(int argc, char** argv) {
     }
     const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;
     if (cl.printPrefs) return PrintPrefs(dataDir);
-    if (cl.soundReport) return PrintSoundReport();
+    if (cl.soundReport) {
+        std::fputs(game::SoundReport().c_str(), stdout);
+        return 0;
+    }
 
     const std::string contentDir = cl.contentDir.empty() ? FindShippedFolder("content") : cl.contentDir;
     if (cl.checkContent) {

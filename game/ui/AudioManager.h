@@ -26,8 +26,8 @@ public:
     // The mixer's gain ahead of its limiter. The clips peak at full scale and the described
     // volumes (0.3, 0.2 for coin ticks) hold; this brings the sum near a phone game's loudness.
     static constexpr float MASTER_GAIN = 2.8f;
-    // An interface button's tap; the clip is "Tap".
-    static constexpr float TAP_VOLUME = 0.3f;
+    // An interface button's tap ("Tap"): softer than a tile's click.
+    static constexpr float TAP_VOLUME = 0.2f;
     // A repeated clip plays up to this far from its own pitch and level.
     static constexpr float VARIETY_CENTS = 30.0f, VARIETY_DB = 1.0f;
     // The letters of a word typed out rise by this much each, up to the cap.

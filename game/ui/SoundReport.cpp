@@ -1,7 +1,8 @@
-#include "SoundReport.h"
+#include "game/ui/SoundReport.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,18 +10,33 @@
 #include "engine/audio/Loudness.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Synth.h"
+#include "game/hud/CoinCollectRoutine.h"
+#include "game/hud/GamePlayPanel.h"
+#include "game/ui/AudioManager.h"
 
-namespace app {
+namespace game {
 
 namespace {
 
 constexpr double PI_D = 3.14159265358979323846;
 constexpr double RATE = engine::AUDIO_SAMPLE_RATE;
 
-// The volume the game plays each clip at (Parts 2.1, 2.2; the button tap is the interface's).
-float DescribedVolume(const std::string& name) {
-    if (name == "CoinTick") return 0.2f;
-    return 0.3f;
+// The volume the game plays each clip at.
+float VolumeOf(const std::string& name) {
+    if (name == "CoinTick") return CoinCollectRoutine::TICK_VOLUME;
+    if (name == "CoinBurst") return CoinCollectRoutine::BURST_VOLUME;
+    if (name == "Tap") return AudioManager::TAP_VOLUME;
+    return GamePlayPanel::CLIP_VOLUME;
+}
+
+std::string Line(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Line(const char* format, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
 }
 
 // Momentary loudness of the samples alone in a 400 ms window (or over their own length when longer).
@@ -80,28 +96,31 @@ double Db(double linear) { return linear > 0 ? 20.0 * std::log10(linear) : -999.
 
 }  // namespace
 
-int PrintSoundReport() {
-    std::printf("%-11s %7s %9s %10s %6s %11s %16s %14s\n", "clip", "length", "peak", "alone", "volume", "as played",
+std::string SoundReport() {
+    std::string out = Line("%-11s %7s %9s %10s %6s %11s %16s %14s\n", "clip", "length", "peak", "alone", "volume", "as played",
                 "pitch start>end", "500 Hz loss");
-    std::printf("%-11s %7s %9s %10s %6s %11s %16s %14s\n", "", "s", "dBFS", "LUFS", "", "LUFS", "Hz",
+    out += Line("%-11s %7s %9s %10s %6s %11s %16s %14s\n", "", "s", "dBFS", "LUFS", "", "LUFS", "Hz",
                 "dB 12/24 dB/oct");
     for (const auto& clip : engine::SynthesizeDefaultClips()) {
         const std::vector<float>& s = clip->samples;
         float peak = 0;
         for (const float v : s) peak = std::max(peak, std::fabs(v));
-        const float volume = DescribedVolume(clip->name);
+        const float volume = VolumeOf(clip->name);
         engine::Mixer mixer;
+        mixer.SetMasterGain(AudioManager::MASTER_GAIN);
         mixer.Play(clip, volume);
         std::vector<float> played(s.size() + static_cast<size_t>(RATE * 0.5));
         mixer.Mix(played.data(), static_cast<int>(played.size()));
         const size_t third = s.size() * 3 / 10;
         const double start = Dominant(s, 0, std::max<size_t>(third, std::min<size_t>(s.size(), 2048)));
         const double end = Dominant(s, s.size() - std::max<size_t>(third, std::min<size_t>(s.size(), 2048)), s.size());
-        std::printf("%-11s %7.3f %9.1f %10.1f %6.2f %11.1f %7.0f > %6.0f %7.1f %6.1f\n", clip->name.c_str(),
+        out += Line("%-11s %7.3f %9.1f %10.1f %6.2f %11.1f %7.0f > %6.0f %7.1f %6.1f\n", clip->name.c_str(),
                     static_cast<double>(clip->Length()), Db(peak), AloneLufs(s), static_cast<double>(volume),
                     AloneLufs(played), start, end, HighPassLoss(s, false), HighPassLoss(s, true));
     }
-    return 0;
+    out += Line("as played: at the volume given, through a mixer at master gain %.2f and its limiter\n",
+                static_cast<double>(AudioManager::MASTER_GAIN));
+    return out;
 }
 
-}  // namespace app
+}  // namespace game
