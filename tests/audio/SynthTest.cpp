@@ -160,7 +160,8 @@ TEST(Synth, TheWrongLetterFallsAndIsAsLoudAsTheSuccessChime) {
 
 TEST(Synth, TheFlightsWhooshRisingAndFalling) {
     for (const char* name : {"Whoosh", "WhooshDown"}) {
-        const std::vector<float>& s = SynthesizeClip(name)->samples;
+        const auto clip = SynthesizeClip(name);
+        const std::vector<float>& s = clip->samples;
         const double start = Dominant(s, s.size() / 10, s.size() * 4 / 10);
         const double end = Dominant(s, s.size() * 6 / 10, s.size() * 9 / 10);
         if (std::string(name) == "Whoosh") EXPECT_GT(end, start * 1.5) << name;
