@@ -39,8 +39,9 @@ void Button::OnPointerUp() {
 
 void Button::OnPointerClick() {
     if (!IsInteractable()) return;
-    if (UiSystem* ui = UiSystem::Find(GetGameObject().GetEngine())) ui->ButtonClicked().Raise();
     onClick.Raise();
+    // After the button's own work, so a sound switch just turned on already answers its click.
+    if (UiSystem* ui = UiSystem::Find(GetGameObject().GetEngine())) ui->ButtonClicked().Raise();
 }
 
 void Button::OnDisable() {

@@ -3,7 +3,7 @@
 // a tap meant for the field. While a finger is down on it its target graphic darkens; when it
 // is not interactable (itself or through a CanvasGroup above) the graphic dims and it never
 // clicks, though it still keeps the touch from the world beneath. Each click is announced on the
-// engine's UiSystem::ButtonClicked before onClick runs.
+// engine's UiSystem::ButtonClicked after onClick has run.
 #pragma once
 
 #include "engine/core/Event.h"

@@ -46,7 +46,7 @@ public:
     float DragThreshold() const;
     void SetGuiFontSize(float px) { _guiFontSize = px; }
 
-    // Raised for every click an interactable Button takes, before the button's own onClick: the
+    // Raised for every click an interactable Button takes, after the button's own onClick: the
     // one place where a game answers any button alike, e.g. with a tap sound.
     Event<>& ButtonClicked() { return _buttonClicked; }
 

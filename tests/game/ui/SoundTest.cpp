@@ -189,6 +189,18 @@ TEST_F(ButtonTaps, AButtonClickTapsSoftlyWhileSoundIsOn) {
     EXPECT_EQ(Taps(), 1) << "the sound switch silences the tap";
 }
 
+TEST_F(ButtonTaps, TheSoundSwitchTapsWhenItTurnsSoundOnAndNotWhenItTurnsItOff) {
+    auto* sound = &engine::testing::MakeButton(*canvas, "Sound", {200, 200}, {120, 120});
+    sound->onClick.Add([] { AudioManager::SetIsSoundEnable(!AudioManager::IsSoundEnable()); });
+    h.Step();
+    h.Tap({200, 200});
+    EXPECT_FALSE(AudioManager::IsSoundEnable());
+    EXPECT_EQ(Taps(), 0);
+    h.Tap({200, 200});
+    EXPECT_TRUE(AudioManager::IsSoundEnable());
+    EXPECT_EQ(Taps(), 1);
+}
+
 TEST_F(ButtonTaps, ASecondAudioManagerTapsNoSecondTime) {
     h.GetEngine().CreateGameObject("AudioManager")->AddComponent<AudioManager>();
     h.Step();
