@@ -69,7 +69,10 @@ const char* UsageText() {
            "  --export-progress FILE write the whole stored progress to FILE as a progress code and exit\n"
            "  --import-progress FILE replace the stored progress with the code in FILE (the old one is kept) and exit\n"
            "  --print-scene NAME     print the scene NAME as an indented tree of objects and exit\n"
-           "  --list-scenes          print the name of every scene, one a line, and exit\n";
+           "  --list-scenes          print the name of every scene, one a line, and exit\n"
+           "  --sound-report         print each sound's length, peak, loudness and pitch and exit\n"
+           "  --capture-audio FILE   headless: mix the run's sound into FILE (WAV, mono float) and print\n"
+           "                         its peak, clipped samples and loudness (BS.1770, LUFS)\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
@@ -128,6 +131,15 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         } else if (arg == "--list-scenes") {
             if (!noValue()) return false;
             out.listScenes = true;
+        } else if (arg == "--sound-report") {
+            if (!noValue()) return false;
+            out.soundReport = true;
+        } else if (arg == "--capture-audio") {
+            if (!value(out.captureAudio)) return false;
+            if (out.captureAudio.empty()) {
+                error = "--capture-audio needs a file name";
+                return false;
+            }
         } else if (arg == "--print-scene") {
             if (!value(v)) return false;
             out.printScene = v;
@@ -235,6 +247,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             error = "unknown option " + std::string(argv[i]);
             return false;
         }
+    }
+    if (!out.captureAudio.empty() && !out.headless) {
+        error = "--capture-audio works with --headless (a window's sound goes to its device)";
+        return false;
     }
     const int requests = (out.daily ? 1 : 0) + (out.category.empty() ? 0 : 1);
     if (requests > 1) {

@@ -38,6 +38,8 @@ struct CommandLine {
     bool nowGiven = false;      // --now YYYY-MM-DDTHH:MM: the wall clock starts there (local time)
     int64_t nowTicks = 0;
     bool verbose = false;
+    bool soundReport = false;   // --sound-report: every clip's length, pitch and loudness
+    std::string captureAudio;   // --capture-audio FILE: the mixed sound of a headless run, as WAV
 };
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "AudioCapture.h"
 #include "CommandLine.h"
 #include "MonkeyBackend.h"
 #include "Paths.h"
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
     if (cl.printStats) return PrintStats(dataDir, cl.nowGiven ? cl.nowTicks : -1);
     if (!cl.exportProgress.empty()) return ExportProgress(dataDir, cl.exportProgress);
     if (!cl.importProgress.empty()) return ImportProgress(dataDir, cl.importProgress);
+    if (cl.soundReport) {
+        std::fputs(game::SoundReport().c_str(), stdout);
+        return 0;
+    }
 
     const std::string contentDir = cl.contentDir.empty() ? FindShippedFolder("content") : cl.contentDir;
     if (cl.checkContent) {
@@ -177,7 +182,8 @@ int main(int argc, char** argv) {
     launch.games = cl.games;
     launch.seed = seed;
     launch.mistakeAfter = cl.mistakeAfter;
-    launch.heard = active->ShowsEveryFrame();  // a run nobody watches (headless) is a run nobody hears
+    // A run nobody watches (headless) is a run nobody hears, unless its sound is captured.
+    launch.heard = active->ShowsEveryFrame() || !cl.captureAudio.empty();
     game::Game wordGame(game, launch);
     const game::LaunchResult started = wordGame.Start();
     if (!started.message.empty()) std::fprintf(stderr, "wordgame: %s\n", started.message.c_str());
@@ -186,6 +192,7 @@ int main(int argc, char** argv) {
 
     engine::LoopOptions loop;
     loop.frames = cl.frames;
+    app::AudioCapture capture;
     loop.screenshotPath = cl.screenshot;
 #ifndef __EMSCRIPTEN__
     if (cl.headless) {
@@ -193,6 +200,17 @@ int main(int argc, char** argv) {
         loop.fixedFrameTime = 1.0 / 60.0;
         if (contentBad && loop.frames < 0) loop.frames = 1;  // nobody can read the screen: report and stop
         loop.beforeFrame = [headless] { headless->AdvanceSeconds(1.0 / 60.0); };
+        if (!cl.captureAudio.empty()) {
+            if (!capture.Open(cl.captureAudio, error)) {
+                std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+                return 1;
+            }
+            // The sound the last frame started, one frame's worth of samples before the next.
+            loop.beforeFrame = [advance = loop.beforeFrame, &capture, &mixer] {
+                capture.Pull(mixer, engine::AUDIO_SAMPLE_RATE / 60);
+                advance();
+            };
+        }
     } else {
         loop.sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
     }
@@ -212,6 +230,13 @@ int main(int argc, char** argv) {
                                             : *active;
     const int status = engine::RunLoop(game, driven, loop);
     game.Prefs().Save();
+    if (!cl.captureAudio.empty()) {
+        if (!capture.Close()) {
+            std::fprintf(stderr, "wordgame: writing %s failed\n", cl.captureAudio.c_str());
+            return 1;
+        }
+        std::printf("%s\n", capture.Summary().c_str());
+    }
     if (cl.monkey) {
         if (!monkey.Failure().empty()) {
             std::fprintf(stderr, "wordgame: monkey (seed %llu): %s\n", static_cast<unsigned long long>(cl.monkeySeed),

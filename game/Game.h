@@ -74,6 +74,8 @@ void RegisterScenes(engine::Engine& engine, bool heard);
 std::string StartupSceneName();
 // Every problem in a content folder, each naming its file and place; empty when sound.
 std::vector<std::string> CheckContent(const std::string& contentDir);
+// Each sound's length, peak, loudness and pitch, as a table (--sound-report).
+std::string SoundReport();
 
 // The player's records in the engine's store, as of the engine's clock, as "key=value" lines
 // (--print-stats).

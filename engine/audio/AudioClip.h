@@ -13,6 +13,14 @@ namespace engine {
 
 constexpr int AUDIO_SAMPLE_RATE = 44100;
 
+// How one play of a clip departs from the clip as made: its playback rate (pitch and length
+// together; 2 is an octave up at half the length) and a level factor on top of its volume, for a
+// small variety between repeated plays. The default plays the clip as it is.
+struct Voicing {
+    float rate = 1.0f;
+    float gain = 1.0f;
+};
+
 struct AudioClip {
     std::string name;
     // Read through Samples() unless the clip is known to be made already (the mixer's voices).

@@ -25,8 +25,9 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
 void AudioSource::StartVoice(const std::shared_ptr<const AudioClip>& clip, float volume) {
     if (!clip || clip->Samples().empty()) return;
     Engine& e = GetGameObject().GetEngine();
-    if (Mixer* mixer = e.Audio()) mixer->Play(clip, volume);
-    _playingUntil = std::max(_playingUntil, e.TimeInfo().time + static_cast<double>(clip->Length()));
+    if (Mixer* mixer = e.Audio()) mixer->Play(clip, volume, _voicing);
+    const float rate = std::isfinite(_voicing.rate) ? std::clamp(_voicing.rate, Mixer::MIN_RATE, Mixer::MAX_RATE) : 1.0f;
+    _playingUntil = std::max(_playingUntil, e.TimeInfo().time + static_cast<double>(clip->Length() / rate));
 }
 
 bool AudioSource::IsPlaying() const { return GetGameObject().GetEngine().TimeInfo().time < _playingUntil; }

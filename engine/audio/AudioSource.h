@@ -1,6 +1,7 @@
-// A sound source on an object: a clip and a volume, played as one-shot voices through the
-// engine's mixer (nothing happens when the engine has none). Reports itself playing for the
-// clip's length in game time. No 3D attenuation, no looping, no pitch.
+// A sound source on an object: a clip, a volume and a voicing (playback rate and a level factor),
+// played as one-shot voices through the engine's mixer (nothing happens when the engine has
+// none). Reports itself playing for the clip's length at its rate, in game time. No 3D
+// attenuation, no looping.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,9 @@ public:
     // 0..1.
     float Volume() const { return _volume; }
     void SetVolume(float v);
+    // The rate (pitch) and level factor of the voices it starts from now on.
+    Voicing GetVoicing() const { return _voicing; }
+    void SetVoicing(Voicing voicing) { _voicing = voicing; }
     bool PlayOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool play) { _playOnAwake = play; }
 
@@ -34,6 +38,7 @@ private:
 
     std::shared_ptr<const AudioClip> _clip;
     float _volume = 1.0f;
+    Voicing _voicing;
     bool _playOnAwake = false;
     double _playingUntil = -1.0;
 };

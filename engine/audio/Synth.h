@@ -1,5 +1,6 @@
-// The game's sounds, synthesised in code at start-up: short, soft, with gentle envelopes and a
-// peak well below clipping. Deterministic (fixed noise seed). Does not load or cache files.
+// The game's sounds, synthesised in code: short, with gentle envelopes, each peaking at full
+// scale (-0.1 dBFS) so that the described volumes and the mixer's master gain alone set how loud
+// they play. Deterministic (fixed noise seeds). Does not load or cache files.
 #pragma once
 
 #include <memory>
@@ -10,7 +11,9 @@
 
 namespace engine {
 
-// "Click", "Typewriter", "Whoosh", "Success", "Fail", "CoinTick", "CoinBurst".
+// "Click" (a right tile), "Typewriter" (a letter typed out), "Whoosh" (a rising flight),
+// "WhooshDown" (a falling one), "Success", "Fail" (a wrong letter), "CoinTick", "CoinBurst" and
+// "Tap" (an interface button).
 std::vector<std::shared_ptr<const AudioClip>> SynthesizeDefaultClips();
 
 // One clip by name; null for a name the synthesiser does not know.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -37,7 +38,10 @@ void Button::OnPointerUp() {
 }
 
 void Button::OnPointerClick() {
-    if (IsInteractable()) onClick.Raise();
+    if (!IsInteractable()) return;
+    onClick.Raise();
+    // After the button's own work, so a sound switch just turned on already answers its click.
+    if (UiSystem* ui = UiSystem::Find(GetGameObject().GetEngine())) ui->ButtonClicked().Raise();
 }
 
 void Button::OnDisable() {

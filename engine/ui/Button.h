@@ -2,7 +2,8 @@
 // a player can slide off to change their mind, and a panel's button never fires from the tail of
 // a tap meant for the field. While a finger is down on it its target graphic darkens; when it
 // is not interactable (itself or through a CanvasGroup above) the graphic dims and it never
-// clicks, though it still keeps the touch from the world beneath.
+// clicks, though it still keeps the touch from the world beneath. Each click is announced on the
+// engine's UiSystem::ButtonClicked after onClick has run.
 #pragma once
 
 #include "engine/core/Event.h"

@@ -103,6 +103,12 @@ UiSystem& UiSystem::For(Engine& engine) {
     return *system;
 }
 
+UiSystem* UiSystem::Find(const Engine& engine) {
+    for (const auto& [e, s] : Registry())
+        if (e == &engine) return s;
+    return nullptr;
+}
+
 UiSystem::~UiSystem() {
     std::erase_if(Registry(), [this](const auto& entry) { return entry.second == this; });
 }

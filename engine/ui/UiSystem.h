@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -22,6 +23,8 @@ class UiSystem {
 public:
     // The engine's interface state, made (and its hook installed) on first use.
     static UiSystem& For(Engine& engine);
+    // The engine's interface state if it has been made; null otherwise (this makes none).
+    static UiSystem* Find(const Engine& engine);
     ~UiSystem();
 
     void AddCanvas(Canvas* canvas);
@@ -42,6 +45,10 @@ public:
     // How far a finger travels before a press becomes a drag: 8 dp of a 360 dp-wide screen.
     float DragThreshold() const;
     void SetGuiFontSize(float px) { _guiFontSize = px; }
+
+    // Raised for every click an interactable Button takes, after the button's own onClick: the
+    // one place where a game answers any button alike, e.g. with a tap sound.
+    Event<>& ButtonClicked() { return _buttonClicked; }
 
 private:
     explicit UiSystem(Engine& engine) : _engine(engine) {
@@ -72,6 +79,7 @@ private:
     std::vector<Press> _presses;
     uint64_t _sequence = 0;
     bool _sorted = true;
+    Event<> _buttonClicked;
     Color _guiColor = Color::White();
     float _guiFontSize = 0.0f;
 };

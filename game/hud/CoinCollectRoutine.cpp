@@ -53,7 +53,7 @@ void CoinCollectRoutine::PlayClipIfSoundOn(const Clip& clip, float volume) {
     if (!clip || !AudioManager::IsSoundEnable()) return;
     const engine::Camera* camera = engine::Camera::Main();
     const engine::Vector3 at = camera ? camera->GetTransform().Position() : engine::Vector3{};
-    AudioManager::PlayClipAtPoint(clip, at, volume);
+    AudioManager::PlayClipAtPoint(clip, at, volume, AudioManager::Varied());
 }
 
 engine::Routine CoinCollectRoutine::CollectCoinEnumerator(engine::Component* hostComponent, Setup setup, int count,

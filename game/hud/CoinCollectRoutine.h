@@ -60,7 +60,8 @@ public:
     static void CollectCoins(engine::Component* host, Setup setup, const Clip& coinsBlastClip, int count,
                              engine::Vector2 screenPoint);
 
-    // The default PlayClip: once at the main camera's position, only when sound is on.
+    // The default PlayClip: once at the main camera's position, only when sound is on, with a
+    // small variety of pitch and level (AudioManager::Varied).
     static void PlayClipIfSoundOn(const Clip& clip, float volume);
 };
 

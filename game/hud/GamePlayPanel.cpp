@@ -148,18 +148,19 @@ engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) 
     if (GameIsOver()) co_return;
 
     SetWordText("");
+    int typed = 0;
     for (size_t at = 0; at < word.size();) {
         const std::string_view character(word.data() + at, engine::Utf8CharacterLength(word, at));
         at += character.size();
         if (engine::Text* text = _wordTxt.Get()) text->AppendText(character);
-        PlayClipIfCan(_typeSoundClip, CLIP_VOLUME);
+        PlayClipIfCan(_typeSoundClip, CLIP_VOLUME, AudioManager::Rising(typed++));
         co_await engine::Seconds(TYPE_INTERVAL);
         if (GameIsOver()) co_return;
     }
     co_await engine::Seconds(0.5);
     if (GameIsOver()) co_return;
 
-    PlayClipIfCan(_throwClip, CLIP_VOLUME);
+    PlayClipIfCan(_throwBackClip ? _throwBackClip : _throwClip, CLIP_VOLUME);
     engine::Routine exit = SimpleCoroutine::MoveTowardsEnumerator(
         0, 1,
         [this](float n) {
@@ -337,8 +338,14 @@ void GamePlayPanel::UpdateLevelProgress() {
 
 void GamePlayPanel::PlayClipIfCan(const Clip& clip, float volume) {
     if (!clip || !AudioManager::IsSoundEnable()) return;
+    PlayClipIfCan(clip, volume, AudioManager::Varied());
+}
+
+void GamePlayPanel::PlayClipIfCan(const Clip& clip, float volume, engine::Voicing voicing) {
+    if (!clip || !AudioManager::IsSoundEnable()) return;
     const engine::Camera* camera = Camera();
-    AudioManager::PlayClipAtPoint(clip, camera ? camera->GetTransform().Position() : engine::Vector3{}, volume);
+    AudioManager::PlayClipAtPoint(clip, camera ? camera->GetTransform().Position() : engine::Vector3{}, volume,
+                                  voicing);
 }
 
 void GamePlayPanel::OnClickTapToPlay() {

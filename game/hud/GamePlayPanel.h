@@ -69,6 +69,8 @@ public:
     void SetLetterEffectPrefab(engine::TemplateRef prefab) { _letterEffectPrefab = std::move(prefab); }
     void SetTypeSoundClip(Clip clip) { _typeSoundClip = std::move(clip); }
     void SetThrowClip(Clip clip) { _throwClip = std::move(clip); }
+    // The word's flight back to the top; the throw clip when unset.
+    void SetThrowBackClip(Clip clip) { _throwBackClip = std::move(clip); }
     void SetCoinCollectClip(Clip clip) { _coinCollectClip = std::move(clip); }
     void SetSuccessClip(Clip clip) { _successClip = std::move(clip); }
     void SetFailClip(Clip clip) { _failClip = std::move(clip); }
@@ -86,8 +88,10 @@ public:
 
     // The bar shows the fraction of the game's words completed.
     void UpdateLevelProgress();
-    // Plays a set clip once at the camera when sound is on; otherwise nothing.
+    // Plays a set clip once at the camera when sound is on; otherwise nothing. Without a voicing
+    // it gets a small variety of pitch and level (AudioManager::Varied).
     void PlayClipIfCan(const Clip& clip, float volume);
+    void PlayClipIfCan(const Clip& clip, float volume, engine::Voicing voicing);
     // A letter flight bows 100 px towards the side it comes from, widest at 30 % of the way.
     static void CalculateApproximateMoveCurve(engine::Vector2 startScreenPoint, engine::Vector2 endScreenPoint,
                                               float& curveDistance, float& maxCurvePoint);
@@ -149,7 +153,7 @@ private:
     engine::AnimationCurve _targetWordEnterCurve = engine::AnimationCurve::Constant(0, 1, 1);
     engine::AnimationCurve _targetWordExitCurve = engine::AnimationCurve::Constant(0, 1, 1);
     engine::TemplateRef _letterEffectPrefab;
-    Clip _typeSoundClip, _throwClip, _coinCollectClip, _successClip, _failClip, _tileClickClip;
+    Clip _typeSoundClip, _throwClip, _throwBackClip, _coinCollectClip, _successClip, _failClip, _tileClickClip;
 
     // Filled on creation.
     engine::Ref<engine::Text> _lvlTxt;

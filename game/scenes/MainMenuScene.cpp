@@ -368,7 +368,7 @@ MainMenu::MainMenuPanel& BuildMainMenuPanel(GameObject& canvas) {
     panel->SetCoinBlastEffect(effect);
     panel->SetCoinTarget(g.Find("CoinChip/CoinTarget"));
     panel->SetCoinCollectCurve(settings->coinCollectCurve);
-    panel->SetCoinsBlastClip(engine::ClipLibrary::Get("Whoosh"));
+    panel->SetCoinsBlastClip(engine::ClipLibrary::Get("CoinBurst"));
     panel->SetCoinCollectClip(engine::ClipLibrary::Get("CoinTick"));
     return *panel;
 }

@@ -327,6 +327,7 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     panel->SetLetterEffectPrefab(FlyingLetter(look));
     panel->SetTypeSoundClip(engine::ClipLibrary::Get("Typewriter"));
     panel->SetThrowClip(engine::ClipLibrary::Get("Whoosh"));
+    panel->SetThrowBackClip(engine::ClipLibrary::Get("WhooshDown"));
     panel->SetCoinCollectClip(engine::ClipLibrary::Get("CoinTick"));
     panel->SetSuccessClip(engine::ClipLibrary::Get("Success"));
     panel->SetFailClip(engine::ClipLibrary::Get("Fail"));

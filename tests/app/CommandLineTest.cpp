@@ -64,6 +64,10 @@ TEST(CommandLine, BadInputGetsOneClearError) {
         {{"--monkey=x"}, false, "--monkey takes no value or a seed"},
         {{"--monkey=-1"}, false, "--monkey takes no value or a seed"},
         {{"--monkey=42"}, true, ""},
+        {{"--capture-audio", "run.wav"}, false, "works with --headless"},
+        {{"--headless", "--capture-audio"}, false, "needs a value"},
+        {{"--headless", "--capture-audio="}, false, "needs a file name"},
+        {{"--sound-report=all"}, false, "takes no value"},
         {{"--autoplay"}, true, ""},
         {{}, true, ""},
     };

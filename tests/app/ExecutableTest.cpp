@@ -47,6 +47,30 @@ TEST(Executable, HeadlessRunsTheGivenFramesAndExitsZero) {
     fs::remove_all(d);
 }
 
+// The sound a headless run makes, as a mono float WAV, with its figures on standard output.
+TEST(Executable, CaptureAudioWritesTheRunsSoundAndItsLoudness) {
+    const fs::path d = TempDir("capture");
+    const std::string wav = (d / "run.wav").string();
+    const Result r = RunGame("--headless --frames 600 --autoplay --seed 1 --data-dir " + d.string() +
+                             " --capture-audio " + wav);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("audio: 10.0 s, peak "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(" 0 clipped, integrated "), std::string::npos) << r.output;
+    std::ifstream in(wav, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 44u + 600u * 735u * 4u) << "a header and a frame's samples for each frame";
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+    EXPECT_TRUE(std::any_of(bytes.begin() + 44, bytes.end(), [](char c) { return c != 0; })) << "it heard something";
+    fs::remove_all(d);
+
+    const Result report = RunGame("--sound-report");
+    EXPECT_EQ(report.status, 0) << report.output;
+    for (const char* clip : {"Click", "Typewriter", "Whoosh", "WhooshDown", "Success", "Fail", "CoinTick", "CoinBurst", "Tap"})
+        EXPECT_NE(report.output.find(std::string("\n") + clip + " "), std::string::npos) << clip << "\n" << report.output;
+}
+
 TEST(Executable, AHeadlessRunNeverLoadsTheWindowLibraries) {
     const fs::path d = TempDir("headless-libs");
     // The dynamic loader names every library it maps.

@@ -56,6 +56,22 @@ TEST(AudioSource, PlaysThroughTheMixerForTheClipsLength) {
     EXPECT_FALSE(src->IsPlaying());
 }
 
+TEST(AudioSource, AVoicingSetsTheRateAndLevelOfItsPlaysAndHowLongTheyLast) {
+    Harness h;
+    auto* src = h.GetEngine().CreateGameObject("Speaker")->AddComponent<AudioSource>();
+    const auto clip = ClipLibrary::Get("Success");
+    src->SetClip(clip);
+    src->SetVolume(0.3f);
+    src->SetVoicing({2.0f, 0.9f});
+    src->Play();
+    ASSERT_EQ(h.Audio().Played().size(), 1u);
+    EXPECT_FLOAT_EQ(h.Audio().Played()[0].volume, 0.3f) << "the volume as asked";
+    EXPECT_FLOAT_EQ(h.Audio().Played()[0].rate, 2.0f);
+    EXPECT_FLOAT_EQ(h.Audio().Played()[0].gain, 0.9f);
+    h.StepSeconds(clip->Length() * 0.5 + 0.05);
+    EXPECT_FALSE(src->IsPlaying()) << "an octave up, half as long";
+}
+
 TEST(AudioSource, PlayOnAwakeAfterFieldsAreSet) {
     Harness h;
     Engine& e = h.GetEngine();

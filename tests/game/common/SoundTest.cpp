@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "testsupport/Harness.h"
@@ -138,3 +140,102 @@ TEST_F(SoundButtons, RefusesToWorkWithoutItsSpritesOrButton) {
 }
 
 }  // namespace
+
+// The game's mix: the AudioManager sets the mixer's master gain and answers every interface
+// button with a soft tap, straight through the mixer (no object in the world), while sound is on.
+class ButtonTaps : public Sound {
+protected:
+    void SetUp() override {
+        h.GetEngine().CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+        canvas = &engine::testing::MakeCanvas(h).GetGameObject();
+        button = &engine::testing::MakeButton(*canvas, "Play", {540, 960}, {300, 150});
+        button->onClick.Add([this] { ++clicks; });
+        h.Step();
+        h.Audio().ClearPlayed();
+    }
+    int Taps() {
+        int n = 0;
+        for (const auto& p : h.Audio().Played()) n += p.clip == "Tap";
+        return n;
+    }
+    size_t Objects() { return h.GetEngine().ActiveScene().Roots().size(); }
+    engine::GameObject* canvas = nullptr;
+    engine::Button* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(ButtonTaps, AButtonClickTapsSoftlyWhileSoundIsOn) {
+    EXPECT_FLOAT_EQ(h.Audio().MasterGain(), AudioManager::MASTER_GAIN);
+    const size_t before = Objects();
+    h.Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(Taps(), 1);
+    const engine::PlayedSound& tap = h.Audio().Played().back();
+    EXPECT_FLOAT_EQ(tap.volume, AudioManager::TAP_VOLUME);
+    EXPECT_NEAR(1200.0f * std::log2(tap.rate), 0.0f, AudioManager::VARIETY_CENTS + 0.01f);
+    EXPECT_EQ(Objects(), before) << "no object plays the tap";
+
+    h.Tap({100, 100});  // beside the button
+    EXPECT_EQ(Taps(), 1);
+    button->SetInteractable(false);
+    h.Tap({540, 960});
+    EXPECT_EQ(Taps(), 1) << "a button that does not click does not tap";
+
+    button->SetInteractable(true);
+    AudioManager::SetIsSoundEnable(false);
+    h.Tap({540, 960});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Taps(), 1) << "the sound switch silences the tap";
+}
+
+TEST_F(ButtonTaps, TheSoundSwitchTapsWhenItTurnsSoundOnAndNotWhenItTurnsItOff) {
+    auto* sound = &engine::testing::MakeButton(*canvas, "Sound", {200, 200}, {120, 120});
+    sound->onClick.Add([] { AudioManager::SetIsSoundEnable(!AudioManager::IsSoundEnable()); });
+    h.Step();
+    h.Tap({200, 200});
+    EXPECT_FALSE(AudioManager::IsSoundEnable());
+    EXPECT_EQ(Taps(), 0);
+    h.Tap({200, 200});
+    EXPECT_TRUE(AudioManager::IsSoundEnable());
+    EXPECT_EQ(Taps(), 1);
+}
+
+TEST_F(ButtonTaps, ASecondAudioManagerTapsNoSecondTime) {
+    h.GetEngine().CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+    h.Step();
+    h.Tap({540, 960});
+    EXPECT_EQ(Taps(), 1);
+}
+
+TEST(SoundVariety, RepeatedClipsVaryALittleAndTheGameRandomStreamIsUntouched) {
+    engine::Harness a, b;
+    AudioManager::SeedVariety(7);
+    float lowest = 10, highest = 0, quietest = 10, loudest = 0;
+    for (int i = 0; i < 500; ++i) {
+        const engine::Voicing v = AudioManager::Varied();
+        lowest = std::min(lowest, v.rate), highest = std::max(highest, v.rate);
+        quietest = std::min(quietest, v.gain), loudest = std::max(loudest, v.gain);
+    }
+    const float cents = AudioManager::VARIETY_CENTS, db = AudioManager::VARIETY_DB;
+    EXPECT_GE(lowest, std::pow(2.0f, -cents / 1200.0f));
+    EXPECT_LE(highest, std::pow(2.0f, cents / 1200.0f));
+    EXPECT_LT(lowest, std::pow(2.0f, -0.8f * cents / 1200.0f)) << "it does vary";
+    EXPECT_GT(highest, std::pow(2.0f, 0.8f * cents / 1200.0f));
+    EXPECT_GE(quietest, std::pow(10.0f, -db / 20.0f));
+    EXPECT_LE(loudest, std::pow(10.0f, db / 20.0f));
+    EXPECT_LT(quietest, std::pow(10.0f, -0.8f * db / 20.0f));
+    // The engine's seeded source, which play draws from, is where it was.
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.GetEngine().Rng().NextUInt(), b.GetEngine().Rng().NextUInt());
+
+    AudioManager::SeedVariety(7);
+    const engine::Voicing first = AudioManager::Varied();
+    AudioManager::SeedVariety(7);
+    EXPECT_EQ(AudioManager::Varied().rate, first.rate) << "its own seed, its own sequence";
+}
+
+TEST(SoundVariety, LettersTypedOutRiseHalfASemitoneEachUpToSix) {
+    for (int i = 0; i < 16; ++i) {
+        const float semitones = 12.0f * std::log2(AudioManager::Rising(i).rate);
+        EXPECT_NEAR(semitones, std::min(0.5f * static_cast<float>(i), 6.0f), 1e-3f) << i;
+    }
+}

@@ -161,8 +161,26 @@ TEST(GamePlayPanelWord, PresentationSettlesAtTheScaleOfItsLengthAndReturnsEmpty)
         EXPECT_FLOAT_EQ(g.WordScale(), 1.0f);
         ExpectNear(g.WordPosition(), g.PointPosition("NormalWordPoint"));
         EXPECT_FLOAT_EQ(g.panel->WordFadeBg()->Alpha(), 0.0f);
-        EXPECT_EQ(g.Played("Whoosh", 0.3f), 2);
+        // A rising whoosh as the word flies in, a falling one as it goes back.
+        EXPECT_EQ(g.Played("Whoosh", 0.3f), 1);
+        EXPECT_EQ(g.Played("WhooshDown", 0.3f), 1);
+        std::vector<std::string> order;
+        for (const auto& p : g.h.Audio().Played())
+            if (p.clip != "Typewriter") order.push_back(p.clip);
+        EXPECT_EQ(order, (std::vector<std::string>{"Whoosh", "WhooshDown"}));
         EXPECT_EQ(g.Played("Typewriter", 0.3f), static_cast<int>(std::string(c.word).size()));
+        // Typed out, each letter half a semitone higher than the one before (up to six); the
+        // level varies by at most a decibel.
+        float lastRate = 0;
+        int letter = 0;
+        for (const auto& p : g.h.Audio().Played()) {
+            if (p.clip != "Typewriter") continue;
+            const float expected = std::pow(2.0f, std::min(0.5f * static_cast<float>(letter++), 6.0f) / 12.0f);
+            EXPECT_NEAR(p.rate, expected, 1e-4f);
+            EXPECT_GT(p.rate, lastRate) << "letter " << letter;
+            lastRate = p.rate;
+            EXPECT_NEAR(20.0f * std::log10(p.gain), 0.0f, 1.0001f);
+        }
     }
 
     game::AudioManager::SetIsSoundEnable(false);
@@ -291,6 +309,10 @@ TEST(GamePlayPanelLetter, RightLetterFliesFromItsTileIntoTheWord) {
     game::LetterTile* tile = g.MakeTile(u'A', {world.x, world.y, 0});
     g.Run(g.panel->FoundLetterRight(tile, false));
     EXPECT_EQ(g.Played("Click", 0.3f), 1);
+    // A repeated clip: a little off its own pitch and level each time, the volume as described.
+    const engine::PlayedSound& click = g.h.Audio().Played().back();
+    EXPECT_NEAR(1200.0f * std::log2(click.rate), 0.0f, game::AudioManager::VARIETY_CENTS + 0.01f);
+    EXPECT_NEAR(20.0f * std::log10(click.gain), 0.0f, game::AudioManager::VARIETY_DB + 0.01f);
     engine::GameObject* letter = g.panel->GetGameObject().Find("LetterEffect");
     ASSERT_NE(letter, nullptr);
     const engine::Ref<engine::GameObject> flying(letter);

@@ -61,6 +61,16 @@ TEST_F(DailyRewardPanelTest, CollectingPaysTheRewardAndBurstsBetween15And35Coins
             TapOn("CollectButton");
         }
         EXPECT_EQ(CoinsInFlight(), c.burst) << what;
+        // The burst plays its own bright clip, not the word's whoosh, with a tap for the button.
+        int bursts = 0, whooshes = 0, taps = 0;
+        for (const auto& p : harness->Audio().Played()) {
+            bursts += p.clip == "CoinBurst" && p.volume == 0.3f;
+            whooshes += p.clip == "Whoosh";
+            taps += p.clip == "Tap";
+        }
+        EXPECT_EQ(bursts, 1) << what;
+        EXPECT_EQ(whooshes, 0) << what;
+        EXPECT_GE(taps, 1) << what;
         EXPECT_EQ(ResourceManager::Coins(), 7 + c.paid) << what;
         EXPECT_FALSE(GameManager::HasPendingDailyReward()) << what;
         harness->Step(30);
