@@ -26,6 +26,7 @@ void Add(std::string_view key, int amount) {
 struct DayEntry {
     int64_t day;
     bool won;
+    int words;  // the most completed in the day's quizzes
 };
 
 std::vector<DayEntry> ReadDays() {
@@ -35,8 +36,9 @@ std::vector<DayEntry> ReadDays() {
         const size_t colon = item.find(':');
         if (colon == std::string::npos) continue;  // damaged entries are dropped, not fatal
         const auto day = PrefManager::ParseLong(item.substr(0, colon));
-        if (!day) continue;
-        days.push_back({*day, item.substr(colon + 1) == "W"});
+        if (!day || colon + 1 >= item.size()) continue;
+        const auto words = PrefManager::ParseLong(item.substr(colon + 2));
+        days.push_back({*day, item[colon + 1] == 'W', words ? static_cast<int>(std::clamp<int64_t>(*words, 0, 1000)) : 0});
     }
     return days;
 }
@@ -45,12 +47,12 @@ void WriteDays(const std::vector<DayEntry>& days) {
     std::string text;
     for (const DayEntry& d : days) {
         if (!text.empty()) text += ',';
-        text += PrefManager::FormatLong(d.day) + (d.won ? ":W" : ":L");
+        text += PrefManager::FormatLong(d.day) + (d.won ? ":W" : ":L") + std::to_string(d.words);
     }
     PrefManager::SetString(Statistics::QUIZ_DAYS, text);
 }
 
-void RecordQuiz(bool won, int64_t today) {
+void RecordQuiz(bool won, int words, int64_t today) {
     const int64_t lastDay = PrefManager::GetLong(Statistics::QUIZ_LAST_DAY, INT64_MIN);
     // A clock set back to an earlier day changes nothing: no day is added, no streak grows.
     if (today < lastDay) return;
@@ -58,8 +60,9 @@ void RecordQuiz(bool won, int64_t today) {
     std::vector<DayEntry> days = ReadDays();
     if (!days.empty() && days.back().day == today) {
         days.back().won = days.back().won || won;
+        days.back().words = std::max(days.back().words, words);
     } else {
-        days.push_back({today, won});
+        days.push_back({today, won, words});
     }
     // Only the last week is shown.
     days.erase(std::remove_if(days.begin(), days.end(),
@@ -90,7 +93,7 @@ void Statistics::RecordGame(bool won, bool dailyQuiz, int wordsCompleted, int64_
         std::snprintf(key, sizeof key, "%s%d", LOST_AFTER_PREFIX, std::clamp(wordsCompleted, 0, LOST_BUCKETS - 1));
         Increment(key);
     }
-    if (dailyQuiz) RecordQuiz(won, DayOf(nowTicks));
+    if (dailyQuiz) RecordQuiz(won, std::max(wordsCompleted, 0), DayOf(nowTicks));
 }
 
 Statistics::Figures Statistics::Read(int64_t nowTicks) {
@@ -107,10 +110,11 @@ Statistics::Figures Statistics::Read(int64_t nowTicks) {
     // The streak lives while its last win is today or yesterday (or seems later: a clock set back).
     f.quizStreak = lastWin >= today - 1 ? std::max(PrefManager::GetInt(QUIZ_STREAK, 0), 0) : 0;
     f.quizLongestStreak = std::max(PrefManager::GetInt(QUIZ_LONGEST_STREAK, 0), f.quizStreak);
-    for (const auto& [day, won] : ReadDays()) {
-        const int64_t back = today - day;
+    for (const DayEntry& d : ReadDays()) {
+        const int64_t back = today - d.day;
         if (back < 0 || back >= WEEK) continue;
-        f.lastWeek[static_cast<size_t>(WEEK - 1 - back)] = won ? DayResult::Won : DayResult::Lost;
+        f.lastWeek[static_cast<size_t>(WEEK - 1 - back)] = d.won ? DayResult::Won : DayResult::Lost;
+        if (back == 0) f.todaysQuizWords = d.words;
     }
     return f;
 }

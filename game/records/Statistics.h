@@ -29,6 +29,7 @@ public:
         int quizLongestStreak = 0;
         std::array<int, LOST_BUCKETS> lostAfterWords{};
         std::array<DayResult, WEEK> lastWeek{};  // six days ago first, today last
+        int todaysQuizWords = 0;  // the most words of a quiz played today
     };
 
     // Called once at the end of every game, on the day `nowTicks` (local time) falls on.
@@ -47,7 +48,7 @@ public:
     static constexpr const char* QUIZ_LONGEST_STREAK = "Stats_QuizLongestStreak";
     static constexpr const char* QUIZ_LAST_WIN_DAY = "Stats_QuizLastWinDay";  // local day number
     static constexpr const char* QUIZ_LAST_DAY = "Stats_QuizLastDay";        // the latest day seen
-    static constexpr const char* QUIZ_DAYS = "Stats_QuizDays";  // "day:W" / "day:L", newest last
+    static constexpr const char* QUIZ_DAYS = "Stats_QuizDays";  // "day:W10" / "day:L6", newest last
 
     static int64_t DayOf(int64_t ticks);
 };

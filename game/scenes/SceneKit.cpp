@@ -15,6 +15,7 @@
 #include "game/gameplay/TilesGenerator.h"
 #include "game/templates/TileTemplates.h"
 #include "game/common/SoundButton.h"
+#include "game/records/ShareButton.h"
 
 namespace game {
 namespace {
@@ -102,6 +103,16 @@ engine::Button& PillButton(GameObject& g, engine::Color face, const std::string&
     auto* button = g.AddComponent<engine::Button>();
     Label(Stretched(g, "Label"), caption, size, ink);
     return *button;
+}
+
+ShareButton& SharePillButton(GameObject& g, engine::Color face, float size, engine::Color ink,
+                             engine::Function<std::string()> make) {
+    engine::Button& button = PillButton(g, face, "Share", size, ink);
+    auto* share = g.AddComponent<ShareButton>();
+    share->SetCaption(g.Find("Label")->GetComponent<engine::Text>());
+    share->SetTextMaker(std::move(make));
+    button.onClick.Add(share, &ShareButton::OnClick);
+    return *share;
 }
 
 void Diamond(GameObject& g, engine::Color coin, engine::Color shine, engine::Vector2 size) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Function.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "engine/render/FontSet.h"
@@ -80,6 +81,10 @@ engine::Text& Label(engine::GameObject& g, const std::string& text, float size, 
 // ("Label") that fills it.
 engine::Button& PillButton(engine::GameObject& g, engine::Color face, const std::string& caption, float size,
                            engine::Color ink);
+// A "Share" pill button that shares what `make` returns and says on its caption how it went.
+class ShareButton;
+ShareButton& SharePillButton(engine::GameObject& g, engine::Color face, float size, engine::Color ink,
+                             engine::Function<std::string()> make);
 // A gold diamond with a lighter facet, `size` across.
 void Diamond(engine::GameObject& g, engine::Color coin, engine::Color shine, engine::Vector2 size);
 // A round button showing the sound's state as an icon; it turns the sound on and off.

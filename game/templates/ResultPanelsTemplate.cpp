@@ -22,6 +22,9 @@
 #include "game/progress/ContentReader.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/PanelLook.h"
+#include "game/records/ShareText.h"
+#include "game/records/Statistics.h"
+#include "game/gameplay/LevelManager.h"
 
 namespace Game {
 namespace {
@@ -225,7 +228,17 @@ DailyQuizCompletePanel& BuildDailyQuizComplete(GameObject& canvas, int reward) {
     panel.SetDailyQuizReward(reward);
     TextStrip(card, "ComeBackTxt", 570.0f, 130.0f, "Come back tomorrow\nfor a new quiz!", 46.0f, Palette::MESSAGE);
     GameObject& row = ButtonRow(card);
-    panel.SetMainMenuBtn(&Pill(row, "MainMenuBtn", "Main Menu", true, {0, 0}, SINGLE_BUTTON_WIDTH));
+    const float width = (CARD_WIDTH - 2.0f * CARD_INSET - BUTTON_GAP) * 0.5f;
+    const float x = (width + BUTTON_GAP) * 0.5f;
+    // Today's result, as the quiz just won it: all its words, and the streak it made.
+    game::SharePillButton(Box(row, "ShareBtn", CENTER, {-x, 0}, {width, BUTTON_HEIGHT}), Palette::SECONDARY, 60.0f,
+                          Palette::ON_SECONDARY, [] {
+                              const int64_t now = engine::Engine::Current().WallClock().NowTicks();
+                              const int total = game::LevelManager::GetWordCountForDailyQuiz();
+                              return game::ShareText::DailyQuiz(now, true, total, total,
+                                                                game::Statistics::Read(now).quizStreak);
+                          });
+    panel.SetMainMenuBtn(&Pill(row, "MainMenuBtn", "Main Menu", true, {x, 0}, width));
     AddAnimator(panel);
     return panel;
 }
