@@ -28,6 +28,9 @@
 #include "game/menus/CategoriesPanel.h"
 #include "game/menus/CategoryTileUI.h"
 #include "game/menus/CoinsText.h"
+#include "game/records/StatisticsPanel.h"
+#include "game/templates/StatisticsPanelTemplate.h"
+#include "game/ui/PanelOpener.h"
 #include "game/progress/ContentReader.h"
 #include "game/progress/ContentValues.h"
 #include "game/menus/MainMenuPanel.h"
@@ -84,6 +87,7 @@ constexpr const char* ICON_CALENDAR = "\uF0EF";
 constexpr const char* ICON_CHECK = "\uF5E0";
 constexpr const char* ICON_BACK = "\uF141";
 constexpr const char* ICON_VIDEO = "\uF567";
+constexpr const char* ICON_CHART = "\uF128";
 constexpr uint32_t ICON_LOCK = 0xF33E;
 
 constexpr float TOP_BUTTON = game::PanelLook::TOP_BAR_BUTTON;
@@ -441,6 +445,13 @@ void Build(engine::Scene&) {
     area->SetMaxAspect(FieldSettings::PLAY_AREA_ASPECT);
     MainMenu::MainMenuPanel& menuPanel = BuildMainMenuPanel(canvas);
     MainMenu::CategoriesPanel& list = BuildCategoriesPanel(canvas);
+    // Below the main panel's top bar, left, as the video button stands right.
+    engine::Button& stats = RoundButton<PanelOpener>(menuPanel.GetGameObject(), STATISTICS_BUTTON, {0, 1},
+                                                     {40.0f + TOP_BUTTON * 0.5f, TOP_ROW_Y - 165.0f});
+    Label(Stretched(stats.GetGameObject(), "Icon"), ICON_CHART, TOP_BUTTON * 0.5f, Palette::ON_CHIP, engine::FONT_ICONS);
+    auto* opener = stats.GetGameObject().GetComponent<PanelOpener>();
+    opener->SetPanel(&BuildStatisticsPanel(canvas));
+    stats.onClick.Add(opener, &PanelOpener::OnClick);
     auto* manager = e.CreateGameObject("UIManager")->AddComponent<MainMenu::UIManager>();
     manager->SetMainMenuPanel(&menuPanel);
     manager->SetCategoriesPanel(&list);

@@ -68,7 +68,8 @@ std::string Join(const std::vector<std::string>& lines) {
     return out;
 }
 
-constexpr long long MOST_SCENE_LOAD_ALLOCATIONS = 13, MOST_SCENE_LOAD_ALLOCATIONS_DRAWN = 41;
+// The menu's statistics panel holds a few texts too long to keep inline: 8 of these.
+constexpr long long MOST_SCENE_LOAD_ALLOCATIONS = 21, MOST_SCENE_LOAD_ALLOCATIONS_DRAWN = 49;
 
 class SteadyPlay : public ::testing::TestWithParam<bool> {};
 

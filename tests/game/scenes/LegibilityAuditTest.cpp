@@ -171,6 +171,11 @@ TEST(Legibility, EveryScreenReadsAt45To1AndEveryButtonIsAThumbWide) {
         {"the start-up screen", "Startup", {}, 0.3},  // before the menu follows
         {"the menu with the daily reward panel", "MainMenu", {}},
         {"the category list", "MainMenu", CategoryList},
+        {"the statistics panel", "MainMenu",
+         [](Harness& h) {
+             TapOn(h, MainMenu::MenuNames::COLLECT_BUTTON);
+             TapOn(h, MainMenu::MenuNames::STATISTICS_BUTTON);
+         }},
         {"the menu after today's quiz", "MainMenu",
          [](Harness& h) {
              TapOn(h, MainMenu::MenuNames::COLLECT_BUTTON);
