@@ -30,6 +30,7 @@
 #include "game/progress/GameManager.h"
 #include "game/progress/PrefsDump.h"
 #include "game/progress/ResourceManager.h"
+#include "game/progress/SceneNames.h"
 #include "game/scenes/ContentErrorScene.h"
 #include "game/progress/Verbose.h"
 #include "game/scenes/GameContent.h"
@@ -217,8 +218,17 @@ int main(int argc, char** argv) {
     const bool contentBad = game::ContentErrorScene::LoadIfContentIsBad(game);
     if (!contentBad && !cl.category.empty()) {
         try {
-            if (!game::Categories::Default()->Find(cl.category)) {
+            const game::Category* category = game::Categories::Default()->Find(cl.category);
+            if (!category) {
                 std::fprintf(stderr, "wordgame: no category named \"%s\" (see --check-content)\n", cl.category.c_str());
+                return 2;
+            }
+            // The command line is no way round a price, as it is none round the daily quiz. (A
+            // run that opens the menu leaves the choice, and the price, to it.)
+            const bool straightToGame = cl.scene.empty() || cl.scene == game::SceneNames::MAIN;
+            if (straightToGame && game::ResourceManager::IsCategoryLocked(cl.category)) {
+                std::fprintf(stderr, "wordgame: category \"%s\" is locked: unlock it in the menu for %d diamonds\n",
+                             cl.category.c_str(), category->lockDetails.value);
                 return 2;
             }
         } catch (const engine::FormatError& e) {
