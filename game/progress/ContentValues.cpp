@@ -5,7 +5,8 @@ namespace {
 
 engine::Color ParseColor(ContentReader& reader, const std::string& text, const std::string& place) {
     engine::Color c = engine::Color::White();
-    if (!text.empty() && !engine::Color::FromHex(text.c_str(), c))
+    // Empty is no colour either: it would draw white where the author meant something else.
+    if (!engine::Color::FromHex(text.c_str(), c))
         reader.Problem(place, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
     return c;
 }
@@ -48,11 +49,16 @@ float ReadPositive(ContentReader& reader, const ContentReader::Json& parent, con
 
 engine::Color ReadColor(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
                         const std::string& place) {
-    return ParseColor(reader, reader.Text(parent, key, place), ContentReader::Field(place, key));
+    const std::string text = reader.Text(parent, key, place);
+    // Missing or not text is already recorded; the colour is judged only when there is one.
+    const auto it = parent.is_object() ? parent.find(key) : parent.end();
+    if (it == parent.end() || !it->is_string()) return engine::Color::White();
+    return ParseColor(reader, text, ContentReader::Field(place, key));
 }
 
 engine::Color ReadColorValue(ContentReader& reader, const ContentReader::Json& value, const std::string& place) {
-    return ParseColor(reader, reader.TextValue(value, place), place);
+    const std::string text = reader.TextValue(value, place);
+    return value.is_string() ? ParseColor(reader, text, place) : engine::Color::White();
 }
 
 }  // namespace game

@@ -359,3 +359,58 @@ TEST_F(ContentAssets, ValuesOutsideTheirSaneRangeAreRefused) {
         EXPECT_EQ(problems[0].rfind(dir + c.expected, 0), 0u) << problems[0];
     }
 }
+
+// Faults that once loaded without a word: an empty colour (drawn white), a store page address
+// missing or not text (found only at the rating button's tap), and a key given twice in one
+// object (only the last counted). Each names the file and the place.
+TEST_F(ContentAssets, QuietFaultsAreRefusedWithTheirPlace) {
+    const auto shipped = [](const std::string& file) {
+        std::string text;
+        EXPECT_TRUE(engine::Assets::ReadFile(std::string(WG_SOURCE_DIR) + "/content/" + file, text));
+        return text;
+    };
+    const auto edited = [&](const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = shipped(file);
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const std::string link = R"("_googlePlayLink": "https://play.google.com/store/apps/details?id=com.example.wordgame",)";
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string expected;  // the one problem, after the folder
+    };
+    const std::vector<Case> cases = {
+        {"Field.json", edited("Field.json", R"("background": "#141A36")", R"("background": "")"),
+         "/Field.json: background: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"\""},
+        {"Field.json", edited("Field.json", R"(["#FB7185", )", R"(["", )"), "/Field.json: palette[0]: expected a colour"},
+        {"GamePlayPanel.json", edited("GamePlayPanel.json", R"("fade": "#060918")", R"("fade": "")"),
+         "/GamePlayPanel.json: colors.fade: expected a colour"},
+        {"Main.json", edited("Main.json", R"(["#FFF3B0", )", R"(["", )"), "/Main.json: "},
+        {"GameSettings.json", edited("GameSettings.json", link, ""), "/GameSettings.json: _googlePlayLink: missing"},
+        {"GameSettings.json", edited("GameSettings.json", link, R"("_googlePlayLink": 7,)"),
+         "/GameSettings.json: _googlePlayLink: expected text"},
+        {"GameSettings.json", edited("GameSettings.json", link, R"("_googlePlayLink": "",)"),
+         "/GameSettings.json: _googlePlayLink: expected the store page as an http or https address"},
+        {"GameSettings.json", edited("GameSettings.json", link, R"("_googlePlayLink": {"url": "https://x"},)"),
+         "/GameSettings.json: _googlePlayLink: expected text"},
+        {"Field.json", edited("Field.json", R"("angle": 30,)", R"("angle": 30, "angle": 0,)"),
+         "/Field.json: shake.angle: the key is given twice in one object (only the last would count)"},
+        {"GamePlayPanel.json", edited("GamePlayPanel.json", R"("success": "#4ADE80",)", R"("success": "#4ADE80", "success": "#FFFFFF",)"),
+         "/GamePlayPanel.json: colors.success: the key is given twice"},
+        {"Categories.json", edited("Categories.json", R"("name": "Animals",)", R"("name": "Animals", "name": "Pets",)"),
+         "/Categories.json: categories[0].name: the key is given twice"},
+        {"GameSettings.json", edited("GameSettings.json", link, link + link), "/GameSettings.json: _googlePlayLink: the key is given twice"},
+        // Not plain (an escape), so the general parser finds it.
+        {"Field.json", edited("Field.json", R"("cameraSpeed": 2.4)", R"("cameraSpeed": 2.4, "camera\u0053peed": 1)"),
+         "/Field.json: cameraSpeed: the key is given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const std::string dir = progress_tests::ContentDirWith("", {{c.file, c.text}});
+        const auto problems = CheckGameContent(dir);
+        ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+        EXPECT_EQ(problems[0].rfind(dir + c.expected, 0), 0u) << problems[0];
+    }
+}
