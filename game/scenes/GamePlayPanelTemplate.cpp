@@ -1,5 +1,6 @@
 #include "game/scenes/GamePlayPanelTemplate.h"
 
+#include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@
 #include "game/progress/ContentCheck.h"
 #include "game/progress/ContentReader.h"
 #include "game/progress/ContentValues.h"
+#include "game/progress/PlayLimits.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/DelayDestroyer.h"
 
@@ -70,15 +72,20 @@ struct PanelLook {
     static PanelLook Read(const Json& document, ContentReader& reader);
 };
 
-// [[time, value], ...] with rising times. The values are speeds: one of 0 or less would stop a
-// flight for good, so it is refused.
+// [[time, value], ...] with rising times. The values are speeds of a flight that holds the field
+// still until it lands: the curve is played at the flight's progress, so its keys lie from 0 to 1,
+// and it must stay fast enough, between its keys too, to land in good time.
 engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const Json& parent, const std::string& key,
                                       const std::string& place) {
+    using namespace PlayLimits;
+    constexpr Limits TIMES{FLIGHT_START, FLIGHT_END}, SPEEDS{MIN_FLIGHT_SPEED, 1000};
+    const std::string why = "a slower flight would hold the field still for more than " + std::to_string(static_cast<int>(MAX_FLIGHT_SECONDS)) + " seconds";
     engine::AnimationCurve curve;
     const std::string at = ContentReader::Field(place, key);
     const Json* list = reader.List(parent, key, place);
     if (!list) return engine::AnimationCurve::Constant(0, 1, 1);
-    float lastTime = -1.0f;
+    const size_t problemsBefore = reader.Problems().size();
+    double lastTime = -1.0;
     for (size_t i = 0; i < list->size(); ++i) {
         const Json& key2 = (*list)[i];
         const std::string item = ContentReader::Item(at, i);
@@ -86,18 +93,38 @@ engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const Json& parent,
             reader.Problem(item, "expected a key [time, value]");
             continue;
         }
-        const float time = key2[0].get<float>(), value = key2[1].get<float>();
+        // Judged as read, before a float could turn a huge time into an infinity.
+        const double time = key2[0].get<double>(), value = key2[1].get<double>();
+        if (!reader.Within(time, TIMES, ContentReader::Item(item, 0), "the flight plays its curve from 0 to 1")) continue;
         if (!(time > lastTime)) reader.Problem(item, "times must rise from key to key");
-        if (!(value > 0.0f)) reader.Problem(item, "a speed of 0 or less would stop the flight");
+        if (!(value > 0.0)) reader.Problem(item, "a speed of 0 or less would stop the flight");
+        else if (!reader.Within(value, SPEEDS, ContentReader::Item(item, 1), why)) continue;
         lastTime = time;
-        curve.AddKey(time, value);
+        curve.AddKey(static_cast<float>(time), static_cast<float>(value));
     }
     if (curve.Empty()) {
-        reader.Problem(at, "needs at least one key");
+        if (reader.Problems().size() == problemsBefore) reader.Problem(at, "needs at least one key");
         return engine::AnimationCurve::Constant(0, 1, 1);
     }
     curve.SmoothTangents();
+    // Smoothed, a curve may swing below its keys between two of them.
+    if (const float lowest = curve.Lowest(FLIGHT_START, FLIGHT_END);
+        reader.Problems().size() == problemsBefore && lowest < MIN_FLIGHT_SPEED)
+        reader.Problem(at, "dips to " + std::to_string(lowest) + " between its keys, below " +
+                               std::to_string(MIN_FLIGHT_SPEED) + ": " + why);
     return curve;
+}
+
+// Canvas units are laid out for the default reference size, which every screen shows whole.
+constexpr float HALF_WIDTH = engine::Canvas::DEFAULT_REFERENCE_WIDTH / 2, HALF_HEIGHT = engine::Canvas::DEFAULT_REFERENCE_HEIGHT / 2;
+constexpr Limits ACROSS{-HALF_WIDTH, HALF_WIDTH};
+constexpr Limits FROM_CENTER{-HALF_HEIGHT, HALF_HEIGHT}, FROM_TOP{-2 * HALF_HEIGHT, 0};
+
+// A point of the panel that must lie on the screen: `key` of `place`, anchored as `down` says.
+void RequireOnScreen(ContentReader& reader, Vector2 point, const std::string& place, const std::string& key,
+                     Limits down, const char* why) {
+    const std::string at = ContentReader::Field(place, key);
+    if (reader.Within(point.x, ACROSS, ContentReader::Item(at, 0), why)) reader.Within(point.y, down, ContentReader::Item(at, 1), why);
 }
 
 PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
@@ -135,6 +162,19 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
         look.wordSize = ReadSize(reader, *w, "size", p);
         look.wordCornerRadius = reader.Number(*w, "cornerRadius", p);
         look.wordFontSize = ReadPositive(reader, *w, "fontSize", p);
+        if (!reader.HasProblems()) {
+            RequireOnScreen(reader, look.normalWordPoint, p, "normalPoint", FROM_TOP, "the word to spell would be off the screen");
+            RequireOnScreen(reader, look.centerWordPoint, p, "centerPoint", FROM_CENTER, "the word would be presented off the screen");
+            // The pill holds the longest word the categories may hold.
+            using namespace PlayLimits;
+            const float needed = static_cast<float>(MAX_WORD_LETTERS) * MEAN_CAPITAL_EM * look.wordFontSize / WORD_PILL_FILL;
+            if (look.wordSize.x < needed)
+                reader.Problem(ContentReader::Field(p, "size"),
+                               "a width of " + std::to_string(static_cast<int>(look.wordSize.x)) + " holds fewer than " +
+                                   std::to_string(MAX_WORD_LETTERS) + " letters at font size " +
+                                   std::to_string(static_cast<int>(look.wordFontSize)) + ": needs " +
+                                   std::to_string(static_cast<int>(std::ceil(needed))) + " or a smaller font");
+        }
     }
     if (const Json* l = reader.Object(document, "levelGroup", "")) {
         const std::string p = "levelGroup";
@@ -161,6 +201,10 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
         look.tapSize = ReadSize(reader, *t, "size", p);
         look.tapFontSize = ReadPositive(reader, *t, "fontSize", p);
         look.tapLabel = reader.Text(*t, "label", p);
+        // A game carried on from a won level waits for this button.
+        if (!reader.HasProblems())
+            RequireOnScreen(reader, look.tapPosition, p, "position", FROM_CENTER,
+                            "off the screen, a game carried on from a won level could never start");
     }
     if (const Json* b = reader.Object(document, "progressBar", "")) look.barWidth = ReadPositive(reader, *b, "width", "progressBar");
     if (const Json* l = reader.Object(document, "letter", "")) look.letterFontSize = ReadPositive(reader, *l, "fontSize", "letter");

@@ -414,3 +414,81 @@ TEST_F(ContentAssets, QuietFaultsAreRefusedWithTheirPlace) {
         EXPECT_EQ(problems[0].rfind(dir + c.expected, 0), 0u) << problems[0];
     }
 }
+
+// Values the check once called sound that stop every game: a field that never grows past its
+// first row, a flight that never lands, a word typed out for days. Each range follows from what
+// the game does with the value; the check names the file and the place.
+TEST_F(ContentAssets, ValuesThatWouldStopPlayAreRefused) {
+    const auto edited = [](const std::string& file, const std::vector<std::pair<std::string, std::string>>& edits) {
+        std::string text;
+        EXPECT_TRUE(engine::Assets::ReadFile(std::string(WG_SOURCE_DIR) + "/content/" + file, text));
+        for (const auto& [from, to] : edits) {
+            const size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    const std::string start = R"("startAboveViewBottom": 1.73)", enter = R"("targetWordEnter": [[0, 0.7], [0.5, 1.5], [1, 0.6]])";
+    const auto enterKeys = [&](const std::string& keys) {
+        return edited("GamePlayPanel.json", {{enter, "\"targetWordEnter\": " + keys}});
+    };
+    const std::string words = R"("CAT", "DOG", )";
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string expected;  // the one problem, after the folder
+    };
+    const std::vector<Case> cases = {
+        // The first row beyond the front coverage (-frontCoverageMargin, 0.55): no second is made.
+        {"Field.json", edited("Field.json", {{start, R"("startAboveViewBottom": 0.5)"}}),
+         "/Field.json: startAboveViewBottom: must be between 0.56 and 10.666667, found 0.5: the first row"},
+        {"Field.json", edited("Field.json", {{start, R"("startAboveViewBottom": -3)"}}),
+         "/Field.json: startAboveViewBottom: must be between 0.56 and"},
+        {"Field.json", edited("Field.json", {{start, R"("startAboveViewBottom": 11)"}}),
+         "/Field.json: startAboveViewBottom: must be between 0.56 and 10.666667, found 11"},
+        // Where rows are removed (half a unit below the view) binds once the coverage reaches further.
+        {"Field.json",
+         edited("Field.json", {{start, R"("startAboveViewBottom": -0.6)"}, {R"("frontCoverageMargin": -0.55)", R"("frontCoverageMargin": 2)"}}),
+         "/Field.json: startAboveViewBottom: must be between -0.49 and"},
+        // A narrow view shows less than the margin takes away: nothing ahead is ever made.
+        {"Field.json",
+         edited("Field.json", {{R"("viewWidth": 6.0)", R"("viewWidth": 3)"}, {R"("frontCoverageMargin": -0.55)", R"("frontCoverageMargin": -3)"}}),
+         "/Field.json: frontCoverageMargin: must be between -2.656667 and 20, found -3: lower and the front coverage is empty"},
+        {"Field.json", edited("Field.json", {{"[0.8, 0.2]", "[0, 1]"}}), "/Field.json: letterSelectProbabilities[0]: must be above 0"},
+        {"Field.json", edited("Field.json", {{"[0.8, 0.2]", "[]"}}), "/Field.json: letterSelectProbabilities: needs a weight"},
+        // A key time that a float makes infinite, one beyond any flight, and speeds that never land.
+        {"GamePlayPanel.json", enterKeys("[[0, 0.7], [0.5, 1.5], [1e300, 0.6]]"),
+         "/GamePlayPanel.json: curves.targetWordEnter[2][0]: must be between 0 and 1, found 1e+300: the flight plays"},
+        {"GamePlayPanel.json", enterKeys("[[0, 0.7], [9223372036854775808, 0.6]]"),
+         "/GamePlayPanel.json: curves.targetWordEnter[1][0]: must be between 0 and 1, found 9.22337e+18"},
+        {"GamePlayPanel.json", enterKeys("[[-1, 0.7], [1, 0.6]]"), "/GamePlayPanel.json: curves.targetWordEnter[0][0]: must be between 0 and 1"},
+        {"GamePlayPanel.json", enterKeys("[[0, 1e-30], [1, 0.6]]"),
+         "/GamePlayPanel.json: curves.targetWordEnter[0][1]: must be between 0.1 and 1000, found 0: a slower flight would hold the field still for more than 2 seconds"},
+        {"GamePlayPanel.json", enterKeys("[[0, 1], [0.01, 1], [0.02, 100], [1, 0.6]]"),
+         "/GamePlayPanel.json: curves.targetWordEnter: dips to -"},
+        {"GamePlayPanel.json", edited("GamePlayPanel.json", {{R"("position": [0, -120], "size": [720, 210])", R"("position": [0, -5000], "size": [720, 210])"}}),
+         "/GamePlayPanel.json: tapToPlay.position[1]: must be between -960 and 960, found -5000: off the screen, a game carried on"},
+        {"GamePlayPanel.json", edited("GamePlayPanel.json", {{R"("normalPoint": [0, -290])", R"("normalPoint": [0, 290])"}}),
+         "/GamePlayPanel.json: wordGroup.normalPoint[1]: must be between -1920 and 0, found 290"},
+        // The pill must hold the longest word a category may hold.
+        {"GamePlayPanel.json", edited("GamePlayPanel.json", {{R"("size": [660, 140])", R"("size": [400, 140])"}}),
+         "/GamePlayPanel.json: wordGroup.size: a width of 400 holds fewer than 12 letters at font size 72: needs 607"},
+        {"Categories.json", edited("Categories.json", {{words, R"("CAT", ")" + std::string(3000000, 'A') + "\", "}}),
+         "/Categories.json: categories[0].words[1]: \"" + std::string(40, 'A') + "...\" has 3000000 letters, more than the 12 the word pill holds"},
+        {"Categories.json", edited("Categories.json", {{words, R"("CAT", "ABCDEFGHIJKLM", )"}}),
+         "/Categories.json: categories[0].words[1]: \"ABCDEFGHIJKLM\" has 13 letters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.substr(0, 120));
+        const std::string dir = progress_tests::ContentDirWith("", {{c.file, c.text}});
+        const auto problems = CheckGameContent(dir);
+        ASSERT_EQ(problems.size(), 1u) << Joined(problems).substr(0, 2000);
+        EXPECT_EQ(problems[0].rfind(dir + c.expected, 0), 0u) << problems[0].substr(0, 400);
+    }
+    // Twelve letters, and keys at both ends of the flight, are still fine.
+    const std::string fine = progress_tests::ContentDirWith(
+        "", {{"Categories.json", edited("Categories.json", {{words, R"("CAT", "ABCDEFGHIJKL", )"}})},
+             {"GamePlayPanel.json", enterKeys("[[0, 0.1], [1, 1000]]")}});
+    EXPECT_EQ(Joined(CheckGameContent(fine)), "");
+}
