@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/PrefStore.h"
@@ -108,8 +109,12 @@ game::AutoPlayer::Options MonkeyBackend::BotTurn() {
         options.menu.daily = true;
     } else if (pick < 0.65f) {
         std::vector<std::string> open;
-        for (const game::Category& c : *game::ResourceManager::Categories())
-            if (!game::ResourceManager::IsCategoryLocked(c.name)) open.push_back(c.name);
+        try {
+            for (const game::Category& c : *game::ResourceManager::Categories())
+                if (!game::ResourceManager::IsCategoryLocked(c.name)) open.push_back(c.name);
+        } catch (const engine::FormatError&) {
+            // Damaged content: its error screen is up, and the bot has nothing to choose from.
+        }
         if (!open.empty()) options.menu.category = open[static_cast<size_t>(_random.Range(0, static_cast<int>(open.size()) - 1))];
     }
     return options;
