@@ -1,6 +1,7 @@
 #include "game/gameplay/FieldSettings.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "game/progress/ContentCheck.h"
@@ -80,6 +81,11 @@ FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader&
         else if (!(s.letterSelectProbabilities[0] > 0.0f))
             reader.Problem("letterSelectProbabilities[0]",
                            "must be above 0: the next letter of the word would only ever come by chance");
+        else if (const float sum = std::accumulate(s.letterSelectProbabilities.begin(), s.letterSelectProbabilities.end(), 0.0f);
+                 s.letterSelectProbabilities[0] < PlayLimits::MIN_NEXT_LETTER_SHARE * sum)
+            reader.Problem("letterSelectProbabilities[0]",
+                           "must be at least a tenth of all the weights: the next letter would come in fewer than one "
+                           "letter row in ten, and the field fills with letters that cannot be tapped yet");
     }
     // Rows closer than a tile pile up, and the generator then makes a row every frame.
     s.tilesDistanceRange = ReadSpan(reader, document, "tilesDistanceRange", "", {0.5, 20});

@@ -24,6 +24,10 @@ inline constexpr double MIN_FLIGHT_SPEED = 1.0 / (MIN_FLIGHT_FACTOR * MAX_FLIGHT
 // A flight's curve is read at its progress, from 0 to 1: a key outside never plays.
 inline constexpr float FLIGHT_START = 0.0f, FLIGHT_END = 1.0f;
 
+// Entry 0 of the field's letter weights seeds the next letter of the word, the only one a right
+// tap can take; it must have this share of all the weights at least.
+inline constexpr float MIN_NEXT_LETTER_SHARE = 0.1f;
+
 // The field: how close ahead of the camera it must reach, and how close to the edge of what the
 // camera shows, in world units, for a value to count as inside.
 inline constexpr float FIELD_MARGIN = 0.01f;

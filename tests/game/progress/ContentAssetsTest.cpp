@@ -457,6 +457,8 @@ TEST_F(ContentAssets, ValuesThatWouldStopPlayAreRefused) {
          "/Field.json: frontCoverageMargin: must be between -2.656667 and 20, found -3: lower and the front coverage is empty"},
         {"Field.json", edited("Field.json", {{"[0.8, 0.2]", "[0, 1]"}}), "/Field.json: letterSelectProbabilities[0]: must be above 0"},
         {"Field.json", edited("Field.json", {{"[0.8, 0.2]", "[]"}}), "/Field.json: letterSelectProbabilities: needs a weight"},
+        {"Field.json", edited("Field.json", {{"[0.8, 0.2]", "[0.1, 0.5, 0.5]"}}),
+         "/Field.json: letterSelectProbabilities[0]: must be at least a tenth of all the weights"},
         // A key time that a float makes infinite, one beyond any flight, and speeds that never land.
         {"GamePlayPanel.json", enterKeys("[[0, 0.7], [0.5, 1.5], [1e300, 0.6]]"),
          "/GamePlayPanel.json: curves.targetWordEnter[2][0]: must be between 0 and 1, found 1e+300: the flight plays"},
