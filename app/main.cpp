@@ -237,15 +237,17 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", capture.Summary().c_str());
     }
-    if (cl.monkey) {
+    if (cl.monkey && !contentBad) {  // no game was played: the error screen says why
         if (!monkey.Failure().empty()) {
             std::fprintf(stderr, "wordgame: monkey (seed %llu): %s\n", static_cast<unsigned long long>(cl.monkeySeed),
                          monkey.Failure().c_str());
             return 3;
         }
-        std::printf("monkey (seed %llu): %lld events over %llu frames, every rule held\n",
+        std::printf("monkey (seed %llu): %lld events over %llu frames, %d games ended, %d levels and %d quizzes won, "
+                    "every rule held\n",
                     static_cast<unsigned long long>(cl.monkeySeed), monkey.Events(),
-                    static_cast<unsigned long long>(game.FrameCount()));
+                    static_cast<unsigned long long>(game.FrameCount()), monkey.GamesEnded(), monkey.LevelsWon(),
+                    monkey.QuizzesWon());
     }
     return contentBad ? 1 : status;
 }

@@ -13,6 +13,7 @@
 #include "game/progress/GameManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/ResourceManager.h"
+#include "game/progress/SceneNames.h"
 #include "game/progress/Verbose.h"
 #include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameContent.h"
@@ -118,8 +119,14 @@ LaunchResult Game::Start() {
     s.contentBad = ContentErrorScene::LoadIfContentIsBad(engine);
     if (!s.contentBad && !launch.category.empty()) {
         try {
-            if (!Categories::Default()->Find(launch.category))
-                return {2, "no category named \"" + launch.category + "\" (see --check-content)"};
+            const Category* category = Categories::Default()->Find(launch.category);
+            if (!category) return {2, "no category named \"" + launch.category + "\" (see --check-content)"};
+            // The command line is no way round a price, as it is none round the daily quiz. (A
+            // run that opens the menu leaves the choice, and the price, to it.)
+            const bool straightToGame = launch.scene.empty() || launch.scene == SceneNames::MAIN;
+            if (straightToGame && ResourceManager::IsCategoryLocked(launch.category))
+                return {2, "category \"" + launch.category + "\" is locked: unlock it in the menu for " +
+                               std::to_string(category->lockDetails.value) + " diamonds"};
         } catch (const engine::FormatError& e) {
             return {1, e.what()};
         }

@@ -80,4 +80,36 @@ void AnimationCurve::ValueRange(float& lowest, float& highest) const {
     }
 }
 
+float AnimationCurve::Lowest(float from, float to) const {
+    if (_keys.empty()) return 0.0f;
+    float lowest = std::min(Evaluate(from), Evaluate(to));
+    for (size_t i = 0; i + 1 < _keys.size(); ++i) {
+        const Keyframe &a = _keys[i], &b = _keys[i + 1];
+        if (b.time < from || a.time > to) continue;
+        if (a.time >= from) lowest = std::min(lowest, a.value);
+        // The piece a + s·(...) as c3·s³ + c2·s² + c1·s + c0 over s from 0 to 1; it turns where
+        // 3·c3·s² + 2·c2·s + c1 is 0.
+        const double dt = static_cast<double>(b.time) - a.time;
+        const double m0 = dt * a.outTangent, m1 = dt * b.inTangent;
+        const double c3 = 2.0 * a.value + m0 - 2.0 * b.value + m1;
+        const double c2 = -3.0 * a.value - 2.0 * m0 + 3.0 * b.value - m1;
+        const double c1 = m0;
+        double roots[2];
+        int count = 0;
+        const double qa = 3.0 * c3, qb = 2.0 * c2;
+        if (std::fabs(qa) < 1e-12) {
+            if (std::fabs(qb) > 1e-12) roots[count++] = -c1 / qb;
+        } else if (const double d = qb * qb - 4.0 * qa * c1; d >= 0.0) {
+            roots[count++] = (-qb - std::sqrt(d)) / (2.0 * qa);
+            roots[count++] = (-qb + std::sqrt(d)) / (2.0 * qa);
+        }
+        for (int r = 0; r < count; ++r) {
+            if (!(roots[r] > 0.0 && roots[r] < 1.0)) continue;
+            const float t = static_cast<float>(a.time + roots[r] * dt);
+            if (t >= from && t <= to) lowest = std::min(lowest, Evaluate(t));
+        }
+    }
+    return lowest;
+}
+
 }  // namespace engine

@@ -45,6 +45,9 @@ public:
     // The lowest and highest value from the first key to the last, an overshoot between keys
     // included (found by sampling finely); both 0 for an empty curve.
     void ValueRange(float& lowest, float& highest) const;
+    // The lowest value the curve takes from `from` to `to`, found exactly (each piece's turning
+    // points), so that a dip between keys, however narrow, is never missed; 0 for an empty curve.
+    float Lowest(float from, float to) const;
 
 private:
     // Recycled: curves are copied into the routines and looks that play makes and drops.

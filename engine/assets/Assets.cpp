@@ -69,7 +69,11 @@ public:
     bool binary(binary_t& v) override { return Add(Json::binary(std::move(v))); }
     bool start_object(std::size_t) override { return Open(Json::object()); }
     bool key(string_t& k) override {
-        _key = &(*_stack.back())[k];
+        Json& parent = *_stack.back();
+        // Only the last of two equal keys would count, silently: the first is named instead.
+        if (_duplicate.empty() && parent.contains(k)) _duplicate = Member(_places.back(), k);
+        _key = &parent[k];
+        _lastKey = k;
         return true;
     }
     bool end_object() override { return Close(); }
@@ -86,6 +90,8 @@ public:
 
     size_t ErrorAt() const { return _errorAt; }
     const std::string& Error() const { return _error; }
+    // The place of the first key given twice in one object, as "colors.success"; empty if none.
+    const std::string& Duplicate() const { return _duplicate; }
 
 private:
     Json* Place(Json value) {
@@ -106,17 +112,30 @@ private:
         return true;
     }
     bool Open(Json value) {
+        std::string place;
+        if (!_stack.empty()) {
+            const Json& parent = *_stack.back();
+            place = parent.is_array() ? _places.back() + "[" + std::to_string(parent.size()) + "]"
+                                      : Member(_places.back(), _lastKey);
+        }
         _stack.push_back(Place(std::move(value)));
+        _places.push_back(std::move(place));
         return true;
     }
     bool Close() {
         _stack.pop_back();
+        _places.pop_back();
         return true;
+    }
+    static std::string Member(const std::string& place, const std::string& key) {
+        return place.empty() ? key : place + "." + key;
     }
 
     Json& _root;
     std::vector<Json*> _stack;
     Json* _key = nullptr;
+    std::vector<std::string> _places;  // of each open container, as the content reader words them
+    std::string _lastKey, _duplicate;
     size_t _errorAt = 0;
     std::string _error;
 };
@@ -151,6 +170,8 @@ Json Assets::Parse(const std::string& text, const std::string& fileName) {
         if (const auto pos = what.find("parse error"); pos != std::string::npos) what = what.substr(pos);
         throw FormatError(where(builder.ErrorAt()) + what);
     }
+    if (!builder.Duplicate().empty())
+        throw FormatError(fileName + ": " + builder.Duplicate() + ": the key is given twice in one object (only the last would count)");
     return document;
 }
 

@@ -1,7 +1,7 @@
 // Content loaded by name: "<contentDir>/<Name>.json", parsed once and cached. Malformed files
 // raise FormatError naming the file, the line and the column: syntax errors, numbers beyond
-// the range of a double and documents nested deeper than MAX_DEPTH alike. Does not watch files
-// for changes.
+// the range of a double and documents nested deeper than MAX_DEPTH alike; a key given twice in
+// one object names its place in the document instead. Does not watch files for changes.
 #pragma once
 
 #include <map>

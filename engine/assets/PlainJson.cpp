@@ -106,8 +106,9 @@ private:
             if (!At(':')) return false;
             ++_p;
             SkipSpace();
-            // A repeated key keeps its last value, as with the general parser.
-            return Value(out[std::move(key)], depth);
+            // A repeated key is damage the general parser words, with its place.
+            const auto [member, added] = out.emplace(std::move(key), Json());
+            return added && Value(member.value(), depth);
         });
     }
 

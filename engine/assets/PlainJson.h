@@ -1,5 +1,5 @@
 // A quick reader for the plain JSON the game's content is written in: ASCII text without
-// escapes, whole numbers of up to 18 digits, decimals that fit a double. It builds the same
+// escapes, whole numbers of up to 18 digits, decimals that fit a double, no key twice in one object. It builds the same
 // document the general parser would, several times faster, and declines everything else, valid
 // or not, so the general parser reads that instead and words any error.
 #pragma once

@@ -1,17 +1,46 @@
 #include "game/gameplay/FieldSettings.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "game/progress/ContentCheck.h"
 #include "game/progress/ContentReader.h"
 #include "game/progress/ContentValues.h"
+#include "game/progress/PlayLimits.h"
 
 namespace game {
 namespace {
 // In world units: the view holds a handful of tiles a row; wider, none is seen.
 constexpr Limits VIEW_WIDTH{1, 40};
 constexpr Limits TILE_SIZE{0.1, 10};
+
+// Half the height the camera shows on the widest screen, the least any screen shows.
+float LeastHalfView(const FieldSettings& s) { return s.viewWidth / FieldSettings::PLAY_AREA_ASPECT * 0.5f; }
+
+// Ranges that follow from other values of the file: what the generator needs to go on making
+// rows ahead of the camera. A row is made while the newest lies within the front coverage (half
+// the view plus frontCoverageMargin) of the camera, and removed once it lies further below than
+// half the view and half a unit; the first row sits startAboveViewBottom over the view's lower
+// edge. Outside these the field stops growing: a blank screen, and a game that never ends.
+struct DerivedRange {
+    const char* key;
+    float FieldSettings::*value;
+    Limits (*range)(const FieldSettings&);
+    const char* why;
+};
+const DerivedRange DERIVED_RANGES[] = {
+    {"frontCoverageMargin", &FieldSettings::frontCoverageMargin,
+     [](const FieldSettings& s) { return Limits{-LeastHalfView(s) + PlayLimits::FIELD_MARGIN, 20}; },
+     "lower and the front coverage is empty on a wide screen: no row ahead of the camera is ever made"},
+    {"startAboveViewBottom", &FieldSettings::startAboveViewBottom,
+     [](const FieldSettings& s) {
+         const float removedBelow = -0.5f, madeWithin = -s.frontCoverageMargin;
+         return Limits{std::max(removedBelow, madeWithin) + PlayLimits::FIELD_MARGIN, 2 * LeastHalfView(s)};
+     },
+     "the first row must lie in view, within the front coverage (above -frontCoverageMargin) so that the "
+     "next is made, and above where rows are removed (-0.5)"},
+};
 }  // namespace
 
 std::shared_ptr<const FieldSettings> FieldSettings::Default() { return LoadAsset<FieldSettings>(DEFAULT_NAME); }
@@ -46,11 +75,27 @@ FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader&
             s.letterSelectProbabilities.push_back(
                 reader.NumberValue(w, ContentReader::Item("letterSelectProbabilities", i), {0, 1000}));
         }
+        // Entry 0 seeds the next letter of the word, the only one a right tap can take.
+        if (s.letterSelectProbabilities.empty())
+            reader.Problem("letterSelectProbabilities", "needs a weight: the next letter would only ever come by chance");
+        else if (!(s.letterSelectProbabilities[0] > 0.0f))
+            reader.Problem("letterSelectProbabilities[0]",
+                           "must be above 0: the next letter of the word would only ever come by chance");
+        else if (const float sum = std::accumulate(s.letterSelectProbabilities.begin(), s.letterSelectProbabilities.end(), 0.0f);
+                 s.letterSelectProbabilities[0] < PlayLimits::MIN_NEXT_LETTER_SHARE * sum)
+            reader.Problem("letterSelectProbabilities[0]",
+                           "must be at least a tenth of all the weights: the next letter would come in fewer than one "
+                           "letter row in ten, and the field fills with letters that cannot be tapped yet");
     }
     // Rows closer than a tile pile up, and the generator then makes a row every frame.
     s.tilesDistanceRange = ReadSpan(reader, document, "tilesDistanceRange", "", {0.5, 20});
     s.startAboveViewBottom = reader.Number(document, "startAboveViewBottom", "", {-50, 50});
     s.frontCoverageMargin = reader.Number(document, "frontCoverageMargin", "", {-5, 20});
+
+    // Only once the values they follow from are sound; each range may follow from the ones before.
+    if (!reader.HasProblems())
+        for (const DerivedRange& r : DERIVED_RANGES)
+            if (!reader.Within(s.*r.value, r.range(s), r.key, r.why)) break;
 
     if (const nlohmann::json* shake = reader.Object(document, "shake", "")) {
         const auto n = [&](const char* key) { return reader.Number(*shake, key, "shake", {0, 360}); };

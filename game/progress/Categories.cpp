@@ -8,6 +8,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "game/progress/ContentReader.h"
+#include "game/progress/PlayLimits.h"
 
 namespace game {
 namespace {
@@ -113,6 +114,13 @@ void CheckCategory(const Category& c, const std::string& place, const Json& json
         const auto at = [&] { return ContentReader::Item(wordsPlace, i); };
         if (word.empty()) {
             reader.Problem(at(), "empty word");
+            continue;
+        }
+        // Typed into its pill letter by letter while the field waits; the text itself may be huge.
+        if (word.size() > PlayLimits::MAX_WORD_LETTERS) {
+            reader.Problem(at(), Quoted(word.size() > 40 ? word.substr(0, 40) + "..." : word) + " has " +
+                                     std::to_string(word.size()) + " letters, more than the " +
+                                     std::to_string(PlayLimits::MAX_WORD_LETTERS) + " the word pill holds");
             continue;
         }
         for (const char ch : upper[i]) {

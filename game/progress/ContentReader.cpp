@@ -1,5 +1,7 @@
 #include "game/progress/ContentReader.h"
 
+#include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engine/core/Errors.h"
@@ -82,6 +84,11 @@ float ContentReader::Number(const Json& parent, const std::string& key, const st
 
 namespace {
 std::string Shown(double v) {
+    if (!(std::fabs(v) < 1e15)) {  // 1e300 in full would be three hundred digits
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6g", v);
+        return text;
+    }
     std::string text = std::to_string(v);
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
@@ -91,9 +98,10 @@ std::string Shown(double v) {
 }
 }  // namespace
 
-bool ContentReader::Within(double v, Limits limits, const std::string& place) {
+bool ContentReader::Within(double v, Limits limits, const std::string& place, const std::string& why) {
     if (v >= limits.min && v <= limits.max) return true;
-    Problem(place, "must be between " + Shown(limits.min) + " and " + Shown(limits.max) + ", found " + Shown(v));
+    Problem(place, "must be between " + Shown(limits.min) + " and " + Shown(limits.max) + ", found " + Shown(v) +
+                       (why.empty() ? "" : ": " + why));
     return false;
 }
 

@@ -50,8 +50,9 @@ public:
     std::string TextValue(const Json& value, const std::string& place);
     int IntValue(const Json& value, const std::string& place, Limits limits = Limits::ANY);
     float NumberValue(const Json& value, const std::string& place, Limits limits = Limits::ANY);
-    // Records "must be between ..." unless v lies within the limits.
-    bool Within(double v, Limits limits, const std::string& place);
+    // Records "must be between ..." unless v lies within the limits; `why`, when given, follows
+    // it after a colon (for a range that follows from other values, what breaks outside it).
+    bool Within(double v, Limits limits, const std::string& place, const std::string& why = {});
 
 private:
     const Json* Get(const Json& parent, const std::string& key, const std::string& place, bool required);

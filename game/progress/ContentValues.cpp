@@ -1,13 +1,15 @@
 #include "game/progress/ContentValues.h"
 
 #include "engine/anim/AnimationCurve.h"
+#include "game/progress/PlayLimits.h"
 
 namespace game {
 namespace {
 
 engine::Color ParseColor(ContentReader& reader, const std::string& text, const std::string& place) {
     engine::Color c = engine::Color::White();
-    if (!text.empty() && !engine::Color::FromHex(text.c_str(), c))
+    // Empty is no colour either: it would draw white where the author meant something else.
+    if (!engine::Color::FromHex(text.c_str(), c))
         reader.Problem(place, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
     return c;
 }
@@ -50,22 +52,32 @@ float ReadPositive(ContentReader& reader, const ContentReader::Json& parent, con
 
 engine::Color ReadColor(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
                         const std::string& place) {
-    return ParseColor(reader, reader.Text(parent, key, place), ContentReader::Field(place, key));
+    const std::string text = reader.Text(parent, key, place);
+    // Missing or not text is already recorded; the colour is judged only when there is one.
+    const auto it = parent.is_object() ? parent.find(key) : parent.end();
+    if (it == parent.end() || !it->is_string()) return engine::Color::White();
+    return ParseColor(reader, text, ContentReader::Field(place, key));
 }
 
 engine::Color ReadColorValue(ContentReader& reader, const ContentReader::Json& value, const std::string& place) {
-    return ParseColor(reader, reader.TextValue(value, place), place);
+    const std::string text = reader.TextValue(value, place);
+    return value.is_string() ? ParseColor(reader, text, place) : engine::Color::White();
 }
 
-// [[time, value], ...] with rising times. The values are speeds: one of 0 or less would stop a
-// flight for good, so it is refused.
+// [[time, value], ...] with rising times. The values are speeds of a flight that holds the field
+// still until it lands: the curve is played at the flight's progress, so its keys lie from 0 to 1,
+// and it must stay fast enough, between its keys too, to land in good time.
 engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
                                       const std::string& place) {
+    using namespace PlayLimits;
+    constexpr Limits TIMES{FLIGHT_START, FLIGHT_END}, SPEEDS{MIN_FLIGHT_SPEED, 1000};
+    const std::string why = "a slower flight would hold the field still for more than " + std::to_string(static_cast<int>(MAX_FLIGHT_SECONDS)) + " seconds";
     engine::AnimationCurve curve;
     const std::string at = ContentReader::Field(place, key);
     const ContentReader::Json* list = reader.List(parent, key, place);
     if (!list) return engine::AnimationCurve::Constant(0, 1, 1);
-    float lastTime = -1.0f;
+    const size_t problemsBefore = reader.Problems().size();
+    double lastTime = -1.0;
     for (size_t i = 0; i < list->size(); ++i) {
         const ContentReader::Json& key2 = (*list)[i];
         const std::string item = ContentReader::Item(at, i);
@@ -73,17 +85,25 @@ engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const ContentReader
             reader.Problem(item, "expected a key [time, value]");
             continue;
         }
-        const float time = key2[0].get<float>(), value = key2[1].get<float>();
+        // Judged as read, before a float could turn a huge time into an infinity.
+        const double time = key2[0].get<double>(), value = key2[1].get<double>();
+        if (!reader.Within(time, TIMES, ContentReader::Item(item, 0), "the flight plays its curve from 0 to 1")) continue;
         if (!(time > lastTime)) reader.Problem(item, "times must rise from key to key");
-        if (!(value > 0.0f)) reader.Problem(item, "a speed of 0 or less would stop the flight");
+        if (!(value > 0.0)) reader.Problem(item, "a speed of 0 or less would stop the flight");
+        else if (!reader.Within(value, SPEEDS, ContentReader::Item(item, 1), why)) continue;
         lastTime = time;
-        curve.AddKey(time, value);
+        curve.AddKey(static_cast<float>(time), static_cast<float>(value));
     }
     if (curve.Empty()) {
-        reader.Problem(at, "needs at least one key");
+        if (reader.Problems().size() == problemsBefore) reader.Problem(at, "needs at least one key");
         return engine::AnimationCurve::Constant(0, 1, 1);
     }
     curve.SmoothTangents();
+    // Smoothed, a curve may swing below its keys between two of them.
+    if (const float lowest = curve.Lowest(FLIGHT_START, FLIGHT_END);
+        reader.Problems().size() == problemsBefore && lowest < MIN_FLIGHT_SPEED)
+        reader.Problem(at, "dips to " + std::to_string(lowest) + " between its keys, below " +
+                               std::to_string(MIN_FLIGHT_SPEED) + ": " + why);
     return curve;
 }
 

@@ -28,8 +28,8 @@ float ReadPositive(ContentReader& reader, const ContentReader::Json& parent, con
 // "#RRGGBB" or "#RRGGBBAA".
 engine::Color ReadColor(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
                         const std::string& place);
-// [[time, value], ...] with rising times and values above 0 (speeds: one of 0 or less would stop
-// a flight for good).
+// [[time, value], ...] with rising times from 0 to 1 and speeds that land a flight in good time,
+// between the keys too (a flight's curve, played at its progress).
 engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
                                       const std::string& place);
 // A colour already at hand, such as a list item; `place` is its own place.

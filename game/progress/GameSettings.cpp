@@ -61,13 +61,14 @@ DailyRewardSetting ReadDailyReward(const Json& json, const std::string& at, R& r
     return s;
 }
 
+bool IsWebAddress(const std::string& text) { return text.rfind("https://", 0) == 0 || text.rfind("http://", 0) == 0; }
+
 PrivatePolicySetting ReadPrivatePolicy(const Json& json, const std::string& at, R& reader) {
     PrivatePolicySetting s;
     s.enable = reader.Bool(json, "enable", at);
     s.url = reader.Text(json, "url", at);
     // The address goes to the platform's opener: only web addresses belong there.
-    const bool web = s.url.rfind("https://", 0) == 0 || s.url.rfind("http://", 0) == 0;
-    if (s.enable && json.contains("url") && json["url"].is_string() && !web)
+    if (s.enable && json.contains("url") && json["url"].is_string() && !IsWebAddress(s.url))
         reader.Problem(R::Field(at, "url"), "expected an http or https address");
     return s;
 }
@@ -88,6 +89,9 @@ GameSettings GameSettings::Read(const Json& document, R& reader) {
     if (const Json* j = reader.Object(document, ADS_SETTINGS, "")) s._adsSettings = ReadAds(*j, ADS_SETTINGS, reader);
     if (const Json* j = reader.Object(document, PRIVATE_POLICY_SETTING, ""))
         s._privatePolicySetting = ReadPrivatePolicy(*j, PRIVATE_POLICY_SETTING, reader);
+    s._googlePlayLink = reader.Text(document, GOOGLE_PLAY_LINK, "");
+    if (document.contains(GOOGLE_PLAY_LINK) && document[GOOGLE_PLAY_LINK].is_string() && !IsWebAddress(s._googlePlayLink))
+        reader.Problem(GOOGLE_PLAY_LINK, "expected the store page as an http or https address");
     if (const Json* j = reader.Object(document, "_leadersboardSetting", "", false)) {
         game::LeadersboardSetting l;
         l.enable = reader.Bool(*j, "enable", "_leadersboardSetting");

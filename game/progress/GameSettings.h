@@ -26,6 +26,8 @@ public:
     static constexpr const char* DAILY_REWARD_SETTING = "_dailyRewardSetting";
     static constexpr const char* ADS_SETTINGS = "_adsSettings";
     static constexpr const char* PRIVATE_POLICY_SETTING = "_privatePolicySetting";
+    // The store page the rating button opens; required, so a bad one shows at start, not at the tap.
+    static constexpr const char* GOOGLE_PLAY_LINK = "_googlePlayLink";
 
     // The loaded asset named "GameSettings" of the current engine. Throws engine::FormatError
     // naming the file and the place when the content is malformed or breaks a rule of the check.
@@ -40,6 +42,7 @@ public:
     const AdmobSetting& IosAdmobSetting() const { return _adsSettings.iosAdmobSetting; }
     const AdmobSetting& AndroidAdmobSetting() const { return _adsSettings.androidAdmobSetting; }
     const game::PrivatePolicySetting& PrivatePolicySetting() const { return _privatePolicySetting; }
+    const std::string& GooglePlayLink() const { return _googlePlayLink; }
     // Authored in our content though no game operation reads it.
     const std::optional<game::LeadersboardSetting>& LeadersboardSetting() const { return _leadersboardSetting; }
 
@@ -48,6 +51,7 @@ private:
     game::DailyRewardSetting _dailyRewardSetting;
     game::AdsSettings _adsSettings;
     game::PrivatePolicySetting _privatePolicySetting;
+    std::string _googlePlayLink;
     std::optional<game::LeadersboardSetting> _leadersboardSetting;
 };
 

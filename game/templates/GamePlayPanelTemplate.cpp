@@ -1,5 +1,6 @@
 #include "game/templates/GamePlayPanelTemplate.h"
 
+#include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@
 #include "game/progress/ContentCheck.h"
 #include "game/progress/ContentReader.h"
 #include "game/progress/ContentValues.h"
+#include "game/progress/PlayLimits.h"
 #include "game/scenes/SceneKit.h"
 #include "game/common/DelayDestroyer.h"
 
@@ -71,6 +73,18 @@ struct PanelLook {
 };
 
 
+// Canvas units are laid out for the default reference size, which every screen shows whole.
+constexpr float HALF_WIDTH = engine::Canvas::DEFAULT_REFERENCE_WIDTH / 2, HALF_HEIGHT = engine::Canvas::DEFAULT_REFERENCE_HEIGHT / 2;
+constexpr Limits ACROSS{-HALF_WIDTH, HALF_WIDTH};
+constexpr Limits FROM_CENTER{-HALF_HEIGHT, HALF_HEIGHT}, FROM_TOP{-2 * HALF_HEIGHT, 0};
+
+// A point of the panel that must lie on the screen: `key` of `place`, anchored as `down` says.
+void RequireOnScreen(ContentReader& reader, Vector2 point, const std::string& place, const std::string& key,
+                     Limits down, const char* why) {
+    const std::string at = ContentReader::Field(place, key);
+    if (reader.Within(point.x, ACROSS, ContentReader::Item(at, 0), why)) reader.Within(point.y, down, ContentReader::Item(at, 1), why);
+}
+
 PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
     PanelLook look;
     if (const Json* c = reader.Object(document, "colors", "")) {
@@ -106,6 +120,19 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
         look.wordSize = ReadSize(reader, *w, "size", p);
         look.wordCornerRadius = reader.Number(*w, "cornerRadius", p);
         look.wordFontSize = ReadPositive(reader, *w, "fontSize", p);
+        if (!reader.HasProblems()) {
+            RequireOnScreen(reader, look.normalWordPoint, p, "normalPoint", FROM_TOP, "the word to spell would be off the screen");
+            RequireOnScreen(reader, look.centerWordPoint, p, "centerPoint", FROM_CENTER, "the word would be presented off the screen");
+            // The pill holds the longest word the categories may hold.
+            using namespace PlayLimits;
+            const float needed = static_cast<float>(MAX_WORD_LETTERS) * MEAN_CAPITAL_EM * look.wordFontSize / WORD_PILL_FILL;
+            if (look.wordSize.x < needed)
+                reader.Problem(ContentReader::Field(p, "size"),
+                               "a width of " + std::to_string(static_cast<int>(look.wordSize.x)) + " holds fewer than " +
+                                   std::to_string(MAX_WORD_LETTERS) + " letters at font size " +
+                                   std::to_string(static_cast<int>(look.wordFontSize)) + ": needs " +
+                                   std::to_string(static_cast<int>(std::ceil(needed))) + " or a smaller font");
+        }
     }
     if (const Json* l = reader.Object(document, "levelGroup", "")) {
         const std::string p = "levelGroup";
@@ -132,6 +159,10 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
         look.tapSize = ReadSize(reader, *t, "size", p);
         look.tapFontSize = ReadPositive(reader, *t, "fontSize", p);
         look.tapLabel = reader.Text(*t, "label", p);
+        // A game carried on from a won level waits for this button.
+        if (!reader.HasProblems())
+            RequireOnScreen(reader, look.tapPosition, p, "position", FROM_CENTER,
+                            "off the screen, a game carried on from a won level could never start");
     }
     if (const Json* b = reader.Object(document, "progressBar", "")) look.barWidth = ReadPositive(reader, *b, "width", "progressBar");
     if (const Json* l = reader.Object(document, "letter", "")) look.letterFontSize = ReadPositive(reader, *l, "fontSize", "letter");

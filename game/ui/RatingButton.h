@@ -11,8 +11,8 @@ namespace game {
 
 class RatingButton : public engine::Component, public engine::IPointerClickHandler {
 public:
-    // The store page address: "_googlePlayLink" in the "GameSettings" content (empty, with an
-    // error in the log, when it is missing or not text).
+    // The store page address: "_googlePlayLink" in the "GameSettings" content, which the content
+    // check requires.
     static std::string googlePlayLink();
 
     static bool Rated();

@@ -1,5 +1,7 @@
 #include "game/ui/RatingPopUp.h"
 
+#include <limits>
+
 #include "engine/storage/PrefStore.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/PrefKeys.h"
@@ -30,7 +32,11 @@ void RatingPopUp::OnClickRate() {
 
 void RatingPopUp::OnClickLater() {
     if (Leaving()) return;
-    SetNEXT_MIN_COUNT(MyGame::GameManager::TOTAL_GAME_COUNT() + MIN_GAME_COUNT_AFTER_LATER);
+    // Saturated as the game count itself is: near the largest int the bar stays there, never
+    // wrapping round to a negative bar that would offer the pop-up after every game.
+    const int played = MyGame::GameManager::TOTAL_GAME_COUNT();
+    constexpr int MAX = std::numeric_limits<int>::max();
+    SetNEXT_MIN_COUNT(played > MAX - MIN_GAME_COUNT_AFTER_LATER ? MAX : played + MIN_GAME_COUNT_AFTER_LATER);
     Hide(true);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
 #include "testsupport/Harness.h"
 #include "engine/ui/Canvas.h"
@@ -134,6 +137,24 @@ TEST(AnimationCurveRange, IncludesOvershootBetweenKeys) {
     EXPECT_EQ(lo, 0.0f);
     EXPECT_GT(hi, 1.5f);
     EXPECT_GE(hi, swing.Evaluate(0.5f));
+}
+
+// The lowest value over a span is exact: a dip narrower than any sampling step is found, and it
+// agrees with a fine walk of the curve wherever that walk can see it.
+TEST(AnimationCurveRange, LowestFindsEveryDipBetweenKeys) {
+    AnimationCurve dip;
+    for (const auto& [t, v] : {std::pair{0.0f, 1.0f}, {0.01f, 1.0f}, {0.02f, 100.0f}, {1.0f, 0.6f}}) dip.AddKey(t, v);
+    dip.SmoothTangents();
+    float walked = dip.Evaluate(0.0f);
+    for (int i = 0; i <= 100000; ++i) walked = std::min(walked, dip.Evaluate(static_cast<float>(i) / 100000.0f));
+    EXPECT_LT(walked, 0.0f) << "every key is positive, yet the curve dips below 0 between two";
+    EXPECT_NEAR(dip.Lowest(0.0f, 1.0f), walked, 1e-3f);
+    EXPECT_GT(dip.Lowest(0.02f, 1.0f), 0.5f) << "the dip lies before the span";
+    // Keys only, no turning point inside: the lower end.
+    EXPECT_FLOAT_EQ(AnimationCurve::Linear(0, 2, 1, 3).Lowest(0.0f, 1.0f), 2.0f);
+    // Outside its keys a curve holds its end values.
+    EXPECT_FLOAT_EQ(AnimationCurve::Linear(0.2f, 2, 0.4f, 3).Lowest(0.5f, 1.0f), 3.0f);
+    EXPECT_EQ(AnimationCurve().Lowest(0.0f, 1.0f), 0.0f);
 }
 
 }  // namespace

@@ -135,6 +135,30 @@ TEST(Executable, CheckContentPassesOnTheShippedContentAndNamesTheBadPlace) {
     EXPECT_NE(bad.output.find("words["), std::string::npos) << "the place of the bad word: " << bad.output;
 }
 
+// The command line is no way round a category's price, as it is none round the daily quiz's once
+// a day: a locked category is refused with what it costs, nothing is played or stored, and one
+// bought (or open from the start) plays as before.
+TEST(Executable, CategoryOptionRefusesALockedCategory) {
+    const fs::path d = TempDir("locked");
+    const std::string run = "--headless --autoplay --seed 2 --games 1 --frames 4000 --data-dir " + d.string();
+    for (const char* scene : {"", " --scene Main"}) {
+        const Result refused = RunGame(run + scene + " --category Home");
+        EXPECT_EQ(refused.status, 2) << scene << ": " << refused.output;
+    }
+    const Result locked = RunGame(run + " --category Clothes");
+    EXPECT_EQ(locked.status, 2) << locked.output;
+    EXPECT_NE(locked.output.find("wordgame: category \"Clothes\" is locked"), std::string::npos) << locked.output;
+    EXPECT_NE(locked.output.find("100"), std::string::npos) << "the price: " << locked.output;
+    EXPECT_FALSE(fs::exists(d / "prefs.json")) << "a refused game stores nothing";
+    EXPECT_EQ(RunGame(run + " --category Animals").status, 0);
+
+    std::ofstream(d / "prefs.json") << R"({"int": {"IsLocked_Clothes": 0}})";
+    const Result bought = RunGame(run + " --category Clothes");
+    EXPECT_EQ(bought.status, 0) << bought.output;
+    EXPECT_NE(RunGame("--print-prefs --data-dir " + d.string()).output.find("Level_Clothes=2"), std::string::npos);
+    fs::remove_all(d);
+}
+
 // Only reading: the damaged file stays where it is, byte for byte, and nothing is added beside it.
 TEST(Executable, PrintPrefsOnADamagedStoreSaysWhatItFoundFailsAndChangesNothing) {
     const fs::path d = TempDir("prefs-damaged");

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/PlainJson.h"
+#include "engine/core/Errors.h"
 
 namespace engine {
 namespace {
@@ -43,7 +44,6 @@ TEST(PlainJson, ReadsWhatTheGeneralParserReadsExactly) {
         R"({"tiny": 4.9e-324, "huge": 1.7976931348623157e308, "under": 1e-400, "long": 0.1000000000000000055511151231257827})",
         R"( [ true , false , null , [] , {} , [[1], {"x": [2]}] ] )",
         "{\"s\": \"plain words, with: punctuation {} [] ~\",\n\t\"\": \"empty key\"\r\n}",
-        R"({"same": 1, "other": 2, "same": {"x": 1}, "same": [3]})",
         R"("just text")",
         "42",
     };
@@ -63,6 +63,7 @@ TEST(PlainJson, DeclinesWhatItDoesNotHandle) {
         R"({"over": 1e400})", R"({"a": 1,})", R"({"a" 1})", "[1 2]", R"({"a": 01})",
         R"({"a": 1.})", R"({"a": .5})", R"({"a": -})", R"({"a": 1e})", R"({"a": +1})", "tru", "nul", "[1] x",
         "", "   ", R"({"open": [1, 2)", R"({"a": "unterminated)", deep,
+        R"({"same": 1, "other": 2, "same": {"x": 1}})",
     };
     for (const std::string& t : text) {
         Json quick;
@@ -82,6 +83,29 @@ TEST(PlainJson, EveryShippedContentFileIsPlain) {
         ASSERT_TRUE(ParsePlainJson(text, quick, Assets::MAX_DEPTH)) << entry.path();
         EXPECT_TRUE(SameDocument(quick, Json::parse(text))) << entry.path();
     }
+}
+
+// Valid JSON, but only the last of two equal keys would count: refused with the key's place,
+// whichever parser reads it, and the same key in two objects is no repeat.
+TEST(PlainJson, AKeyGivenTwiceInOneObjectIsRefusedWithItsPlace) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {R"({"same": 1, "other": 2, "same": [3]})", "x.json: same: "},
+        {R"({"a": {"b": [0, {"c": 1, "c": 2}]}})", "x.json: a.b[1].c: "},
+        {R"([{"k": "caf\u00e9", "k": 1}])", "x.json: [0].k: "},
+        {R"({"e\u0073caped": 1, "escaped": 2})", "x.json: escaped: "},
+    };
+    for (const auto& c : cases) {
+        try {
+            Assets::Parse(c.text, "x.json");
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const FormatError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string(c.expected) + "the key is given twice in one object (only the last would count)");
+        }
+    }
+    EXPECT_NO_THROW(Assets::Parse(R"({"a": {"k": 1}, "b": {"k": 2}, "k": [{"k": 3}, {"k": 4}]})", "x.json"));
 }
 
 }  // namespace

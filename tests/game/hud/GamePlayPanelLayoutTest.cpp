@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/hud/GamePlayPanel.h"
 #include "game/progress/Categories.h"
+#include "game/progress/PlayLimits.h"
 #include "game/progress/ResourceManager.h"
 #include "game/templates/GamePlayPanelTemplate.h"
 
@@ -46,6 +47,19 @@ TEST(GamePlayPanelLayout, EveryCategoryWordFitsThePillAndTheScreen) {
     // Twelve wide capitals fit too, for words yet to come.
     text->SetText("WWWWWWWWWWWW");
     EXPECT_LE(text->PreferredWidth() * GamePlayPanel::TargetCenterScale(12), 1080.0f) << "longest now " << longest;
+}
+
+// The content check sizes the pill for the longest word by the font's mean capital, which it
+// cannot measure itself: the game font's must not be wider.
+TEST(GamePlayPanelLayout, TheContentChecksMeanCapitalIsTheGameFonts) {
+    engine::Harness h;
+    GamePlayPanel* panel = game::BuildGamePlayPanel(MakeCanvas(h));
+    h.Step();
+    engine::Text* text = panel->WordTxt();
+    text->SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const float mean = text->PreferredWidth() / 26.0f / text->FontSize();
+    EXPECT_LE(mean, game::PlayLimits::MEAN_CAPITAL_EM);
+    EXPECT_GT(mean, game::PlayLimits::MEAN_CAPITAL_EM * 0.95f) << "the check would ask for a wider pill than it needs";
 }
 
 TEST(GamePlayPanelLayout, BadContentNamesTheFileAndEveryPlace) {

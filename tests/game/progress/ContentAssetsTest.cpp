@@ -365,3 +365,138 @@ TEST_F(ContentAssets, ValuesOutsideTheirSaneRangeAreRefused) {
         EXPECT_EQ(problems[0].rfind(dir + c.expected, 0), 0u) << problems[0];
     }
 }
+
+// Faults that once loaded without a word: an empty colour (drawn white), a store page address
+// missing or not text (found only at the rating button's tap), and a key given twice in one
+// object (only the last counted). Each names the file and the place.
+TEST_F(ContentAssets, QuietFaultsAreRefusedWithTheirPlace) {
+    const auto shipped = [](const std::string& file) {
+        std::string text;
+        EXPECT_TRUE(engine::Assets::ReadFile(std::string(WG_SOURCE_DIR) + "/content/" + file, text));
+        return text;
+    };
+    const auto edited = [&](const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = shipped(file);
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const std::string link = R"("_googlePlayLink": "https://play.google.com/store/apps/details?id=com.example.wordgame",)";
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string expected;  // the one problem, after the folder
+    };
+    const std::vector<Case> cases = {
+        {"Field.json", edited("Field.json", R"("background": "#141A36")", R"("background": "")"),
+         "/Field.json: background: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"\""},
+        {"Field.json", edited("Field.json", R"(["#FB7185", )", R"(["", )"), "/Field.json: palette[0]: expected a colour"},
+        {"GamePlayPanel.json", edited("GamePlayPanel.json", R"("fade": "#060918")", R"("fade": "")"),
+         "/GamePlayPanel.json: colors.fade: expected a colour"},
+        {"Main.json", edited("Main.json", R"(["#FFF3B0", )", R"(["", )"), "/Main.json: "},
+        {"GameSettings.json", edited("GameSettings.json", link, ""), "/GameSettings.json: _googlePlayLink: missing"},
+        {"GameSettings.json", edited("GameSettings.json", link, R"("_googlePlayLink": 7,)"),
+         "/GameSettings.json: _googlePlayLink: expected text"},
+        {"GameSettings.json", edited("GameSettings.json", link, R"("_googlePlayLink": "",)"),
+         "/GameSettings.json: _googlePlayLink: expected the store page as an http or https address"},
+        {"GameSettings.json", edited("GameSettings.json", link, R"("_googlePlayLink": {"url": "https://x"},)"),
+         "/GameSettings.json: _googlePlayLink: expected text"},
+        {"Field.json", edited("Field.json", R"("angle": 30,)", R"("angle": 30, "angle": 0,)"),
+         "/Field.json: shake.angle: the key is given twice in one object (only the last would count)"},
+        {"GamePlayPanel.json", edited("GamePlayPanel.json", R"("success": "#4ADE80",)", R"("success": "#4ADE80", "success": "#FFFFFF",)"),
+         "/GamePlayPanel.json: colors.success: the key is given twice"},
+        {"Categories.json", edited("Categories.json", R"("name": "Animals",)", R"("name": "Animals", "name": "Pets",)"),
+         "/Categories.json: categories[0].name: the key is given twice"},
+        {"GameSettings.json", edited("GameSettings.json", link, link + link), "/GameSettings.json: _googlePlayLink: the key is given twice"},
+        // Not plain (an escape), so the general parser finds it.
+        {"Field.json", edited("Field.json", R"("viewWidth": 6.0)", R"("viewWidth": 6.0, "view\u0057idth": 6)"),
+         "/Field.json: viewWidth: the key is given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const std::string dir = progress_tests::ContentDirWith("", {{c.file, c.text}});
+        const auto problems = CheckGameContent(dir);
+        ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+        EXPECT_EQ(problems[0].rfind(dir + c.expected, 0), 0u) << problems[0];
+    }
+}
+
+// Values the check once called sound that stop every game: a field that never grows past its
+// first row, a flight that never lands, a word typed out for days. Each range follows from what
+// the game does with the value; the check names the file and the place.
+TEST_F(ContentAssets, ValuesThatWouldStopPlayAreRefused) {
+    const auto edited = [](const std::string& file, const std::vector<std::pair<std::string, std::string>>& edits) {
+        std::string text;
+        EXPECT_TRUE(engine::Assets::ReadFile(std::string(WG_SOURCE_DIR) + "/content/" + file, text));
+        for (const auto& [from, to] : edits) {
+            const size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    const std::string start = R"("startAboveViewBottom": 1.73)", enter = R"("targetWordEnter": [[0, 0.7], [0.5, 1.5], [1, 0.6]])";
+    const auto enterKeys = [&](const std::string& keys) {
+        return edited("GamePlayPanel.json", {{enter, "\"targetWordEnter\": " + keys}});
+    };
+    const std::string words = R"("CAT", "DOG", )";
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string expected;  // the one problem, after the folder
+    };
+    const std::vector<Case> cases = {
+        // The first row beyond the front coverage (-frontCoverageMargin, 0.55): no second is made.
+        {"Field.json", edited("Field.json", {{start, R"("startAboveViewBottom": 0.5)"}}),
+         "/Field.json: startAboveViewBottom: must be between 0.56 and 10.666667, found 0.5: the first row"},
+        {"Field.json", edited("Field.json", {{start, R"("startAboveViewBottom": -3)"}}),
+         "/Field.json: startAboveViewBottom: must be between 0.56 and"},
+        {"Field.json", edited("Field.json", {{start, R"("startAboveViewBottom": 11)"}}),
+         "/Field.json: startAboveViewBottom: must be between 0.56 and 10.666667, found 11"},
+        // Where rows are removed (half a unit below the view) binds once the coverage reaches further.
+        {"Field.json",
+         edited("Field.json", {{start, R"("startAboveViewBottom": -0.6)"}, {R"("frontCoverageMargin": -0.55)", R"("frontCoverageMargin": 2)"}}),
+         "/Field.json: startAboveViewBottom: must be between -0.49 and"},
+        // A narrow view shows less than the margin takes away: nothing ahead is ever made.
+        {"Field.json",
+         edited("Field.json", {{R"("viewWidth": 6.0)", R"("viewWidth": 3)"}, {R"("frontCoverageMargin": -0.55)", R"("frontCoverageMargin": -3)"}}),
+         "/Field.json: frontCoverageMargin: must be between -2.656667 and 20, found -3: lower and the front coverage is empty"},
+        {"Field.json", edited("Field.json", {{"[0.8, 0.2]", "[0, 1]"}}), "/Field.json: letterSelectProbabilities[0]: must be above 0"},
+        {"Field.json", edited("Field.json", {{"[0.8, 0.2]", "[]"}}), "/Field.json: letterSelectProbabilities: needs a weight"},
+        {"Field.json", edited("Field.json", {{"[0.8, 0.2]", "[0.1, 0.5, 0.5]"}}),
+         "/Field.json: letterSelectProbabilities[0]: must be at least a tenth of all the weights"},
+        // A key time that a float makes infinite, one beyond any flight, and speeds that never land.
+        {"GamePlayPanel.json", enterKeys("[[0, 0.7], [0.5, 1.5], [1e300, 0.6]]"),
+         "/GamePlayPanel.json: curves.targetWordEnter[2][0]: must be between 0 and 1, found 1e+300: the flight plays"},
+        {"GamePlayPanel.json", enterKeys("[[0, 0.7], [9223372036854775808, 0.6]]"),
+         "/GamePlayPanel.json: curves.targetWordEnter[1][0]: must be between 0 and 1, found 9.22337e+18"},
+        {"GamePlayPanel.json", enterKeys("[[-1, 0.7], [1, 0.6]]"), "/GamePlayPanel.json: curves.targetWordEnter[0][0]: must be between 0 and 1"},
+        {"GamePlayPanel.json", enterKeys("[[0, 1e-30], [1, 0.6]]"),
+         "/GamePlayPanel.json: curves.targetWordEnter[0][1]: must be between 0.1 and 1000, found 0: a slower flight would hold the field still for more than 2 seconds"},
+        {"GamePlayPanel.json", enterKeys("[[0, 1], [0.01, 1], [0.02, 100], [1, 0.6]]"),
+         "/GamePlayPanel.json: curves.targetWordEnter: dips to -"},
+        {"GamePlayPanel.json", edited("GamePlayPanel.json", {{R"("position": [0, -120], "size": [720, 210])", R"("position": [0, -5000], "size": [720, 210])"}}),
+         "/GamePlayPanel.json: tapToPlay.position[1]: must be between -960 and 960, found -5000: off the screen, a game carried on"},
+        {"GamePlayPanel.json", edited("GamePlayPanel.json", {{R"("normalPoint": [0, -290])", R"("normalPoint": [0, 290])"}}),
+         "/GamePlayPanel.json: wordGroup.normalPoint[1]: must be between -1920 and 0, found 290"},
+        // The pill must hold the longest word a category may hold.
+        {"GamePlayPanel.json", edited("GamePlayPanel.json", {{R"("size": [660, 140])", R"("size": [400, 140])"}}),
+         "/GamePlayPanel.json: wordGroup.size: a width of 400 holds fewer than 12 letters at font size 72: needs 607"},
+        {"Categories.json", edited("Categories.json", {{words, R"("CAT", ")" + std::string(3000000, 'A') + "\", "}}),
+         "/Categories.json: categories[0].words[1]: \"" + std::string(40, 'A') + "...\" has 3000000 letters, more than the 12 the word pill holds"},
+        {"Categories.json", edited("Categories.json", {{words, R"("CAT", "ABCDEFGHIJKLM", )"}}),
+         "/Categories.json: categories[0].words[1]: \"ABCDEFGHIJKLM\" has 13 letters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.substr(0, 120));
+        const std::string dir = progress_tests::ContentDirWith("", {{c.file, c.text}});
+        const auto problems = CheckGameContent(dir);
+        ASSERT_EQ(problems.size(), 1u) << Joined(problems).substr(0, 2000);
+        EXPECT_EQ(problems[0].rfind(dir + c.expected, 0), 0u) << problems[0].substr(0, 400);
+    }
+    // Twelve letters, and keys at both ends of the flight, are still fine.
+    const std::string fine = progress_tests::ContentDirWith(
+        "", {{"Categories.json", edited("Categories.json", {{words, R"("CAT", "ABCDEFGHIJKL", )"}})},
+             {"GamePlayPanel.json", enterKeys("[[0, 0.1], [1, 1000]]")}});
+    EXPECT_EQ(Joined(CheckGameContent(fine)), "");
+}

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -96,6 +97,26 @@ TEST_F(Rating, LaterMovesTheBarFiftyGamesOnAndRateEndsTheOffersForGood) {
     WaitHidden(popUp);
     GameManager::SetTOTAL_GAME_COUNT(100000);
     EXPECT_FALSE(RatingPopUp::Available());
+}
+
+// "Later" moves the bar 50 games on from the count, and the count may already be near the
+// largest int (a long life, or a damaged store): the bar saturates as the count itself does,
+// rather than overflowing to a negative bar that offers the pop-up after every game.
+TEST_F(Rating, LaterNearTheLargestGameCountSaturatesTheBar) {
+    game::BuildSharedPanels(Start().GetEngine());
+    RatingPopUp& popUp = *SharedUIManager::RatingPopUp();
+    constexpr int MAX = std::numeric_limits<int>::max();
+    for (const int games : {MAX - 50, MAX - 49, MAX - 1, MAX}) {
+        SCOPED_TRACE(games);
+        GameManager::SetTOTAL_GAME_COUNT(games);
+        engine::PlayerPrefs::SetInt(game::PrefKeys::RATING_NEXT_MIN_COUNT, 5);
+        ASSERT_TRUE(RatingPopUp::Available());
+        ShowAndWait(popUp);
+        TapOn(ButtonNamed(popUp, "Later"));
+        EXPECT_EQ(harness->Prefs().GetInt(game::PrefKeys::RATING_NEXT_MIN_COUNT), MAX);
+        EXPECT_FALSE(RatingPopUp::Available());
+        WaitHidden(popUp);
+    }
 }
 
 TEST_F(Rating, ARatingButtonOpensTheStorePageWhenTapped) {
