@@ -97,12 +97,8 @@ int ImportProgress(const std::string& dataDir, const std::string& file) {
         return 1;
     }
     // The progress being replaced is kept as a code of its own, so the import can be undone.
-    fs::path kept;
-    for (int n = 1;; ++n) {
-        kept = fs::path(dataDir) / ("progress-before-import-" + std::to_string(n) + ".txt");
-        if (!fs::exists(kept)) break;
-    }
-    if (!WriteText(kept, game::ExportProgress(store) + "\n", error)) {
+    const std::string kept = game::KeepProgressBackup(dataDir, store, error);
+    if (kept.empty()) {
         std::fprintf(stderr, "wordgame: %s; nothing was imported\n", error.c_str());
         return 1;
     }

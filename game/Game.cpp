@@ -212,6 +212,10 @@ std::string StatsReport(engine::Engine& engine) {
     return out;
 }
 
+std::string KeepProgressBackup(const std::string& dataDir, const engine::PrefStore& store, std::string& error) {
+    return ProgressCode::KeepBackup(dataDir, store, error);
+}
+
 std::string ExportProgress(const engine::PrefStore& store) { return ProgressCode::Encode(store.Entries()); }
 
 bool ImportProgress(const std::string& code, engine::PrefStore& store, std::string& summary, std::string& error) {

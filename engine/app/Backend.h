@@ -42,6 +42,11 @@ public:
         (void)text;
         return false;
     }
+    // What the system clipboard holds; false where there is none or it holds no text.
+    virtual bool GetClipboardText(std::string& text) {
+        (void)text;
+        return false;
+    }
 };
 
 }  // namespace engine

@@ -13,6 +13,9 @@ public:
     enum class Outcome { Shared, Copied, Failed };
     virtual ~Sharer() = default;
     virtual Outcome Share(const std::string& text) = 0;
+    // A text the player gives: what the clipboard holds, or what they type or paste when asked.
+    // False when there is none.
+    virtual bool Paste(std::string& text) = 0;
 
     // The installed sharer or nullptr. Not owned.
     static Sharer* Installed();
@@ -26,6 +29,7 @@ public:
     Outcome Share(const std::string& text) override {
         return _backend.SetClipboardText(text) ? Outcome::Copied : Outcome::Failed;
     }
+    bool Paste(std::string& text) override { return _backend.GetClipboardText(text); }
 
 private:
     Backend& _backend;

@@ -1,6 +1,8 @@
 #include "game/records/ProgressCode.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <cstdint>
 #include <optional>
 
@@ -233,6 +235,33 @@ std::string Summary(const std::vector<engine::PrefStore::Entry>& entries) {
     text.append(" \xC2\xB7 ").append(std::to_string(coins)).append(coins == 1 ? " diamond" : " diamonds");
     text.append(" \xC2\xB7 streak ").append(std::to_string(streak));
     return text;
+}
+
+std::string KeepBackup(const std::string& dataDir, const engine::PrefStore& store, std::string& error) {
+    namespace fs = std::filesystem;
+    fs::path kept;
+    for (int n = 1;; ++n) {
+        kept = fs::path(dataDir) / ("progress-before-import-" + std::to_string(n) + ".txt");
+        if (!fs::exists(kept)) break;
+    }
+    const fs::path tmp = kept.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << Encode(store.Entries()) << "\n";
+        out.flush();
+        if (!out) {
+            error = "cannot write " + tmp.string();
+            return {};
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, kept, ec);
+    if (ec) {
+        error = "cannot write " + kept.string() + ": " + ec.message();
+        fs::remove(tmp, ec);
+        return {};
+    }
+    return kept.string();
 }
 
 void Replace(engine::PrefStore& store, const std::vector<engine::PrefStore::Entry>& entries) {

@@ -31,6 +31,10 @@ public:
         _clipboard = text;
         return true;
     }
+    bool GetClipboardText(std::string& text) override {
+        text = _clipboard;
+        return !text.empty();
+    }
     const std::string& ClipboardText() const { return _clipboard; }
 
     // The script: events handed out by the next PollEvents, in the order pushed.

@@ -260,4 +260,13 @@ double SdlBackend::Seconds() const {
 
 bool SdlBackend::SetClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
 
+bool SdlBackend::GetClipboardText(std::string& text) {
+    if (!SDL_HasClipboardText()) return false;
+    char* held = SDL_GetClipboardText();
+    if (!held) return false;
+    text = held;
+    SDL_free(held);
+    return !text.empty();
+}
+
 }  // namespace platform

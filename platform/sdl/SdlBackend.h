@@ -48,6 +48,7 @@ public:
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     double Seconds() const override;
     bool SetClipboardText(const std::string& text) override;
+    bool GetClipboardText(std::string& text) override;
 
 private:
     using Batch = MeshBatch<SDL_Texture*>;  // null texture for untextured shapes

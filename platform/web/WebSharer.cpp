@@ -2,6 +2,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace platform {
 
 engine::Sharer::Outcome WebSharer::Share(const std::string& text) {
@@ -19,6 +22,22 @@ engine::Sharer::Outcome WebSharer::Share(const std::string& text) {
         return 0;
     }, text.c_str());
     return how == 1 ? Outcome::Shared : how == 2 ? Outcome::Copied : Outcome::Failed;
+}
+
+bool WebSharer::Paste(std::string& text) {
+    // A wasm32 address fits the int the call returns.
+    char* given = reinterpret_cast<char*>(static_cast<uintptr_t>(EM_ASM_INT({
+        var answer = window.prompt('Paste your progress code');
+        if (!answer) return 0;
+        var size = lengthBytesUTF8(answer) + 1;
+        var at = _malloc(size);
+        stringToUTF8(answer, at, size);
+        return at;
+    })));
+    if (!given) return false;
+    text = given;
+    std::free(given);
+    return !text.empty();
 }
 
 }  // namespace platform

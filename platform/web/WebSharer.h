@@ -9,6 +9,9 @@ namespace platform {
 class WebSharer final : public engine::Sharer {
 public:
     Outcome Share(const std::string& text) override;
+    // The page asks for the text (a prompt the player pastes into): reading the clipboard itself
+    // would need a permission and an answer that comes later.
+    bool Paste(std::string& text) override;
 };
 
 }  // namespace platform

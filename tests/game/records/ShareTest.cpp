@@ -22,6 +22,7 @@ struct RecordingSharer final : engine::Sharer {
         shared.push_back(text);
         return Outcome::Copied;
     }
+    bool Paste(std::string&) override { return false; }
 };
 
 TEST(Share, AWonQuizSharesItsDayCountAndStreakAndNoneOfItsWords) {
