@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "ScriptedInput.h"
 
 namespace app {
 
@@ -34,6 +37,11 @@ struct CommandLine {
     bool nowGiven = false;      // --now YYYY-MM-DDTHH:MM: the wall clock starts there (local time)
     int64_t nowTicks = 0;
     bool verbose = false;
+    std::vector<ScriptedTap> taps;      // --tap NAME@FRAME, --tap X,Y@FRAME
+    std::vector<ScriptedChord> chords;  // --key CHORD@FRAME
+    std::string record;                 // --record FILE
+    std::string replay;                 // --replay FILE
+    std::vector<long long> dumpSceneAt;  // --dump-scene-at FRAME
 };
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);

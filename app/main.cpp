@@ -13,6 +13,9 @@
 #include "MonkeyBackend.h"
 #include "Paths.h"
 #include "PrintScene.h"
+#include "RecordedInput.h"
+#include "RecordedLaunch.h"
+#include "ScriptedInput.h"
 #include "engine/app/AddressLauncher.h"
 #include "StartedClock.h"
 #include "engine/app/App.h"
@@ -70,6 +73,19 @@ int main(int argc, char** argv) {
     }
     const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;
     if (cl.printPrefs) return PrintPrefs(dataDir);
+    InputRecord replay;
+    if (!cl.replay.empty()) {
+        if (!ReadInputRecord(cl.replay, replay, error)) {
+            std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+            return 1;
+        }
+        TakeRecordedLaunch(replay, cl);
+    }
+    RecordFile recordFile;
+    if (!cl.record.empty() && !recordFile.Open(cl.record, error)) {
+        std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+        return 1;
+    }
 
     const std::string contentDir = cl.contentDir.empty() ? FindShippedFolder("content") : cl.contentDir;
     if (cl.checkContent) {
@@ -97,7 +113,15 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     config.prefs = std::make_unique<platform::WebPrefStore>(dataDir);
 #else
-    config.prefs = std::make_unique<engine::FilePrefStore>(dataDir);
+    if (!cl.replay.empty()) {
+        config.prefs = ReplayPrefs(cl.dataDir, replay, error);
+        if (!config.prefs) {
+            std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+            return 1;
+        }
+    } else {
+        config.prefs = std::make_unique<engine::FilePrefStore>(dataDir);
+    }
 #endif
     const int width = cl.width ? cl.width : (cl.headless ? 1080 : 540);
     const int height = cl.height ? cl.height : (cl.headless ? 1920 : 960);
@@ -137,12 +161,22 @@ int main(int argc, char** argv) {
 #endif
 
     engine::AddressLauncher::Install(&addressLauncher);
+    std::unique_ptr<engine::Clock> wallClock;  // a recorded run reads it through a frame clock
     if (cl.nowGiven) {
         engine::Backend* clockSource = active;
-        config.clock = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });
+        wallClock = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });
+    }
+    FrameClock* frameClock = nullptr;
+    if (recordFile.Get() || !cl.replay.empty()) {
+        if (!wallClock) wallClock = std::make_unique<engine::SystemClock>();
+        auto clock = std::make_unique<FrameClock>();
+        frameClock = clock.get();
+        frameClock->Set(cl.replay.empty() ? wallClock->NowTicks() : replay.clock);
+        config.clock = std::move(clock);
+    } else {
+        config.clock = std::move(wallClock);
     }
     engine::Engine game(std::move(config));
-    game.SetScreenSize(active->ScreenWidth(), active->ScreenHeight());
     // Known before the first scene is built: a run that never draws (headless, no screenshot)
     // has no use for glyphs made ready ahead of its frames.
     game.SetDrawEveryFrame(active->ShowsEveryFrame() || !cl.screenshot.empty());
@@ -166,6 +200,21 @@ int main(int argc, char** argv) {
     launch.mistakeAfter = cl.mistakeAfter;
     launch.heard = active->ShowsEveryFrame();  // a run nobody watches (headless) is a run nobody hears
     game::Game wordGame(game, launch);
+#ifndef __EMSCRIPTEN__
+    ReplayBackend replayed(*active, game, replay);
+    engine::Backend& played = cl.replay.empty() ? *active : replayed;
+    app::MonkeyBackend monkey(played, game, cl.monkeySeed);
+    engine::Backend& bots = cl.monkey ? static_cast<engine::Backend&>(monkey)
+                            : cl.autoplay ? wordGame.Autoplay(played)
+                                          : played;
+    ScriptedInputBackend scripted(bots, game, cl.taps, cl.chords);
+    RecordingBackend recorder(scripted, game, recordFile.Get(), width, height);
+    engine::Backend& driven = recordFile.Get() ? static_cast<engine::Backend&>(recorder) : scripted;
+    game.SetScreenSize(driven.ScreenWidth(), driven.ScreenHeight());
+    if (recordFile.Get()) WriteRecordHead(recordFile.Get(), RecordedLaunch(cl, seed, game));
+#else
+    game.SetScreenSize(active->ScreenWidth(), active->ScreenHeight());
+#endif
     const game::LaunchResult started = wordGame.Start();
     if (!started.message.empty()) std::fprintf(stderr, "wordgame: %s\n", started.message.c_str());
     if (started.status >= 0) return started.status;
@@ -188,17 +237,34 @@ int main(int argc, char** argv) {
         if (advance) advance();
         wordGame.BeforeFrame();
     };
+#ifndef __EMSCRIPTEN__
+    if (frameClock) {
+        loop.beforeFrame = [advance = loop.beforeFrame, frameClock, &wallClock, &replayed, &cl] {
+            frameClock->Set(cl.replay.empty() ? wallClock->NowTicks() : replayed.Next().clock);
+            advance();
+        };
+    }
+    if (!cl.replay.empty()) loop.frameTime = [&replayed] { return replayed.Next().time; };
+    loop.afterFrame = [&] {
+        if (recordFile.Get()) recorder.FrameRan(frameClock->NowTicks());
+        for (const long long at : cl.dumpSceneAt) {
+            if (static_cast<uint64_t>(at) != game.FrameCount()) continue;
+            std::printf("frame %lld\n%s", at, LiveSceneTree(game).c_str());
+            std::fflush(stdout);
+        }
+    };
+#endif
 #ifdef __EMSCRIPTEN__
     ExportedBot::Install(wordGame);
     engine::FrameLoop frames(game, cl.autoplay ? wordGame.Autoplay(*active) : *active, loop);
     platform::RunBrowserLoop(frames, webBackend);  // does not return
 #endif
-    app::MonkeyBackend monkey(*active, game, cl.monkeySeed);
-    engine::Backend& driven = cl.monkey ? static_cast<engine::Backend&>(monkey)
-                              : cl.autoplay ? wordGame.Autoplay(*active)
-                                            : *active;
     const int status = engine::RunLoop(game, driven, loop);
     game.Prefs().Save();
+    if (!scripted.Failure().empty()) {
+        std::fprintf(stderr, "wordgame: %s\n", scripted.Failure().c_str());
+        return 2;
+    }
     if (cl.monkey) {
         if (!monkey.Failure().empty()) {
             std::fprintf(stderr, "wordgame: monkey (seed %llu): %s\n", static_cast<unsigned long long>(cl.monkeySeed),

@@ -1,0 +1,85 @@
+// --record and --replay over a real backend. The recorder, outermost of the input wrappers,
+// writes what the engine got each frame (the player's touches and keys, the bot's, the
+// scripted ones); the replayer hands the engine a record's events frame for frame instead of
+// the backend's own, with each frame's recorded duration, wall clock and screen, and ends the
+// run after the record's last frame.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "InputRecord.h"
+#include "engine/app/Backend.h"
+#include "engine/core/Clock.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// The wall clock of a recorded or replayed run: read once before each frame, so a frame
+// reads one time throughout, as the record keeps it.
+class FrameClock final : public engine::Clock {
+public:
+    int64_t NowTicks() const override { return _ticks; }
+    void Set(int64_t ticks) { _ticks = ticks; }
+
+private:
+    int64_t _ticks = 0;
+};
+
+class RecordingBackend final : public engine::Backend {
+public:
+    // `file` already holds the head, whose screen size is `width` by `height`.
+    RecordingBackend(engine::Backend& inner, engine::Engine& engine, std::FILE* file, int width, int height)
+        : _inner(inner), _engine(engine), _file(file), _width(width), _height(height) {}
+    // After each frame that ran: writes it with the clock it read.
+    void FrameRan(int64_t clock);
+
+    const char* Name() const override { return _inner.Name(); }
+    bool PollEvents(std::vector<engine::InputEvent>& out) override;
+    int ScreenWidth() const override { return _inner.ScreenWidth(); }
+    int ScreenHeight() const override { return _inner.ScreenHeight(); }
+    bool IsVisible() const override { return _inner.IsVisible(); }
+    bool ShowsEveryFrame() const override { return _inner.ShowsEveryFrame(); }
+    void Present(const engine::DrawList& list) override { _inner.Present(list); }
+    bool SaveScreenshot(const std::string& path, std::string& error) override { return _inner.SaveScreenshot(path, error); }
+    void QueueAudio(const float* samples, int count, int sampleRate) override { _inner.QueueAudio(samples, count, sampleRate); }
+    double Seconds() const override { return _inner.Seconds(); }
+
+private:
+    engine::Backend& _inner;
+    engine::Engine& _engine;
+    std::FILE* _file;
+    RecordedFrame _frame;  // what the next frame gets
+    int _width, _height;  // the screen as last written
+};
+
+class ReplayBackend final : public engine::Backend {
+public:
+    ReplayBackend(engine::Backend& inner, const engine::Engine& engine, const InputRecord& record)
+        : _inner(inner), _engine(engine), _record(record) {}
+    // The frame about to run, as recorded (the last one once the record is spent).
+    const RecordedFrame& Next() const;
+
+    const char* Name() const override { return _inner.Name(); }
+    bool PollEvents(std::vector<engine::InputEvent>& out) override;
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+    bool IsVisible() const override { return _inner.IsVisible(); }
+    bool ShowsEveryFrame() const override { return _inner.ShowsEveryFrame(); }
+    void Present(const engine::DrawList& list) override { _inner.Present(list); }
+    bool SaveScreenshot(const std::string& path, std::string& error) override { return _inner.SaveScreenshot(path, error); }
+    void QueueAudio(const float* samples, int count, int sampleRate) override { _inner.QueueAudio(samples, count, sampleRate); }
+    double Seconds() const override { return _inner.Seconds(); }
+
+private:
+    engine::Backend& _inner;
+    const engine::Engine& _engine;
+    const InputRecord& _record;
+    std::vector<engine::InputEvent> _ignored;  // the backend's own input while a record plays
+};
+
+}  // namespace app
