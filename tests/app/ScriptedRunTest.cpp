@@ -30,6 +30,16 @@ std::string Log(const std::string& output, const fs::path& d) {
     return kept;
 }
 
+// The game's own lines, without the window's sound report and the progress folder's name.
+std::string InfoLines(const std::string& output, const fs::path& d) {
+    std::istringstream in(output);
+    std::string kept;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("[info] ", 0) == 0 && line.rfind("[info] Sound is off", 0) != 0 && line != "[info] " + d.string())
+            kept += line + '\n';
+    return kept;
+}
+
 // The scene dump printed for `frame`, up to the next one.
 std::string Dump(const std::string& output, long long frame) {
     const std::string head = "frame " + std::to_string(frame) + "\nscene \"";
@@ -116,7 +126,7 @@ TEST(ScriptedRun, AGameRecordedInTheWindowReplaysHeadless) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs this under a virtual one)";
     Dirs d;
     const std::string record = (d.a / "run.txt").string();
-    const Result played = RunGame("--autoplay --games 1 --seed 4 --data-dir " + d.a.string() + " --record " + record);
+    const Result played = RunGame("--autoplay=mistake-after:1 --games 1 --seed 4 --data-dir " + d.a.string() + " --record " + record);
     ASSERT_EQ(played.status, 0) << played.output;
     const Result replayed = RunGame("--headless --replay " + record + " --data-dir " + d.b.string());
     ASSERT_EQ(replayed.status, 0) << replayed.output;
@@ -124,6 +134,32 @@ TEST(ScriptedRun, AGameRecordedInTheWindowReplaysHeadless) {
     ASSERT_NE(result, std::string::npos) << played.output;
     const std::string line = played.output.substr(result, played.output.find('\n', result) - result);
     EXPECT_NE(replayed.output.find(line), std::string::npos) << line << "\n" << replayed.output;
+    EXPECT_EQ(Prefs(d.b), Prefs(d.a));
+}
+
+// A person's clicks, made by xdotool on the window while the game runs in real time: wherever
+// and whenever they land, the replay plays the same game.
+TEST(ScriptedRun, APersonsClicksInTheWindowReplayHeadless) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs this under a virtual one)";
+    if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    Dirs d;
+    const std::string record = (d.a / "run.txt").string();
+    const std::string log = (d.a / "played.log").string();
+    // The reward's Collect button, then the menu's Play, then about the field (a 540x960 window).
+    const std::string person =
+        std::string(WG_EXECUTABLE) + " --verbose --frames 900 --data-dir " + d.a.string() + " --record " + record +
+        " > " + log + " 2>&1 & game=$!; w=$(timeout 30 xdotool search --sync --name '^wordgame$' | head -1); sleep 2;"
+        " for xy in '170 668' '270 530' '200 400' '300 600' '250 700'; do"
+        " timeout 10 xdotool mousemove --window \"$w\" $xy click 1; sleep 1.5; done; wait $game";
+    ASSERT_EQ(std::system(person.c_str()), 0);
+    std::ifstream in(record);
+    const std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(kept.find("\ndown 0 "), std::string::npos) << "no click reached the game";
+    std::ifstream playedLog(log);
+    const std::string played((std::istreambuf_iterator<char>(playedLog)), {});
+    const Result replayed = RunGame("--headless --verbose --replay " + record + " --data-dir " + d.b.string());
+    ASSERT_EQ(replayed.status, 0) << replayed.output;
+    EXPECT_EQ(InfoLines(replayed.output, d.b), InfoLines(played, d.a));
     EXPECT_EQ(Prefs(d.b), Prefs(d.a));
 }
 
