@@ -25,6 +25,20 @@ void RecordingBackend::FrameRan(int64_t clock) {
     _frame.events.clear();
 }
 
+void RecordingBackend::Begin(const InputRecord& head) {
+    WriteRecordHead(_file, head);
+    _width = head.width;
+    _height = head.height;
+}
+
+std::unique_ptr<engine::Clock> EngineClock(bool framed, RunClock& clocks) {
+    if (!framed) return std::move(clocks.wall);
+    if (!clocks.wall) clocks.wall = std::make_unique<engine::SystemClock>();
+    auto clock = std::make_unique<FrameClock>();
+    clocks.frame = clock.get();
+    return clock;
+}
+
 const RecordedFrame& ReplayBackend::Next() const {
     const size_t at = static_cast<size_t>(_engine.FrameCount());
     return _record.frames.at(at < _record.frames.size() ? at : _record.frames.size() - 1);

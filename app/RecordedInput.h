@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,10 @@ private:
 
 class RecordingBackend final : public engine::Backend {
 public:
-    // `file` already holds the head, whose screen size is `width` by `height`.
-    RecordingBackend(engine::Backend& inner, engine::Engine& engine, std::FILE* file, int width, int height)
-        : _inner(inner), _engine(engine), _file(file), _width(width), _height(height) {}
+    RecordingBackend(engine::Backend& inner, engine::Engine& engine, std::FILE* file)
+        : _inner(inner), _engine(engine), _file(file) {}
+    // Before the first frame: what the run started with.
+    void Begin(const InputRecord& head);
     // After each frame that ran: writes it with the clock it read.
     void FrameRan(int64_t clock);
 
@@ -54,8 +56,16 @@ private:
     engine::Engine& _engine;
     std::FILE* _file;
     RecordedFrame _frame;  // what the next frame gets
-    int _width, _height;  // the screen as last written
+    int _width = 0, _height = 0;  // the screen as last written
 };
+
+// The wall clock of a run and, when it is recorded or replayed, the frame clock in front of it.
+struct RunClock {
+    std::unique_ptr<engine::Clock> wall;  // null: the system clock
+    FrameClock* frame = nullptr;          // owned by the engine
+};
+// The clock the engine is to read: a frame clock for a `framed` run, else the wall clock.
+std::unique_ptr<engine::Clock> EngineClock(bool framed, RunClock& clocks);
 
 class ReplayBackend final : public engine::Backend {
 public:

@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "MonkeyBackend.h"
+#include "InputChain.h"
 #include "Paths.h"
 #include "PrintScene.h"
-#include "RecordedInput.h"
 #include "RecordedLaunch.h"
-#include "ScriptedInput.h"
 #include "engine/app/AddressLauncher.h"
 #include "StartedClock.h"
 #include "engine/app/App.h"
@@ -81,11 +79,6 @@ int main(int argc, char** argv) {
         }
         TakeRecordedLaunch(replay, cl);
     }
-    RecordFile recordFile;
-    if (!cl.record.empty() && !recordFile.Open(cl.record, error)) {
-        std::fprintf(stderr, "wordgame: %s\n", error.c_str());
-        return 1;
-    }
 
     const std::string contentDir = cl.contentDir.empty() ? FindShippedFolder("content") : cl.contentDir;
     if (cl.checkContent) {
@@ -103,6 +96,11 @@ int main(int argc, char** argv) {
     }
     if (!cl.printScene.empty())
         return PrintScene(cl.printScene, contentDir, fontDir, cl.width ? cl.width : 1080, cl.height ? cl.height : 1920);
+    RecordFile recordFile;
+    if (!cl.record.empty() && !recordFile.Open(cl.record, error)) {
+        std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+        return 1;
+    }
 
     engine::EngineConfig config;
     const uint64_t seed = cl.seedGiven ? cl.seed
@@ -161,21 +159,12 @@ int main(int argc, char** argv) {
 #endif
 
     engine::AddressLauncher::Install(&addressLauncher);
-    std::unique_ptr<engine::Clock> wallClock;  // a recorded run reads it through a frame clock
+    RunClock clocks;
     if (cl.nowGiven) {
         engine::Backend* clockSource = active;
-        wallClock = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });
+        clocks.wall = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });
     }
-    FrameClock* frameClock = nullptr;
-    if (recordFile.Get() || !cl.replay.empty()) {
-        if (!wallClock) wallClock = std::make_unique<engine::SystemClock>();
-        auto clock = std::make_unique<FrameClock>();
-        frameClock = clock.get();
-        frameClock->Set(cl.replay.empty() ? wallClock->NowTicks() : replay.clock);
-        config.clock = std::move(clock);
-    } else {
-        config.clock = std::move(wallClock);
-    }
+    config.clock = EngineClock(recordFile.Get() || !cl.replay.empty(), clocks);
     engine::Engine game(std::move(config));
     // Known before the first scene is built: a run that never draws (headless, no screenshot)
     // has no use for glyphs made ready ahead of its frames.
@@ -201,17 +190,10 @@ int main(int argc, char** argv) {
     launch.heard = active->ShowsEveryFrame();  // a run nobody watches (headless) is a run nobody hears
     game::Game wordGame(game, launch);
 #ifndef __EMSCRIPTEN__
-    ReplayBackend replayed(*active, game, replay);
-    engine::Backend& played = cl.replay.empty() ? *active : replayed;
-    app::MonkeyBackend monkey(played, game, cl.monkeySeed);
-    engine::Backend& bots = cl.monkey ? static_cast<engine::Backend&>(monkey)
-                            : cl.autoplay ? wordGame.Autoplay(played)
-                                          : played;
-    ScriptedInputBackend scripted(bots, game, cl.taps, cl.chords);
-    RecordingBackend recorder(scripted, game, recordFile.Get(), width, height);
-    engine::Backend& driven = recordFile.Get() ? static_cast<engine::Backend&>(recorder) : scripted;
+    InputChain input(cl, *active, game, wordGame, clocks, replay, recordFile.Get());
+    engine::Backend& driven = input.Driven();
     game.SetScreenSize(driven.ScreenWidth(), driven.ScreenHeight());
-    if (recordFile.Get()) WriteRecordHead(recordFile.Get(), RecordedLaunch(cl, seed, game));
+    input.Begin(seed);
 #else
     game.SetScreenSize(active->ScreenWidth(), active->ScreenHeight());
 #endif
@@ -233,26 +215,15 @@ int main(int argc, char** argv) {
         loop.sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
     }
 #endif
-    loop.beforeFrame = [advance = loop.beforeFrame, &wordGame] {
+#ifndef __EMSCRIPTEN__
+    loop.beforeFrame = [advance = loop.beforeFrame, &input, &wordGame] {
         if (advance) advance();
+        input.BeforeFrame();
         wordGame.BeforeFrame();
     };
-#ifndef __EMSCRIPTEN__
-    if (frameClock) {
-        loop.beforeFrame = [advance = loop.beforeFrame, frameClock, &wallClock, &replayed, &cl] {
-            frameClock->Set(cl.replay.empty() ? wallClock->NowTicks() : replayed.Next().clock);
-            advance();
-        };
-    }
-    if (!cl.replay.empty()) loop.frameTime = [&replayed] { return replayed.Next().time; };
-    loop.afterFrame = [&] {
-        if (recordFile.Get()) recorder.FrameRan(frameClock->NowTicks());
-        for (const long long at : cl.dumpSceneAt) {
-            if (static_cast<uint64_t>(at) != game.FrameCount()) continue;
-            std::printf("frame %lld\n%s", at, LiveSceneTree(game).c_str());
-            std::fflush(stdout);
-        }
-    };
+    input.Wire(loop);
+#else
+    loop.beforeFrame = [&wordGame] { wordGame.BeforeFrame(); };
 #endif
 #ifdef __EMSCRIPTEN__
     ExportedBot::Install(wordGame);
@@ -261,10 +232,11 @@ int main(int argc, char** argv) {
 #endif
     const int status = engine::RunLoop(game, driven, loop);
     game.Prefs().Save();
-    if (!scripted.Failure().empty()) {
-        std::fprintf(stderr, "wordgame: %s\n", scripted.Failure().c_str());
+    if (!input.ScriptFailure().empty()) {
+        std::fprintf(stderr, "wordgame: %s\n", input.ScriptFailure().c_str());
         return 2;
     }
+    const MonkeyBackend& monkey = input.Monkey();
     if (cl.monkey) {
         if (!monkey.Failure().empty()) {
             std::fprintf(stderr, "wordgame: monkey (seed %llu): %s\n", static_cast<unsigned long long>(cl.monkeySeed),

@@ -148,7 +148,7 @@ TEST(ScriptedRun, APersonsClicksInTheWindowReplayHeadless) {
     // The reward's Collect button, then the menu's Play, then about the field (a 540x960 window).
     const std::string person =
         std::string(WG_EXECUTABLE) + " --verbose --frames 900 --data-dir " + d.a.string() + " --record " + record +
-        " > " + log + " 2>&1 & game=$!; w=$(timeout 30 xdotool search --sync --name '^wordgame$' | head -1); sleep 2;"
+        " > " + log + " 2>&1 & game=$!; w=$(timeout 30 xdotool search --sync --onlyvisible --name '^wordgame$' | head -1); sleep 2;"
         " for xy in '170 668' '270 530' '200 400' '300 600' '250 700'; do"
         " timeout 10 xdotool mousemove --window \"$w\" $xy click 1; sleep 1.5; done; wait $game";
     ASSERT_EQ(std::system(person.c_str()), 0);
