@@ -94,7 +94,7 @@ void MonkeyBackend::Feed(std::vector<InputEvent>& out) {
 }
 
 bool MonkeyBackend::PollEvents(std::vector<InputEvent>& out) {
-    const bool running = _inner.PollEvents(out);
+    const bool running = Inner().PollEvents(out);
     if (!_failure.empty() || !Check()) return false;  // stop at the first broken rule
     Feed(out);
     return running;

@@ -9,39 +9,29 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Backend.h"
+#include "engine/app/BackendWrapper.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 
 namespace app {
 
-class MonkeyBackend final : public engine::Backend {
+class MonkeyBackend final : public engine::BackendWrapper {
 public:
     static constexpr size_t MAX_OBJECTS = 50000;
 
     MonkeyBackend(engine::Backend& inner, engine::Engine& engine, uint64_t seed)
-        : _inner(inner), _engine(engine), _random(seed) {}
+        : BackendWrapper(inner), _engine(engine), _random(seed) {}
     // Empty while every check held; else what broke, at which frame.
     const std::string& Failure() const { return _failure; }
     long long Events() const { return _events; }
 
-    const char* Name() const override { return _inner.Name(); }
     bool PollEvents(std::vector<engine::InputEvent>& out) override;
-    int ScreenWidth() const override { return _inner.ScreenWidth(); }
-    int ScreenHeight() const override { return _inner.ScreenHeight(); }
-    bool IsVisible() const override { return _inner.IsVisible(); }
-    bool ShowsEveryFrame() const override { return _inner.ShowsEveryFrame(); }
-    void Present(const engine::DrawList& list) override { _inner.Present(list); }
-    bool SaveScreenshot(const std::string& path, std::string& error) override { return _inner.SaveScreenshot(path, error); }
-    void QueueAudio(const float* samples, int count, int sampleRate) override { _inner.QueueAudio(samples, count, sampleRate); }
-    double Seconds() const override { return _inner.Seconds(); }
 
 private:
     bool Check();
     void Feed(std::vector<engine::InputEvent>& out);
     engine::Vector2 AnyPoint();
 
-    engine::Backend& _inner;
     engine::Engine& _engine;
     engine::RandomSource _random;
     std::map<std::string, int> _levels;  // the highest level seen per key

@@ -6,7 +6,7 @@ namespace app {
 
 bool RecordingBackend::PollEvents(std::vector<engine::InputEvent>& out) {
     const size_t before = out.size();
-    const bool running = _inner.PollEvents(out);
+    const bool running = Inner().PollEvents(out);
     // A frame that does not run (the window hidden) drops its events; so does the record.
     _frame.events.assign(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
     return running;
@@ -46,7 +46,7 @@ const RecordedFrame& ReplayBackend::Next() const {
 
 bool ReplayBackend::PollEvents(std::vector<engine::InputEvent>& out) {
     _ignored.clear();
-    const bool running = _inner.PollEvents(_ignored);  // a window may still be closed
+    const bool running = Inner().PollEvents(_ignored);  // a window may still be closed
     if (_engine.FrameCount() >= _record.frames.size()) return false;
     const std::vector<engine::InputEvent>& events = Next().events;
     out.insert(out.end(), events.begin(), events.end());

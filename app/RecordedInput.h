@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "InputRecord.h"
-#include "engine/app/Backend.h"
+#include "engine/app/BackendWrapper.h"
 #include "engine/core/Clock.h"
 
 namespace engine {
@@ -31,28 +31,18 @@ private:
     int64_t _ticks = 0;
 };
 
-class RecordingBackend final : public engine::Backend {
+class RecordingBackend final : public engine::BackendWrapper {
 public:
     RecordingBackend(engine::Backend& inner, engine::Engine& engine, std::FILE* file)
-        : _inner(inner), _engine(engine), _file(file) {}
+        : BackendWrapper(inner), _engine(engine), _file(file) {}
     // Before the first frame: what the run started with.
     void Begin(const InputRecord& head);
     // After each frame that ran: writes it with the clock it read.
     void FrameRan(int64_t clock);
 
-    const char* Name() const override { return _inner.Name(); }
     bool PollEvents(std::vector<engine::InputEvent>& out) override;
-    int ScreenWidth() const override { return _inner.ScreenWidth(); }
-    int ScreenHeight() const override { return _inner.ScreenHeight(); }
-    bool IsVisible() const override { return _inner.IsVisible(); }
-    bool ShowsEveryFrame() const override { return _inner.ShowsEveryFrame(); }
-    void Present(const engine::DrawList& list) override { _inner.Present(list); }
-    bool SaveScreenshot(const std::string& path, std::string& error) override { return _inner.SaveScreenshot(path, error); }
-    void QueueAudio(const float* samples, int count, int sampleRate) override { _inner.QueueAudio(samples, count, sampleRate); }
-    double Seconds() const override { return _inner.Seconds(); }
 
 private:
-    engine::Backend& _inner;
     engine::Engine& _engine;
     std::FILE* _file;
     RecordedFrame _frame;  // what the next frame gets
@@ -67,26 +57,18 @@ struct RunClock {
 // The clock the engine is to read: a frame clock for a `framed` run, else the wall clock.
 std::unique_ptr<engine::Clock> EngineClock(bool framed, RunClock& clocks);
 
-class ReplayBackend final : public engine::Backend {
+class ReplayBackend final : public engine::BackendWrapper {
 public:
     ReplayBackend(engine::Backend& inner, const engine::Engine& engine, const InputRecord& record)
-        : _inner(inner), _engine(engine), _record(record) {}
+        : BackendWrapper(inner), _engine(engine), _record(record) {}
     // The frame about to run, as recorded (the last one once the record is spent).
     const RecordedFrame& Next() const;
 
-    const char* Name() const override { return _inner.Name(); }
     bool PollEvents(std::vector<engine::InputEvent>& out) override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
-    bool IsVisible() const override { return _inner.IsVisible(); }
-    bool ShowsEveryFrame() const override { return _inner.ShowsEveryFrame(); }
-    void Present(const engine::DrawList& list) override { _inner.Present(list); }
-    bool SaveScreenshot(const std::string& path, std::string& error) override { return _inner.SaveScreenshot(path, error); }
-    void QueueAudio(const float* samples, int count, int sampleRate) override { _inner.QueueAudio(samples, count, sampleRate); }
-    double Seconds() const override { return _inner.Seconds(); }
 
 private:
-    engine::Backend& _inner;
     const engine::Engine& _engine;
     const InputRecord& _record;
     std::vector<engine::InputEvent> _ignored;  // the backend's own input while a record plays

@@ -136,7 +136,7 @@ engine::GameObject* FindLiveObject(engine::Engine& engine, const std::string& ta
 
 ScriptedInputBackend::ScriptedInputBackend(engine::Backend& inner, engine::Engine& engine,
                                            std::vector<ScriptedTap> taps, std::vector<ScriptedChord> chords)
-    : _inner(inner), _engine(engine), _taps(std::move(taps)), _chords(std::move(chords)) {}
+    : BackendWrapper(inner), _engine(engine), _taps(std::move(taps)), _chords(std::move(chords)) {}
 
 int ScriptedInputBackend::FreeFinger() const {
     for (int finger = 0;; ++finger) {
@@ -177,7 +177,7 @@ bool ScriptedInputBackend::Press(const ScriptedTap& tap, long long frame, std::v
 }
 
 bool ScriptedInputBackend::PollEvents(std::vector<InputEvent>& out) {
-    const bool running = _inner.PollEvents(out);
+    const bool running = Inner().PollEvents(out);
     if (!_failure.empty()) return false;
     const long long frame = static_cast<long long>(_engine.FrameCount()) + 1;
     // Last frame's presses come up first, so a finger can go down again at once.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Backend.h"
+#include "engine/app/BackendWrapper.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 
@@ -45,23 +45,14 @@ bool ParseFrame(const std::string& text, long long& frame);
 // objects kept across loads. Null when none is.
 engine::GameObject* FindLiveObject(engine::Engine& engine, const std::string& target);
 
-class ScriptedInputBackend final : public engine::Backend {
+class ScriptedInputBackend final : public engine::BackendWrapper {
 public:
     ScriptedInputBackend(engine::Backend& inner, engine::Engine& engine, std::vector<ScriptedTap> taps,
                          std::vector<ScriptedChord> chords);
     // Empty while every tap found its target; else what was missing, at which frame.
     const std::string& Failure() const { return _failure; }
 
-    const char* Name() const override { return _inner.Name(); }
     bool PollEvents(std::vector<engine::InputEvent>& out) override;
-    int ScreenWidth() const override { return _inner.ScreenWidth(); }
-    int ScreenHeight() const override { return _inner.ScreenHeight(); }
-    bool IsVisible() const override { return _inner.IsVisible(); }
-    bool ShowsEveryFrame() const override { return _inner.ShowsEveryFrame(); }
-    void Present(const engine::DrawList& list) override { _inner.Present(list); }
-    bool SaveScreenshot(const std::string& path, std::string& error) override { return _inner.SaveScreenshot(path, error); }
-    void QueueAudio(const float* samples, int count, int sampleRate) override { _inner.QueueAudio(samples, count, sampleRate); }
-    double Seconds() const override { return _inner.Seconds(); }
 
 private:
     struct Release {
@@ -71,7 +62,6 @@ private:
     bool Press(const ScriptedTap& tap, long long frame, std::vector<engine::InputEvent>& out);
     int FreeFinger() const;
 
-    engine::Backend& _inner;
     engine::Engine& _engine;
     std::vector<ScriptedTap> _taps;
     std::vector<ScriptedChord> _chords;
