@@ -43,6 +43,19 @@ void InputChain::Wire(engine::LoopOptions& loop) {
     loop.afterFrame = [this] { AfterFrame(); };
 }
 
+std::vector<std::string> InputChain::Unreached() const {
+    const auto ran = static_cast<long long>(_engine.FrameCount());
+    const std::string ended = ": the run ended at frame " + std::to_string(ran);
+    std::vector<std::string> lines;
+    for (const ScriptedTap& tap : _cl.taps)
+        if (tap.frame > ran) lines.push_back("--tap " + tap.given + ended);
+    for (const ScriptedChord& chord : _cl.chords)
+        if (chord.frame > ran) lines.push_back("--key " + chord.given + ended);
+    for (const long long at : _cl.dumpSceneAt)
+        if (at > ran) lines.push_back("--dump-scene-at " + std::to_string(at) + ended);
+    return lines;
+}
+
 void InputChain::AfterFrame() {
     if (_record) _recorder.FrameRan(_clocks.frame->NowTicks());
     for (const long long at : _cl.dumpSceneAt) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "CommandLine.h"
 #include "InputRecord.h"
@@ -34,6 +35,8 @@ public:
     // The frame times of a replay and the steps after each frame.
     void Wire(engine::LoopOptions& loop);
     const std::string& ScriptFailure() const { return _scripted.Failure(); }
+    // The taps, chords and dumps asked for frames the run never reached, one line each.
+    std::vector<std::string> Unreached() const;
     const MonkeyBackend& Monkey() const { return _monkey; }
 
 private:

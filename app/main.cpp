@@ -232,6 +232,7 @@ int main(int argc, char** argv) {
 #endif
     const int status = engine::RunLoop(game, driven, loop);
     game.Prefs().Save();
+    for (const std::string& line : input.Unreached()) std::fprintf(stderr, "wordgame: %s\n", line.c_str());
     if (!input.ScriptFailure().empty()) {
         std::fprintf(stderr, "wordgame: %s\n", input.ScriptFailure().c_str());
         return 2;

@@ -95,6 +95,11 @@ TEST(ScriptedRun, ATapOnNothingStopsTheRunWithTheFrameAndTheName) {
     EXPECT_NE(r.output.find("wordgame: frame 40: --tap NoSuchButton@40: no active object named \"NoSuchButton\""),
               std::string::npos)
         << r.output;
+    // Asked for after the end, a tap or a dump says it never came.
+    const Result late = RunGame(SEEDED + "--frames 30 --tap 10,10@31 --dump-scene-at 40 --data-dir " + d.a.string());
+    EXPECT_EQ(late.status, 0) << late.output;
+    EXPECT_NE(late.output.find("wordgame: --tap 10,10@31: the run ended at frame 30\n"), std::string::npos) << late.output;
+    EXPECT_NE(late.output.find("wordgame: --dump-scene-at 40: the run ended at frame 30\n"), std::string::npos);
 }
 
 // The bot plays a counted game with the record on; played back without the bot, into another
