@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
     const game::LaunchResult started = wordGame.Start();
     if (!started.message.empty()) std::fprintf(stderr, "wordgame: %s\n", started.message.c_str());
     if (started.status >= 0) return started.status;
-    const bool contentBad = wordGame.ContentIsBad();
+    [[maybe_unused]] const bool contentBad = wordGame.ContentIsBad();  // the page never ends its run
 
     engine::LoopOptions loop;
     loop.frames = cl.frames;
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
     ExportedBot::Install(wordGame);
     engine::FrameLoop frames(game, cl.autoplay ? wordGame.Autoplay(*active) : *active, loop);
     platform::RunBrowserLoop(frames, webBackend);  // does not return
-#endif
+#else
     const int status = engine::RunLoop(game, driven, loop);
     game.Prefs().Save();
     for (const std::string& line : input.Unreached()) std::fprintf(stderr, "wordgame: %s\n", line.c_str());
@@ -249,4 +249,5 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(game.FrameCount()));
     }
     return contentBad ? 1 : status;
+#endif
 }
