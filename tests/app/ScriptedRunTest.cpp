@@ -142,6 +142,14 @@ TEST(ScriptedRun, AGameRecordedInTheWindowReplaysHeadless) {
     EXPECT_EQ(Prefs(d.b), Prefs(d.a));
 }
 
+TEST(ScriptedRun, ATapInTheWindowCollectsTheReward) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs this under a virtual one)";
+    Dirs d;
+    const Result r = RunGame("--frames 150 --tap CollectButton@90 --data-dir " + d.a.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(Prefs(d.a).find("Coins="), std::string::npos) << Prefs(d.a);
+}
+
 // A person's clicks, made by xdotool on the window while the game runs in real time: wherever
 // and whenever they land, the replay plays the same game.
 TEST(ScriptedRun, APersonsClicksInTheWindowReplayHeadless) {
