@@ -34,6 +34,13 @@ bool ParseNow(const std::string& text, int64_t& ticks) {
     ticks = at.ToTicks();
     return true;
 }
+// What a record fixes: with --replay these come from the file.
+bool ShapesTheGame(const std::string& arg) {
+    for (const char* fixed : {"--seed", "--now", "--size", "--scene", "--category", "--daily", "--continue", "--ads",
+                              "--autoplay", "--monkey", "--tap", "--key"})
+        if (arg == fixed) return true;
+    return false;
+}
 }  // namespace
 
 const char* VersionText() { return "wordgame " WG_VERSION "\n"; }
@@ -62,7 +69,18 @@ const char* UsageText() {
            "  --continue             start as the next level does, waiting for the play button\n"
            "  --ads=MODE             the stand-in ads: ready (default), none, fail or skip every video\n"
            "  --now YYYY-MM-DDTHH:MM start the clock at that local time and let it run on\n"
-           "  --verbose              log scene loads, panels, ads and coin changes with frame numbers\n"
+           "  --verbose              log scene loads, panels, ads, coin changes, game requests, time-scale\n"
+           "                         changes and coin bursts with frame numbers\n"
+           "  --tap NAME@FRAME       tap the centre of the active object NAME (or a path Panel/Button) at\n"
+           "                         frame FRAME (1 is the first), down then up the next frame; repeatable\n"
+           "  --tap X,Y@FRAME        tap screen pixel X,Y (from the top-left corner) at frame FRAME\n"
+           "  --key CHORD@FRAME      press keys at frame FRAME and let go the next, e.g. Escape@30 or\n"
+           "                         LCtrl+R@120; repeatable\n"
+           "  --record FILE          write the run's input, frame by frame, to FILE\n"
+           "  --replay FILE          play a recorded run again: same seed, clock, screen, progress and input\n"
+           "                         (progress is kept only with an empty --data-dir)\n"
+           "  --dump-scene-at FRAME  print the live scene tree after frame FRAME, as --print-scene does;\n"
+           "                         repeatable\n"
            "  --content-dir DIR      read categories and settings from DIR\n"
            "  --check-content        check the content files and report every problem\n"
            "  --print-prefs          print the stored progress as key=value lines and exit\n"
@@ -77,6 +95,7 @@ const char* UsageText() {
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
+    std::string shaping;  // the first option given that a record fixes
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string inlineValue;
@@ -244,10 +263,39 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
                 }
                 out.mistakeAfter = static_cast<int>(n);
             }
+        } else if (arg == "--tap") {
+            if (!value(v)) return false;
+            ScriptedTap tap;
+            if (!ParseTap(v, tap, error)) return false;
+            out.taps.push_back(std::move(tap));
+        } else if (arg == "--key") {
+            if (!value(v)) return false;
+            ScriptedChord chord;
+            if (!ParseChord(v, chord, error)) return false;
+            out.chords.push_back(std::move(chord));
+        } else if (arg == "--record" || arg == "--replay") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = arg + " needs a file name";
+                return false;
+            }
+            (arg == "--record" ? out.record : out.replay) = v;
+        } else if (arg == "--dump-scene-at") {
+            if (!value(v)) return false;
+            if (!ParseFrame(v, n)) {
+                error = "--dump-scene-at needs a frame number of 1 or more, not \"" + v + "\"";
+                return false;
+            }
+            out.dumpSceneAt.push_back(n);
         } else {
             error = "unknown option " + std::string(argv[i]);
             return false;
         }
+        if (shaping.empty() && ShapesTheGame(arg)) shaping = arg;
+    }
+    if (!out.replay.empty() && !shaping.empty()) {
+        error = "--replay plays the run as recorded and takes no " + shaping;
+        return false;
     }
     if (!out.captureAudio.empty() && !out.headless) {
         error = "--capture-audio works with --headless (a window's sound goes to its device)";

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "ScriptedInput.h"
 
 namespace app {
 
@@ -40,6 +43,11 @@ struct CommandLine {
     bool verbose = false;
     bool soundReport = false;   // --sound-report: every clip's length, pitch and loudness
     std::string captureAudio;   // --capture-audio FILE: the mixed sound of a headless run, as WAV
+    std::vector<ScriptedTap> taps;      // --tap NAME@FRAME, --tap X,Y@FRAME
+    std::vector<ScriptedChord> chords;  // --key CHORD@FRAME
+    std::string record;                 // --record FILE
+    std::string replay;                 // --replay FILE
+    std::vector<long long> dumpSceneAt;  // --dump-scene-at FRAME
 };
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);

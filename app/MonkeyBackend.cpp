@@ -38,7 +38,7 @@ Key AnyKey(engine::RandomSource& random) {
 }  // namespace
 
 MonkeyBackend::MonkeyBackend(engine::Backend& inner, engine::Engine& engine, uint64_t seed, Rules rules)
-    : _inner(inner), _engine(engine), _random(seed), _rules(rules) {
+    : BackendWrapper(inner), _engine(engine), _random(seed), _rules(rules) {
     game::LevelManager::GameResulted.Add(this, &MonkeyBackend::LevelManagerOnGameResulted);
 }
 
@@ -189,7 +189,7 @@ void MonkeyBackend::FeedRandom(std::vector<InputEvent>& out) {
 }
 
 bool MonkeyBackend::PollEvents(std::vector<InputEvent>& out) {
-    const bool running = _inner.PollEvents(out);
+    const bool running = Inner().PollEvents(out);
     if (!_failure.empty() || !Check()) return false;  // stop at the first broken rule
     Feed(out);
     return running;

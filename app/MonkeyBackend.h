@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Backend.h"
+#include "engine/app/BackendWrapper.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -34,7 +34,7 @@ struct MonkeyRules {
     long long maxGameFrames = 60 * 60 + 40000;
 };
 
-class MonkeyBackend final : public engine::Backend {
+class MonkeyBackend final : public engine::BackendWrapper {
 public:
     static constexpr size_t MAX_OBJECTS = 50000;
 
@@ -52,16 +52,7 @@ public:
     int LevelsWon() const { return _levelsWon; }
     int QuizzesWon() const { return _quizzesWon; }
 
-    const char* Name() const override { return _inner.Name(); }
     bool PollEvents(std::vector<engine::InputEvent>& out) override;
-    int ScreenWidth() const override { return _inner.ScreenWidth(); }
-    int ScreenHeight() const override { return _inner.ScreenHeight(); }
-    bool IsVisible() const override { return _inner.IsVisible(); }
-    bool ShowsEveryFrame() const override { return _inner.ShowsEveryFrame(); }
-    void Present(const engine::DrawList& list) override { _inner.Present(list); }
-    bool SaveScreenshot(const std::string& path, std::string& error) override { return _inner.SaveScreenshot(path, error); }
-    void QueueAudio(const float* samples, int count, int sampleRate) override { _inner.QueueAudio(samples, count, sampleRate); }
-    double Seconds() const override { return _inner.Seconds(); }
 
 private:
     bool Check();
@@ -74,7 +65,6 @@ private:
     engine::Vector2 AnyPoint();
     void LevelManagerOnGameResulted(bool success);
 
-    engine::Backend& _inner;
     engine::Engine& _engine;
     engine::RandomSource _random;
     Rules _rules;

@@ -14,6 +14,15 @@
 
 namespace app {
 
+std::string LiveSceneTree(engine::Engine& engine) {
+    std::string out = engine::PrintSceneTree(engine.ActiveScene());
+    if (engine.PersistentScene().Roots().empty()) return out;
+    out += "kept across loads\n";
+    for (const auto& root : engine.PersistentScene().Roots())
+        if (root) engine::PrintObjectTree(*root, 1, out);
+    return out;
+}
+
 int PrintScene(const std::string& name, const std::string& contentDir, const std::string& fontDir, int width,
                int height) {
     // The tree alone on stdout; whatever the build logs stays out of it.
@@ -43,16 +52,7 @@ int PrintScene(const std::string& name, const std::string& contentDir, const std
         std::fprintf(stderr, "wordgame: building scene %s failed: %s\n", name.c_str(), ex.what());
         return 1;
     }
-    std::fputs(engine::PrintSceneTree(e.ActiveScene()).c_str(), stdout);
-    if (!e.PersistentScene().Roots().empty()) {
-        std::fputs("kept across loads\n", stdout);
-        for (const auto& root : e.PersistentScene().Roots())
-            if (root) {
-                std::string out;
-                engine::PrintObjectTree(*root, 1, out);
-                std::fputs(out.c_str(), stdout);
-            }
-    }
+    std::fputs(LiveSceneTree(e).c_str(), stdout);
     return 0;
 }
 

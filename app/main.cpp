@@ -11,10 +11,11 @@
 
 #include "AudioCapture.h"
 #include "CommandLine.h"
-#include "MonkeyBackend.h"
+#include "InputChain.h"
 #include "Paths.h"
 #include "PrintScene.h"
 #include "ProgressTools.h"
+#include "RecordedLaunch.h"
 #include "engine/app/AddressLauncher.h"
 #include "engine/app/Sharer.h"
 #include "StartedClock.h"
@@ -74,6 +75,14 @@ int main(int argc, char** argv) {
     }
     const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;
     if (cl.printPrefs) return PrintPrefs(dataDir);
+    InputRecord replay;
+    if (!cl.replay.empty()) {
+        if (!ReadInputRecord(cl.replay, replay, error)) {
+            std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+            return 1;
+        }
+        TakeRecordedLaunch(replay, cl);
+    }
     if (cl.printStats) return PrintStats(dataDir, cl.nowGiven ? cl.nowTicks : -1);
     if (!cl.exportProgress.empty()) return ExportProgress(dataDir, cl.exportProgress);
     if (!cl.importProgress.empty()) return ImportProgress(dataDir, cl.importProgress);
@@ -99,6 +108,11 @@ int main(int argc, char** argv) {
     if (cl.listScenes) return ListScenes(contentDir);
     if (!cl.printScene.empty())
         return PrintScene(cl.printScene, contentDir, fontDir, cl.width ? cl.width : 1080, cl.height ? cl.height : 1920);
+    RecordFile recordFile;
+    if (!cl.record.empty() && !recordFile.Open(cl.record, error)) {
+        std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+        return 1;
+    }
 
     engine::EngineConfig config;
     const uint64_t seed = cl.seedGiven ? cl.seed
@@ -109,7 +123,15 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     config.prefs = std::make_unique<platform::WebPrefStore>(dataDir);
 #else
-    config.prefs = std::make_unique<engine::FilePrefStore>(dataDir);
+    if (!cl.replay.empty()) {
+        config.prefs = ReplayPrefs(cl.dataDir, replay, error);
+        if (!config.prefs) {
+            std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+            return 1;
+        }
+    } else {
+        config.prefs = std::make_unique<engine::FilePrefStore>(dataDir);
+    }
 #endif
     const int width = cl.width ? cl.width : (cl.headless ? 1080 : 540);
     const int height = cl.height ? cl.height : (cl.headless ? 1920 : 960);
@@ -155,12 +177,13 @@ int main(int argc, char** argv) {
     engine::ClipboardSharer sharer(*active);
 #endif
     engine::Sharer::Install(&sharer);
+    RunClock clocks;
     if (cl.nowGiven) {
         engine::Backend* clockSource = active;
-        config.clock = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });
+        clocks.wall = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });
     }
+    config.clock = EngineClock(recordFile.Get() || !cl.replay.empty(), clocks);
     engine::Engine game(std::move(config));
-    game.SetScreenSize(active->ScreenWidth(), active->ScreenHeight());
     // Known before the first scene is built: a run that never draws (headless, no screenshot)
     // has no use for glyphs made ready ahead of its frames.
     game.SetDrawEveryFrame(active->ShowsEveryFrame() || !cl.screenshot.empty());
@@ -185,10 +208,18 @@ int main(int argc, char** argv) {
     // A run nobody watches (headless) is a run nobody hears, unless its sound is captured.
     launch.heard = active->ShowsEveryFrame() || !cl.captureAudio.empty();
     game::Game wordGame(game, launch);
+#ifndef __EMSCRIPTEN__
+    InputChain input(cl, *active, game, wordGame, clocks, replay, recordFile.Get());
+    engine::Backend& driven = input.Driven();
+    game.SetScreenSize(driven.ScreenWidth(), driven.ScreenHeight());
+    input.Begin(seed);
+#else
+    game.SetScreenSize(active->ScreenWidth(), active->ScreenHeight());
+#endif
     const game::LaunchResult started = wordGame.Start();
     if (!started.message.empty()) std::fprintf(stderr, "wordgame: %s\n", started.message.c_str());
     if (started.status >= 0) return started.status;
-    const bool contentBad = wordGame.ContentIsBad();
+    [[maybe_unused]] const bool contentBad = wordGame.ContentIsBad();  // the page never ends its run
 
     engine::LoopOptions loop;
     loop.frames = cl.frames;
@@ -215,19 +246,21 @@ int main(int argc, char** argv) {
         loop.sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
     }
 #endif
-    loop.beforeFrame = [advance = loop.beforeFrame, &wordGame] {
+#ifndef __EMSCRIPTEN__
+    loop.beforeFrame = [advance = loop.beforeFrame, &input, &wordGame] {
         if (advance) advance();
+        input.BeforeFrame();
         wordGame.BeforeFrame();
     };
+    input.Wire(loop);
+#else
+    loop.beforeFrame = [&wordGame] { wordGame.BeforeFrame(); };
+#endif
 #ifdef __EMSCRIPTEN__
     ExportedBot::Install(wordGame);
     engine::FrameLoop frames(game, cl.autoplay ? wordGame.Autoplay(*active) : *active, loop);
     platform::RunBrowserLoop(frames, webBackend);  // does not return
-#endif
-    app::MonkeyBackend monkey(*active, game, cl.monkeySeed);
-    engine::Backend& driven = cl.monkey ? static_cast<engine::Backend&>(monkey)
-                              : cl.autoplay ? wordGame.Autoplay(*active)
-                                            : *active;
+#else
     const int status = engine::RunLoop(game, driven, loop);
     game.Prefs().Save();
     if (!cl.captureAudio.empty()) {
@@ -237,6 +270,12 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", capture.Summary().c_str());
     }
+    for (const std::string& line : input.Unreached()) std::fprintf(stderr, "wordgame: %s\n", line.c_str());
+    if (!input.ScriptFailure().empty()) {
+        std::fprintf(stderr, "wordgame: %s\n", input.ScriptFailure().c_str());
+        return 2;
+    }
+    const MonkeyBackend& monkey = input.Monkey();
     if (cl.monkey && !contentBad) {  // no game was played: the error screen says why
         if (!monkey.Failure().empty()) {
             std::fprintf(stderr, "wordgame: monkey (seed %llu): %s\n", static_cast<unsigned long long>(cl.monkeySeed),
@@ -250,4 +289,5 @@ int main(int argc, char** argv) {
                     monkey.QuizzesWon());
     }
     return contentBad ? 1 : status;
+#endif
 }

@@ -3,6 +3,7 @@
 // the frame beside a bare loop making the same virtual calls and coroutine resumes.
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -17,6 +18,14 @@ struct Spinner : engine::Component {
     void Update() override { angle += engine::Time::DeltaTime() * 30.0f; }
 };
 
+// The frame phases Spinner is in: one (Update).
+constexpr int SPINNER_PHASES =
+    engine::Component::PHASE_COUNT -
+    std::popcount(static_cast<unsigned>(engine::GameObject::InheritedPhases<Spinner>() &
+                                        ((1u << engine::Component::PHASE_COUNT) - 1)));
+
+static_assert(SPINNER_PHASES == 1);
+
 engine::Routine Ticker(int period) {
     for (;;) {
         for (int i = 0; i < period; ++i) co_await engine::NextFrame();
@@ -24,8 +33,9 @@ engine::Routine Ticker(int period) {
     }
 }
 
-// The floor an engine frame can reach: per component the four callbacks a frame makes (fixed
-// step, update, late update, interface), through a virtual call each, and one resume per routine.
+// The floor an engine frame can reach: per component one virtual call for each frame phase its
+// class takes part in (the engine calls no callback a class leaves as Component has it), and
+// one resume per routine.
 struct BareComponent {
     virtual ~BareComponent() = default;
     virtual void Call() = 0;
@@ -93,7 +103,7 @@ void BM_EngineFrame(benchmark::State& state) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / static_cast<double>(frames);
     state.counters["allocs_per_frame"] =
         static_cast<double>(test_support::AllocationCount() - before) / static_cast<double>(frames);
-    const double bare = BareFrameSeconds(1000, 200, 4, 2000);
+    const double bare = BareFrameSeconds(1000, 200, SPINNER_PHASES, 2000);
     state.counters["bare_loop_us"] = bare * 1e6;
     state.counters["x_bare_loop"] = frameSeconds / bare;
     state.counters["routines"] = static_cast<double>(e.Routines().RunningCount());

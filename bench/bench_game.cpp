@@ -2,13 +2,18 @@
 // the simulation runs beside real time, the engine-plus-game cost of the median and the busiest
 // frame, and how many heap allocations a frame makes once a first game has warmed everything up.
 // Every frame counts, those with taps included; the play figures leave out the frames that build
-// a scene (menu to game). Argument 0: as the headless executable runs
-// (no draw lists); 1: every frame drawn into its draw list, as a watched screen is.
+// a scene (menu to game). Progress is kept as the game keeps it, in a file (in a fresh temporary
+// folder per run), so the frames that save pay for their saves. Argument 0: as the headless
+// executable runs (no draw lists); 1: every frame drawn into its draw list, as a watched screen is.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "testsupport/AllocationCounter.h"
 #include "testsupport/Harness.h"
@@ -18,8 +23,28 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/common/AudioManager.h"
+#include "engine/storage/PrefStore.h"
 
 namespace {
+
+// A folder of its own for one run's progress file, gone with the run.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wg-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) _path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
 
 struct GameFigures {
     std::vector<double> costs;  // seconds per frame
@@ -80,9 +105,15 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
     long long frames = 0, allocations = 0, cleanFrames = 0, playFrames = 0, playAllocations = 0, cleanPlayFrames = 0;
     int won = 0;
     for (auto _ : state) {
+        const ScratchFolder folder;
+        if (folder.Path().empty()) {
+            state.SkipWithError("no temporary folder for the progress file");
+            return;
+        }
         engine::HarnessOptions options;
         options.seed = 1;
         options.captureLog = false;  // as the quiet executable runs: lines nobody reads are not made
+        options.prefs = std::make_unique<engine::FilePrefStore>(folder.Path());
         engine::Harness h(std::move(options));
         h.GetEngine().SetDrawEveryFrame(drawn);
         ResetGameStatics();

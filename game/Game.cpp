@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/app/Backend.h"
+#include "engine/app/BackendWrapper.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/storage/PrefStore.h"
@@ -52,31 +52,17 @@ AutoPlayer::Options BotOptions(const GameLaunch& launch, bool playThroughResults
     return options;
 }
 
-class AutoplayBackend final : public engine::Backend {
+class AutoplayBackend final : public engine::BackendWrapper {
 public:
     AutoplayBackend(engine::Backend& inner, engine::Engine& engine, AutoPlayer& bot, const bool& resting)
-        : _inner(inner), _engine(engine), _bot(bot), _resting(resting) {}
-    const char* Name() const override { return _inner.Name(); }
+        : BackendWrapper(inner), _engine(engine), _bot(bot), _resting(resting) {}
     bool PollEvents(std::vector<engine::InputEvent>& out) override {
-        const bool running = _inner.PollEvents(out);
+        const bool running = Inner().PollEvents(out);
         if (!_resting) _bot.Feed(_engine, out);
         return running;
     }
-    int ScreenWidth() const override { return _inner.ScreenWidth(); }
-    int ScreenHeight() const override { return _inner.ScreenHeight(); }
-    bool IsVisible() const override { return _inner.IsVisible(); }
-    bool ShowsEveryFrame() const override { return _inner.ShowsEveryFrame(); }
-    void Present(const engine::DrawList& list) override { _inner.Present(list); }
-    bool SaveScreenshot(const std::string& path, std::string& error) override {
-        return _inner.SaveScreenshot(path, error);
-    }
-    void QueueAudio(const float* samples, int count, int sampleRate) override {
-        _inner.QueueAudio(samples, count, sampleRate);
-    }
-    double Seconds() const override { return _inner.Seconds(); }
 
 private:
-    engine::Backend& _inner;
     engine::Engine& _engine;
     AutoPlayer& _bot;
     const bool& _resting;

@@ -20,7 +20,9 @@ bool FrameLoop::Step() {
     _engine.SetScreenSize(_backend.ScreenWidth(), _backend.ScreenHeight());
     if (_options.beforeFrame) _options.beforeFrame();
     const double now = _backend.Seconds();
-    const double delta = _options.fixedFrameTime > 0 ? _options.fixedFrameTime : now - _last;
+    const double delta = _options.frameTime        ? _options.frameTime()
+                         : _options.fixedFrameTime > 0 ? _options.fixedFrameTime
+                                                       : now - _last;
     _last = now;
     // Unwatched frames skip drawing, except the one a final screenshot shows. A quit asked
     // for before the frame (a run that ends after N games) makes this frame the last.
@@ -34,6 +36,7 @@ bool FrameLoop::Step() {
         if (_backend.SaveScreenshot(path, error)) Log::Info("screenshot written to " + path);
         else Log::Error("screenshot " + path + " failed: " + error);
     }
+    if (_options.afterFrame) _options.afterFrame();
     ++_frame;
     return !_engine.QuitRequested();
 }

@@ -19,6 +19,10 @@ struct LoopOptions {
     double fixedFrameTime = 0;    // > 0: every frame advances exactly this much (headless)
     std::string screenshotPath;   // written after the last frame
     std::function<void()> beforeFrame;  // e.g. a bot feeding touches
+    std::function<void()> afterFrame;   // once the frame ran and was presented (a recorder, a dump)
+    // When set, each frame lasts what it returns, before fixedFrameTime and the backend's clock
+    // (a replay gives every frame the time it had when it was recorded).
+    std::function<double()> frameTime;
     std::function<void(double)> sleep;  // for waiting while hidden; default does nothing
 };
 

@@ -46,6 +46,11 @@ void PrefStore::DeleteAll() {
     _values.clear();
 }
 
+bool PrefStore::HoldsText(std::string_view key) const {
+    const auto it = _values.find(key);
+    return it != _values.end() && it->second.isText;
+}
+
 std::vector<std::pair<std::string, std::string>> PrefStore::Dump() const {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& [k, v] : _values) out.emplace_back(k, v.isText ? v.text : std::to_string(v.number));

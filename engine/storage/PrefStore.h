@@ -17,6 +17,8 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     bool HasKey(const std::string& key) const;
+    // Whether the key holds a text (false for an int or a missing key).
+    bool HoldsText(std::string_view key) const;
     void SetInt(std::string_view key, int value);
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);

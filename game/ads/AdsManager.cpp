@@ -1,5 +1,8 @@
 #include "game/ads/AdsManager.h"
 
+#include <cstdio>
+#include <string>
+
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,6 +17,19 @@ namespace game {
 namespace {
 // The controllers the chosen networks need are part of the content.
 void ReportMissing(const char* what) { engine::Log::Error(std::string("AdsManager: no ") + what + " in the scene"); }
+
+std::string ScaleText(float scale) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(scale));
+    return text;
+}
+
+void SetTimeScale(float scale) {
+    const float was = engine::Time::TimeScale();
+    engine::Time::SetTimeScale(scale);
+    if (Verbose::Enabled() && engine::Time::TimeScale() != was)
+        Verbose::Line("Time scale ", ScaleText(engine::Time::TimeScale()), " (was ", ScaleText(was), ")");
+}
 }  // namespace
 
 const char* ToString(AdsManager::AD_NETWORK network) {
@@ -79,7 +95,7 @@ bool AdsManager::isRewardedAdReady() const {
 
 void AdsManager::ShowRewardedAds() {
     Verbose::Line("Rewarded video requested (", ToString(rewardedUnit), ")");
-    engine::Time::SetTimeScale(0.0f);
+    SetTimeScale(0.0f);
     bool shown = false;
     switch (rewardedUnit) {
     case AD_NETWORK::Platform:
@@ -104,7 +120,7 @@ void AdsManager::ShowRewardedAds() {
         // place it would answer the next video a second time.
         PlatformAds::AdResult.Remove(this, &AdsManager::PlatformAds_AdResult);
         ApplovinController::AdResult.Remove(this, &AdsManager::Applovin_AdResult);
-        engine::Time::SetTimeScale(1.0f);
+        SetTimeScale(1.0f);
         Verbose::Line("Rewarded video not shown: none ready");
     }
 }
@@ -114,7 +130,7 @@ void AdsManager::ShowRewardedAds() {
 void AdsManager::Applovin_RewardedHidden() {
     if (!_videoUnderWay) return;
     _videoUnderWay = false;
-    engine::Time::SetTimeScale(1.0f);
+    SetTimeScale(1.0f);
     Verbose::Line("Rewarded video closed");
 }
 
@@ -138,7 +154,7 @@ void AdsManager::Applovin_AdResult(bool isWatched) {
 void AdsManager::RewardedResult(bool isSuccess, const char* how) {
     // Before the subscribers, whose coin effects run on game time.
     _videoUnderWay = false;
-    engine::Time::SetTimeScale(1.0f);
+    SetTimeScale(1.0f);
     Verbose::Line("Rewarded video ", how, ": ", isSuccess ? "success" : "no success", ", ", getRewarded, " coins");
     AdResult.Raise(isSuccess, getRewarded);
 }

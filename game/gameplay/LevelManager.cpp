@@ -16,6 +16,7 @@
 #include "game/hud/UIManager.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/progress/Verbose.h"
 #include "game/records/Statistics.h"
 #include "game/common/Extensions.h"
 
@@ -110,6 +111,9 @@ void LevelManager::Awake() {
     _level = ResourceManager::GetLevelForId(_id);
     _gameContinueType = request.GameContinueType;
     _gameLevelType = request.GameLevelType;
+    Verbose::Line("Game request: ", _gameContinueType == MyGame::GameContinueType::New ? "New" : "Continue", ", ",
+                  _gameLevelType == MyGame::GameLevelType::Level ? "Level" : "DailyChallenge", ", level ", _level,
+                  ", id \"", _id, "\"");
 
     WordRoom& room = Room();
     const std::vector<std::string>& words = room.pool;

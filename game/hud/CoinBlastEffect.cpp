@@ -8,10 +8,12 @@
 #include "engine/core/Random.h"
 #include "game/hud/CoinEffectTileUI.h"
 #include "game/common/VectorExtensions.h"
+#include "game/progress/Verbose.h"
 
 namespace game {
 
 engine::RecycledVector<engine::Ref<CoinEffectTileUI>> CoinBlastEffect::Blash(int count) {
+    if (count > 0) Verbose::Line("Coin burst: ", count, " coins");
     engine::RecycledVector<engine::Ref<CoinEffectTileUI>> coins;
     if (count <= 0) return coins;
     if (!_coinEffectTileUI) throw engine::InvalidOperationError("CoinBlastEffect " + Name() + " has no coin template");

@@ -44,6 +44,9 @@ public:
     static int CompletedPercentage(int completed, int total);
     static std::string CompletedText(int percentage);
 
+protected:
+    const engine::Text* TitleLabel() const override { return _titleTxt.Get(); }
+
 private:
     engine::Routine ShowRatingEnumerator();
 

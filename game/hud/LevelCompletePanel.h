@@ -24,6 +24,9 @@ public:
 
     static std::string LevelText(int level);
 
+protected:
+    const engine::Text* TitleLabel() const override { return _levelText.Get(); }
+
 private:
     engine::Ref<engine::Text> _levelText;
     engine::Ref<engine::Text> _bestScoreTxt;

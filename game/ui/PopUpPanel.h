@@ -44,6 +44,10 @@ public:
     void ShowAsConfirmation(const std::string& title, const std::string& message,
                             std::function<void(bool)> callback);
 
+protected:
+    const engine::Text* TitleLabel() const override { return _titleTxt.Get(); }
+    const engine::Text* MessageLabel() const override { return _messageTxt.Get(); }
+
 private:
     void RefuseWhileVisible() const;
 

@@ -54,7 +54,19 @@ void ShowHidable::SetShowing(bool showing) {
     if (object.ActiveSelf() == showing) return;
     object.SetActive(showing);  // runs OnEnable / OnDisable, so companions follow first
     Verbose::Line("Panel ", Name(), showing ? " shown" : " hidden");
+    if (showing && Verbose::Enabled()) LogTitleAndMessage();
     _showStateChanged.Raise(this, showing);
+}
+
+void ShowHidable::LogTitleAndMessage() const {
+    const engine::Text* title = TitleLabel();
+    const engine::Text* message = MessageLabel();
+    if (title && message)
+        Verbose::Line("Panel ", Name(), " title \"", title->GetText(), "\", message \"", message->GetText(), "\"");
+    else if (title)
+        Verbose::Line("Panel ", Name(), " title \"", title->GetText(), "\"");
+    else if (message)
+        Verbose::Line("Panel ", Name(), " message \"", message->GetText(), "\"");
 }
 
 void ShowHidable::SetCurrentShowState(ShowState state) {

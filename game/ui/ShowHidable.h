@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/ui/IShowHideable.h"
 
 namespace game {
@@ -47,6 +48,9 @@ public:
 protected:
     virtual void OnShowCompleted() {}
     virtual void OnHideCompleted() {}
+    // The labels the --verbose log reads when the panel shows, where the panel has them.
+    virtual const engine::Text* TitleLabel() const { return nullptr; }
+    virtual const engine::Text* MessageLabel() const { return nullptr; }
 
     void SetShowing(bool showing);
     void SetCurrentShowState(ShowState state);
@@ -57,6 +61,7 @@ private:
     // A wait that can no longer finish (its state was replaced) is removed with its runner.
     void DropWait();
     void CompleteShow(const Callback& completed);
+    void LogTitleAndMessage() const;
 
     ShowStateChangedEvent _showStateChanged;
     ShowState _currentShowState = ShowState::Hide;  // even when the object starts active

@@ -69,6 +69,26 @@ TEST(CommandLine, BadInputGetsOneClearError) {
         {{"--headless", "--capture-audio="}, false, "needs a file name"},
         {{"--sound-report=all"}, false, "takes no value"},
         {{"--autoplay"}, true, ""},
+        {{"--tap", "PlayButton"}, false, "--tap needs NAME@FRAME or X,Y@FRAME"},
+        {{"--tap", "PlayButton@0"}, false, "a frame of 1 or more"},
+        {{"--tap", "PlayButton@-4"}, false, "a frame of 1 or more"},
+        {{"--tap", "PlayButton@ 4"}, false, "a frame of 1 or more"},
+        {{"--tap", "@4"}, false, "--tap needs NAME@FRAME"},
+        {{"--tap", "Panel//Button@4"}, false, "a path like Panel/Button"},
+        {{"--tap", "/Button@4"}, false, "a path like Panel/Button"},
+        {{"--tap", "-3,40@4"}, false, "a point on the screen"},
+        {{"--key", "Escape"}, false, "--key needs KEY@FRAME"},
+        {{"--key", "Escape@x"}, false, "--key needs KEY@FRAME"},
+        {{"--key", "Esc4pe@3"}, false, "no key named \"Esc4pe\""},
+        {{"--key", "LCtrl+@3"}, false, "no key named \"\""},
+        {{"--key", "R+R@3"}, false, "R twice"},
+        {{"--dump-scene-at", "0"}, false, "--dump-scene-at needs a frame number of 1 or more"},
+        {{"--dump-scene-at", "soon"}, false, "--dump-scene-at needs a frame number"},
+        {{"--record="}, false, "--record needs a file name"},
+        {{"--replay", "r.txt", "--seed", "3"}, false, "--replay plays the run as recorded and takes no --seed"},
+        {{"--autoplay", "--replay", "r.txt"}, false, "takes no --autoplay"},
+        {{"--replay", "r.txt", "--tap", "A@3"}, false, "takes no --tap"},
+        {{"--replay", "r.txt", "--record", "s.txt", "--frames", "9", "--verbose"}, true, ""},
         {{}, true, ""},
     };
     for (const Case& c : cases) {
@@ -90,4 +110,29 @@ TEST(CommandLine, AdsModeClockAndVerbose) {
     EXPECT_TRUE(cl.verbose);
     ASSERT_TRUE(cl.nowGiven);
     EXPECT_EQ(cl.nowTicks, (engine::DateTime{2024, 2, 29, 20, 5, 0}.ToTicks()));
+}
+
+TEST(CommandLine, ScriptedInputIsReadInOrder) {
+    CommandLine cl;
+    std::string error;
+    ASSERT_TRUE(Parse({"--tap", "MainMenuPanel/RandomGameButton@90", "--tap=540.5,20@91", "--key", "lctrl+R@120",
+                       "--key=Escape@7", "--dump-scene-at", "30", "--dump-scene-at=31", "--record", "run.txt"},
+                      cl, error))
+        << error;
+    ASSERT_EQ(cl.taps.size(), 2u);
+    EXPECT_EQ(cl.taps[0].target, "MainMenuPanel/RandomGameButton");
+    EXPECT_EQ(cl.taps[0].frame, 90);
+    EXPECT_TRUE(cl.taps[1].target.empty());
+    EXPECT_EQ(cl.taps[1].point.x, 540.5f);
+    EXPECT_EQ(cl.taps[1].point.y, 20.0f);
+    EXPECT_EQ(cl.taps[1].frame, 91);
+    ASSERT_EQ(cl.chords.size(), 2u);
+    EXPECT_EQ(cl.chords[0].keys, (std::vector<engine::Key>{engine::Key::LeftControl, engine::Key::R}));
+    EXPECT_EQ(cl.chords[0].frame, 120);
+    EXPECT_EQ(cl.chords[1].keys, (std::vector<engine::Key>{engine::Key::Escape}));
+    EXPECT_EQ(cl.dumpSceneAt, (std::vector<long long>{30, 31}));
+    EXPECT_EQ(cl.record, "run.txt");
+    // A name that is not a point stays a name, commas and all.
+    ASSERT_TRUE(Parse({"--tap", "Button (1),x@5"}, cl, error)) << error;
+    EXPECT_EQ(cl.taps.back().target, "Button (1),x");
 }
