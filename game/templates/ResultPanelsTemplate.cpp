@@ -54,7 +54,6 @@ using game::PanelLook::CARD_WIDTH;
 constexpr float CARD_RADIUS = 64.0f;
 constexpr float CARD_RAISE = 60.0f;  // a touch above centre, where the eye rests
 constexpr float BADGE_SIZE = 210.0f;
-constexpr float SINGLE_BUTTON_WIDTH = 560.0f;
 constexpr float SHOW_SECONDS = game::PanelLook::RESULT_SHOW_SECONDS;
 constexpr float HIDE_SECONDS = game::PanelLook::RESULT_HIDE_SECONDS;
 
