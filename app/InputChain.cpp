@@ -11,7 +11,7 @@ engine::Backend& Played(const CommandLine& cl, engine::Backend& active, ReplayBa
     return cl.replay.empty() ? active : replayed;
 }
 
-engine::Backend& Bots(const CommandLine& cl, engine::Backend& played, MonkeyBackend& monkey, game::Game& game) {
+engine::Backend& Bots(const CommandLine& cl, engine::Backend& played, game::MonkeyBackend& monkey, game::Game& game) {
     if (cl.monkey) return monkey;
     return cl.autoplay ? game.Autoplay(played) : played;
 }

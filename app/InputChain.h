@@ -11,7 +11,7 @@
 
 #include "CommandLine.h"
 #include "InputRecord.h"
-#include "MonkeyBackend.h"
+#include "game/Game.h"
 #include "RecordedInput.h"
 #include "ScriptedInput.h"
 #include "engine/app/App.h"
@@ -37,7 +37,7 @@ public:
     const std::string& ScriptFailure() const { return _scripted.Failure(); }
     // The taps, chords and dumps asked for frames the run never reached, one line each.
     std::vector<std::string> Unreached() const;
-    const MonkeyBackend& Monkey() const { return _monkey; }
+    const game::MonkeyBackend& Monkey() const { return _monkey; }
 
 private:
     void AfterFrame();
@@ -48,7 +48,7 @@ private:
     const InputRecord& _replay;
     std::FILE* _record;
     ReplayBackend _replayed;
-    MonkeyBackend _monkey;
+    game::MonkeyBackend _monkey;
     ScriptedInputBackend _scripted;
     RecordingBackend _recorder;
 };

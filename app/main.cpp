@@ -275,7 +275,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wordgame: %s\n", input.ScriptFailure().c_str());
         return 2;
     }
-    const MonkeyBackend& monkey = input.Monkey();
+    const game::MonkeyBackend& monkey = input.Monkey();
     if (cl.monkey && !contentBad) {  // no game was played: the error screen says why
         if (!monkey.Failure().empty()) {
             std::fprintf(stderr, "wordgame: monkey (seed %llu): %s\n", static_cast<unsigned long long>(cl.monkeySeed),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bot/MonkeyBackend.h"    // the monkey: random input with the game's rules checked
 #include "game/progress/PrefsDump.h"  // StoredPrefsReport, DumpPrefs
 
 namespace engine {

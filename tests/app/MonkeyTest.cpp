@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "MonkeyBackend.h"
+#include "game/Game.h"
 #include "engine/app/App.h"
 #include "engine/app/Engine.h"
 #include "game/gameplay/FieldSettings.h"
@@ -27,7 +27,7 @@ struct MonkeyRun {
 };
 
 // `tamper` changes the loaded content before the first scene is built.
-MonkeyRun RunMonkey(uint64_t seed, int frames, app::MonkeyRules rules = {},
+MonkeyRun RunMonkey(uint64_t seed, int frames, game::MonkeyRules rules = {},
                     const std::function<void(engine::Engine&)>& tamper = nullptr) {
     MonkeyRun run;
     {
@@ -38,7 +38,7 @@ MonkeyRun RunMonkey(uint64_t seed, int frames, app::MonkeyRules rules = {},
         e.LoadSceneNow(game::StartupSceneName());
         platform::HeadlessBackend headless;
         headless.SetRenderEnabled(false);
-        app::MonkeyBackend monkey(headless, e, seed, rules);
+        game::MonkeyBackend monkey(headless, e, seed, rules);
         engine::LoopOptions loop;
         loop.frames = frames;
         loop.fixedFrameTime = 1.0 / 60.0;
@@ -89,7 +89,7 @@ TEST(Monkey, AGameThatNeverEndsBreaksTheRule) {
          }},
     };
     // A tighter bound than the game's own, that the test need not play an hour.
-    app::MonkeyRules rules;
+    game::MonkeyRules rules;
     rules.handoverFrames = 600;
     rules.maxGameFrames = 6000;
     for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-#include "MonkeyBackend.h"
+#include "game/bot/MonkeyBackend.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "game/progress/Categories.h"
 #include "game/progress/ResourceManager.h"
 
-namespace app {
+namespace game {
 namespace {
 using engine::InputEvent;
 using engine::Key;
@@ -195,4 +195,4 @@ bool MonkeyBackend::PollEvents(std::vector<InputEvent>& out) {
     return running;
 }
 
-}  // namespace app
+}  // namespace game

@@ -21,10 +21,8 @@
 #include "game/bot/AutoPlayer.h"
 
 namespace game {
-class LevelManager;
-}
 
-namespace app {
+class LevelManager;
 
 struct MonkeyRules {
     // A game still going after this many frames of the monkey's is the bot's to finish.
@@ -82,4 +80,4 @@ private:
     int _gamesEnded = 0, _levelsWon = 0, _quizzesWon = 0;
 };
 
-}  // namespace app
+}  // namespace game
