@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -34,6 +36,8 @@ struct CommandLine {
     bool nowGiven = false;      // --now YYYY-MM-DDTHH:MM: the wall clock starts there (local time)
     int64_t nowTicks = 0;
     bool verbose = false;
+    // --setting KEY=VALUE, in order: one run's settings, never stored (the game checks the keys).
+    std::vector<std::pair<std::string, int>> settings;
 };
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);

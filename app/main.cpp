@@ -16,6 +16,7 @@
 #include "engine/app/AddressLauncher.h"
 #include "StartedClock.h"
 #include "engine/app/App.h"
+#include "engine/app/Haptics.h"
 #include "engine/audio/Mixer.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
@@ -31,6 +32,7 @@
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/WebAddressLauncher.h"
 #include "platform/web/WebBackend.h"
+#include "platform/web/WebHaptics.h"
 #include "platform/web/WebPrefStore.h"
 #else
 #include "platform/desktop/DesktopAddressLauncher.h"
@@ -120,6 +122,8 @@ int main(int argc, char** argv) {
     platform::WebBackend& webBackend = *web;
     backend = std::move(web);
     platform::WebAddressLauncher addressLauncher;
+    platform::WebHaptics haptics;
+    engine::Haptics::Install(&haptics);
     engine::Backend* const active = backend.get();
 #else
     if (cl.headless) {
@@ -164,6 +168,11 @@ int main(int argc, char** argv) {
     launch.games = cl.games;
     launch.seed = seed;
     launch.mistakeAfter = cl.mistakeAfter;
+    launch.settings = cl.settings;
+#ifdef __EMSCRIPTEN__
+    launch.prefersReducedMotion = platform::PagePrefersReducedMotion();
+    launch.prefersMoreContrast = platform::PagePrefersMoreContrast();
+#endif
     launch.heard = active->ShowsEveryFrame();  // a run nobody watches (headless) is a run nobody hears
     game::Game wordGame(game, launch);
     const game::LaunchResult started = wordGame.Start();

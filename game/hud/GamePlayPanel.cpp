@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/app/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/gameplay/LetterTile.h"
 #include "game/gameplay/LevelManager.h"
@@ -17,6 +18,10 @@
 #include "game/common/AudioManager.h"
 #include "game/common/FormatNumber.h"
 #include "game/common/SimpleCoroutine.h"
+#include "game/gameplay/FieldSettings.h"
+#include "game/settings/HighContrastLook.h"
+#include "game/settings/LargeLetters.h"
+#include "game/settings/WordHintLabel.h"
 
 namespace game {
 namespace {
@@ -103,6 +108,19 @@ void GamePlayPanel::Awake() {
     }
     if (engine::UIImage* image = _wordImg.Get()) _wordGroupNormalColor = image->GetColor();
     Camera();
+    if (engine::Text* t = _wordTxt.Get()) _wordFontSize = t->FontSize();
+    if (engine::Text* t = _lvlTxt.Get()) _levelFontSize = t->FontSize();
+    _topBar.Add(_lvlGroup.Get());
+    if (engine::RectTransform* target = _coinTarget.Get())
+        if (engine::GameObject* parent = target->GetGameObject().Parent()) {
+            engine::RectTransform* counter = &engine::RectTransform::Of(*parent);
+            _topBar.Add(counter);
+            _coinsTxt = counter->GetComponentInChildren<engine::Text>(true);
+            if (engine::Text* t = _coinsTxt.Get()) _coinsFontSize = t->FontSize();
+        }
+    _topBar.Follow(Settings::LeftHanded());
+    if (Settings::LargeLetters()) FollowLargeLetters();
+    Settings::Changed.Add(this, &GamePlayPanel::SettingsOnChanged);
 
     if (engine::Button* button = _tapToPlayBtn.Get()) {
         button->onClick.Add(this, &GamePlayPanel::OnClickTapToPlay);
@@ -120,6 +138,81 @@ void GamePlayPanel::Start() {
     group->GetGameObject().SetActive(levelGame);
     if (!levelGame) return;
     if (engine::Text* text = _lvlTxt.Get()) text->SetText(FormatNumber(LEVEL_FORMAT, level->Level()));
+    if (Settings::RelaxedPace()) FollowRelaxedPace();
+}
+
+void GamePlayPanel::OnDestroy() { Settings::Changed.Remove(this, &GamePlayPanel::SettingsOnChanged); }
+
+// --- the player's settings
+
+void GamePlayPanel::SettingsOnChanged(Settings::Option option) {
+    switch (option) {
+    case Settings::Option::LeftHanded: _topBar.Follow(Settings::LeftHanded()); break;
+    case Settings::Option::LargeLetters: FollowLargeLetters(); break;
+    case Settings::Option::RelaxedPace: FollowRelaxedPace(); break;
+    case Settings::Option::WordHint: FollowWordHint(); break;
+    case Settings::Option::HighContrast: FollowHighContrast(); break;
+    default: break;
+    }
+}
+
+void GamePlayPanel::FollowLargeLetters() {
+    const float scale = Settings::LargeLetters() ? LargeLetters::TEXT_SCALE : 1.0f;
+    if (engine::Text* t = _wordTxt.Get()) t->SetFontSize(_wordFontSize * scale);
+    if (engine::Text* t = _lvlTxt.Get()) t->SetFontSize(_levelFontSize * scale);
+    if (engine::Text* t = _coinsTxt.Get()) t->SetFontSize(_coinsFontSize * scale);
+    FollowWordHint();  // the hint keeps the word's size and its letters' places
+}
+
+// A small chip under the level, which the daily quiz (never relaxed) hides with the level.
+void GamePlayPanel::FollowRelaxedPace() {
+    engine::RectTransform* group = _lvlGroup.Get();
+    if (!group) return;
+    engine::GameObject* mark = group->GetGameObject().Find(RELAXED_MARK);
+    if (!mark && Settings::RelaxedPace()) {
+        mark = GetGameObject().GetEngine().CreateGameObject(RELAXED_MARK, &group->GetGameObject());
+        engine::RectTransform& rt = engine::RectTransform::Of(*mark);
+        const engine::Vector2 size = group->SizeDelta();
+        rt.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        rt.SetPivot({0.5f, 1.0f});
+        rt.SetSizeDelta({size.x * 0.8f, size.y * 0.6f});
+        rt.SetAnchoredPosition({0.0f, -10.0f});
+        auto* back = mark->AddComponent<engine::UIImage>();
+        const engine::UIImage* chip = group->GetComponent<engine::UIImage>();
+        back->SetColor(chip ? chip->GetColor() : engine::Color{0.05f, 0.07f, 0.19f, 0.92f});
+        back->SetShape(engine::ShapeKind::RoundedRect, size.y * 0.3f);
+        back->SetRaycastTarget(false);
+        engine::GameObject* label = GetGameObject().GetEngine().CreateGameObject("Label", mark);
+        engine::RectTransform& lrt = engine::RectTransform::Of(*label);
+        lrt.SetAnchors({0, 0}, {1, 1});
+        lrt.SetSizeDelta({0, 0});
+        auto* text = label->AddComponent<engine::Text>();
+        text->SetText(RELAXED_TEXT);
+        text->SetFontSize(size.y * 0.38f);
+        const engine::Text* level = _lvlTxt.Get();
+        text->SetFont(level ? level->Font() : engine::FONT_GAME);
+        text->SetColor(level ? level->GetColor() : engine::Color::White());
+        text->SetRaycastTarget(false);
+    }
+    if (mark) mark->SetActive(Settings::RelaxedPace());
+}
+
+void GamePlayPanel::FollowWordHint() {
+    engine::RectTransform* group = _wordGroup.Get();
+    engine::Text* text = _wordTxt.Get();
+    if (!group || !text) return;
+    const LevelManager* level = LevelManager::Instance();
+    const std::string* word = level ? level->TargetWord() : nullptr;
+    if (Settings::WordHint() && _wordInPlay && word) WordHintLabel::Show(*group, *text, *word);
+    else WordHintLabel::Hide(*group, *text);
+}
+
+void GamePlayPanel::FollowHighContrast() {
+    const bool on = Settings::HighContrast();
+    if (engine::Camera* camera = Camera())
+        camera->SetBackgroundColor(on ? HighContrastLook::FIELD_BACKGROUND : FieldSettings::Default()->background);
+    if (!on)
+        if (engine::RectTransform* group = _wordGroup.Get()) HighContrastLook::MarkWord(*group, false, false);
 }
 
 engine::Camera* GamePlayPanel::Camera() {
@@ -136,6 +229,9 @@ float GamePlayPanel::TargetCenterScale(size_t wordLength) {
 }
 
 engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) {
+    _wordInPlay = false;
+    FollowWordHint();
+    if (engine::RectTransform* group = _wordGroup.Get()) HighContrastLook::MarkWord(*group, false, false);
     SetWordText(WORD_PLACEHOLDER);
     if (engine::UIImage* fade = _wordFadeBg.Get()) fade->GetGameObject().SetActive(true);
     SetFadeAlpha(0.0f);
@@ -218,6 +314,8 @@ engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) 
     } else {
         SetWordText("");
     }
+    _wordInPlay = true;
+    FollowWordHint();
 }
 
 void GamePlayPanel::ShowFeedbackWord(const std::string& word) {
@@ -225,6 +323,8 @@ void GamePlayPanel::ShowFeedbackWord(const std::string& word) {
     engine::GameObject* instance = GetGameObject().GetEngine().Instantiate(_feedbackWordPrefab, &GetGameObject());
     if (!instance) return;
     instance->GetTransform().SetPosition(PointPosition(_feedbackWordPoint));
+    // Fades in and out in place, with the same timing, for a player who asked for less motion.
+    if (auto* animator = instance->GetComponent<engine::Animator>()) animator->SetHoldsScale(Settings::ReducedMotion());
     if (FeedbackWord* feedback = instance->GetComponentInChildren<FeedbackWord>(true)) feedback->SetWord(word);
 }
 
@@ -269,6 +369,11 @@ engine::Routine GamePlayPanel::FoundLetterRight(LetterTile* tile, bool complete)
         [this, at = &path](float n) {
             engine::GameObject* g = at->letter.Get();
             if (!g) return;
+            if (Settings::ReducedMotion()) {
+                // It stays on its tile and fades there while the word takes it.
+                if (engine::Text* text = g->GetComponentInChildren<engine::Text>(true)) text->SetAlpha(1.0f - n);
+                return;
+            }
             const engine::Vector2 p = CalculateCurvePoint(XY(at->from), XY(WordGroupPosition()), at->curveDistance, n,
                                                           at->maxCurvePoint);
             g->GetTransform().SetPosition({p.x, p.y, 0});
@@ -290,6 +395,8 @@ engine::Routine GamePlayPanel::FoundLetterRight(LetterTile* tile, bool complete)
         },
         nullptr, FLASH_SPEED);
     co_await flash;
+    if (Settings::HighContrast())
+        if (engine::RectTransform* group = _wordGroup.Get()) HighContrastLook::MarkWord(*group, true, true);
 
     // One coin object per coin paid, but never more than a burst can show: the payment itself
     // is whole either way.
@@ -318,6 +425,8 @@ engine::Routine GamePlayPanel::WordWrongEffect() {
     engine::Routine turnToFail = SimpleCoroutine::MoveTowardsEnumerator(
         0, 1, [this, normal, fail](float n) { SetWordImgColor(engine::Color::Lerp(normal, fail, n)); }, nullptr,
         FLASH_SPEED);
+    if (Settings::HighContrast())
+        if (engine::RectTransform* group = _wordGroup.Get()) HighContrastLook::MarkWord(*group, false, true);
     co_await turnToFail;
 }
 
@@ -387,6 +496,7 @@ void GamePlayPanel::AppendToWord(char16_t letter) {
 }
 
 void GamePlayPanel::SetWordGroupScale(float scale) {
+    if (Settings::ReducedMotion()) scale = 1.0f;  // the word never swells
     if (engine::RectTransform* group = _wordGroup.Get()) group->GetTransform().SetLocalScale({scale, scale, scale});
 }
 
@@ -398,6 +508,8 @@ engine::Vector3 GamePlayPanel::WordGroupPosition() const {
 }
 
 void GamePlayPanel::SetWordGroupPosition(engine::Vector3 position) {
+    // The word is presented where it rests; only the field behind it dims.
+    if (Settings::ReducedMotion()) position = PointPosition(_normalWordPoint);
     if (engine::RectTransform* group = _wordGroup.Get()) group->GetTransform().SetPosition(position);
 }
 
