@@ -121,6 +121,8 @@ public:
     // The player's settings that shape this panel, applied as they change.
     void SettingsOnChanged(Settings::Option option);
     const TopBarMirror& TopBar() const { return _topBar; }
+    // Another piece of the top bar (the sound button, the pause button), mirrored with it.
+    void AddToTopBar(engine::RectTransform* piece) { _topBar.Add(piece); }
 
     void Awake() override;
     void Start() override;
