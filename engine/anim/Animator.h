@@ -42,7 +42,12 @@ public:
     void SetSpeed(float v) { _speed = v; }
     // Scale tracks pose at full size while set: the clips keep their timing and their fades but
     // nothing grows or shrinks.
-    void SetHoldsScale(bool hold) { _holdsScale = hold; }
+    // The current pose follows at once.
+    void SetHoldsScale(bool hold) {
+        if (hold == _holdsScale) return;
+        _holdsScale = hold;
+        Sample();
+    }
     bool HoldsScale() const { return _holdsScale; }
 
     void OnEnable() override;

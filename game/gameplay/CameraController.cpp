@@ -5,12 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/gameplay/CameraShake.h"
-#include "game/settings/Settings.h"
 
 namespace game {
 
 void CameraController::Shake() {
-    if (Settings::ReducedMotion()) return;  // the loss is told by the word's colour alone then
     if (CameraShake* shaker = _shaker.Get()) shaker->Shake();
 }
 

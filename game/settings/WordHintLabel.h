@@ -13,7 +13,8 @@ class Text;
 namespace game::WordHintLabel {
 
 constexpr const char* NAME = "WordHint";
-constexpr float HINT_ALPHA = 0.3f;
+// Lighter than the found letters, yet still read at 4.5:1 on the pill.
+constexpr float HINT_ALPHA = 0.66f;
 
 // Shows `word` under `wordText` and aligns the found letters to it.
 void Show(engine::RectTransform& wordGroup, engine::Text& wordText, const std::string& word);

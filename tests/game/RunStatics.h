@@ -9,6 +9,7 @@
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/common/AudioManager.h"
+#include "game/settings/Settings.h"
 
 namespace game_tests {
 
@@ -20,6 +21,7 @@ inline void ResetRunStatics() {
     game::AdsManager::ResetForTests();
     game::PlatformAds::ResetForTests();
     game::ApplovinController::ResetForTests();
+    game::Settings::ResetForTests();
 }
 
 // Clears them when it goes out of scope, after the harness declared below it.
