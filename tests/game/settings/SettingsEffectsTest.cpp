@@ -140,11 +140,8 @@ TEST(RelaxedPace, ALevelsCameraRunsAtThreeQuartersAndTheLevelLastsLongerButTheQu
     };
     const auto play = [](MyGame::LoadGameData request, bool relaxed) {
         Seen seen;
-        RunSpec spec;
-        spec.seed = 2;
-        spec.scene = "Main";
+        RunSpec spec = OneLevel(2, -1, 90);
         spec.request = request;
-        spec.frames = 90 * 60;
         spec.before = [relaxed](engine::Harness&) { Settings::Override(Option::RelaxedPace, relaxed); };
         spec.frame = [&seen](engine::Harness& h, int frame) {
             const game::LevelManager* level = game::LevelManager::Instance();
@@ -154,7 +151,6 @@ TEST(RelaxedPace, ALevelsCameraRunsAtThreeQuartersAndTheLevelLastsLongerButTheQu
             if (GameOver() && seen.wonAt < 0 && level->WordCompleteCount() == static_cast<int>(level->LevelWords().size()))
                 seen.wonAt = h.GetEngine().TimeInfo().time;
         };
-        spec.until = [](engine::Harness&) { return GameOver(); };
         Play(spec);
         return seen;
     };
@@ -200,12 +196,7 @@ TEST(HighContrast, LettersReadAtSevenToOneAndEveryJudgementCarriesAMarkBesideIts
     std::set<std::string> wordMarks;
     int crossedTiles = 0, tilesSeen = 0;
     bool darkField = true;
-    RunSpec spec;
-    spec.seed = 2;
-    spec.mistakeAfter = 3;
-    spec.scene = "Main";
-    spec.request = LevelOf("Animals");
-    spec.frames = 60 * 60;
+    RunSpec spec = OneLevel(2, 3, 60);
     spec.before = [](engine::Harness&) { Settings::Override(Option::HighContrast, true); };
     spec.frame = [&](engine::Harness& h, int) {
         engine::Engine& e = h.GetEngine();
@@ -227,7 +218,6 @@ TEST(HighContrast, LettersReadAtSevenToOneAndEveryJudgementCarriesAMarkBesideIts
         crossedTiles = 0;
         ForEachObject(e, [&](engine::GameObject& g) { crossedTiles += g.Name() == game::HighContrastLook::TILE_MARK; });
     };
-    spec.until = [](engine::Harness&) { return GameOver(); };
     Play(spec);
     EXPECT_GT(tilesSeen, 0);
     EXPECT_TRUE(darkField);
@@ -275,11 +265,7 @@ TEST(LeftHanded, BothTopBarsSwapSidesAtOnceAndBack) {
 TEST(WordHint, TheWordShowsWhilePlayedAndEachFoundLetterCoversItsOwn) {
     int framesHinted = 0, framesFilling = 0;
     bool hintedInPresentation = false, wasShown = false;
-    RunSpec spec;
-    spec.seed = 2;
-    spec.scene = "Main";
-    spec.request = LevelOf("Animals");
-    spec.frames = 40 * 60;
+    RunSpec spec = OneLevel(2, -1, 40);
     spec.before = [](engine::Harness&) { Settings::Override(Option::WordHint, true); };
     spec.frame = [&](engine::Harness&, int) {
         game::GamePlayPanel* panel = Panel();
@@ -307,7 +293,6 @@ TEST(WordHint, TheWordShowsWhilePlayedAndEachFoundLetterCoversItsOwn) {
         EXPECT_EQ(hint->Horizontal(), engine::HorizontalAlign::Left);
         EXPECT_EQ(panel->WordTxt()->Horizontal(), engine::HorizontalAlign::Left);
     };
-    spec.until = [](engine::Harness&) { return GameOver(); };
     Play(spec);
     EXPECT_GT(framesHinted, 60);
     EXPECT_GT(framesFilling, 10);
@@ -315,11 +300,7 @@ TEST(WordHint, TheWordShowsWhilePlayedAndEachFoundLetterCoversItsOwn) {
 }
 
 TEST(WordHint, SwitchedOffDuringAWordItGoesAndTheWordIsCentredAgain) {
-    RunSpec spec;
-    spec.seed = 2;
-    spec.scene = "Main";
-    spec.request = LevelOf("Animals");
-    spec.frames = 20 * 60;
+    RunSpec spec = OneLevel(2, -1, 20);
     spec.before = [](engine::Harness&) { Settings::Set(Option::WordHint, true); };
     bool switched = false;
     spec.frame = [&](engine::Harness&, int) {
@@ -341,18 +322,12 @@ TEST(Haptics, ARightLetterTicksAndALossBuzzesThroughTheDevicesVibrator) {
     for (const bool storedOff : {false, true}) {
         SCOPED_TRACE(storedOff ? "switched off" : "the device's default");
         RecordingHaptics vibrator;
-        RunSpec spec;
-        spec.seed = 2;
-        spec.mistakeAfter = 2;
-        spec.scene = "Main";
-        spec.request = LevelOf("Animals");
-        spec.frames = 60 * 60;
+        RunSpec spec = OneLevel(2, 2, 60);
         spec.before = [&vibrator, storedOff](engine::Harness&) {
             engine::Haptics::Install(&vibrator);
             Settings::SetPlatformDefault(Option::Haptics, engine::Haptics::Available());
             if (storedOff) Settings::Set(Option::Haptics, false);
         };
-        spec.until = [](engine::Harness&) { return GameOver(); };
         Play(spec);
         const std::vector<int> expected =
             storedOff ? std::vector<int>{}

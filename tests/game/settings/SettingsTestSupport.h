@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/bot/AutoPlayer.h"
+#include "game/gameplay/LevelManager.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/PrefsDump.h"
 #include "game/progress/Verbose.h"
@@ -93,6 +94,21 @@ inline MyGame::LoadGameData LevelOf(const std::string& category) {
     request.GameLevelType = MyGame::GameLevelType::Level;
     request.id = category;
     return request;
+}
+
+// One game of the category's next level, in the game scene, until it ends or `seconds` pass.
+inline RunSpec OneLevel(uint64_t seed, int mistakeAfter, int seconds) {
+    RunSpec spec;
+    spec.seed = seed;
+    spec.mistakeAfter = mistakeAfter;
+    spec.scene = "Main";
+    spec.request = LevelOf("Animals");
+    spec.frames = seconds * 60;
+    spec.until = [](engine::Harness&) {
+        const game::LevelManager* level = game::LevelManager::Instance();
+        return level && level->CurrentState() == game::LevelManager::State::Over;
+    };
+    return spec;
 }
 
 inline MyGame::LoadGameData DailyQuiz() {
