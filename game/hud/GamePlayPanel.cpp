@@ -120,6 +120,8 @@ void GamePlayPanel::Awake() {
         }
     _topBar.Follow(Settings::LeftHanded());
     if (Settings::LargeLetters()) FollowLargeLetters();
+    // Made while the scene is built, so its text is ready before play.
+    if (Settings::RelaxedPace()) FollowRelaxedPace();
     Settings::Changed.Add(this, &GamePlayPanel::SettingsOnChanged);
 
     if (engine::Button* button = _tapToPlayBtn.Get()) {
@@ -138,7 +140,6 @@ void GamePlayPanel::Start() {
     group->GetGameObject().SetActive(levelGame);
     if (!levelGame) return;
     if (engine::Text* text = _lvlTxt.Get()) text->SetText(FormatNumber(LEVEL_FORMAT, level->Level()));
-    if (Settings::RelaxedPace()) FollowRelaxedPace();
 }
 
 void GamePlayPanel::OnDestroy() { Settings::Changed.Remove(this, &GamePlayPanel::SettingsOnChanged); }

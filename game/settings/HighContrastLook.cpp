@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontSet.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,8 @@ constexpr const char* ICON_TICK = "\uF5E0";   // check-circle
 constexpr const char* ICON_CROSS = "\uF159";  // close-circle
 constexpr uint32_t ICON_CROSS_CODE = 0xF156;  // close
 constexpr int ORDER_MARK = 30;                // over the tile's letters and its burst
+constexpr float CROSS_SIZE = 0.56f;           // world units, on a tile of 1
+constexpr float MARGIN = 0.001f;              // as the play warm-up's own
 
 // Light faces: the field's dark navy letters read at 9:1 or more on every one.
 constexpr engine::Color PALETTE[] = {
@@ -46,9 +49,27 @@ void MarkWrongTile(Tile& tile) {
     disc->SetSortingOrder(ORDER_MARK);
     engine::GameObject* cross = engine::Engine::Current().CreateGameObject("Cross", mark);
     auto* ink = cross->AddComponent<engine::SpriteRenderer>();
-    ink->SetSprite(engine::Sprite::Glyph(engine::FONT_ICONS, ICON_CROSS_CODE, 0.56f));
+    ink->SetSprite(engine::Sprite::Glyph(engine::FONT_ICONS, ICON_CROSS_CODE, CROSS_SIZE));
     ink->SetColor(MARK_INK);
     ink->SetSortingOrder(ORDER_MARK + 1);
+}
+
+float WordMarkSize(float pillHeight) { return pillHeight * 0.62f; }
+
+int WarmMarks(engine::GlyphAtlas& atlas, float tilePixelsPerUnit, float wordMarkPixels, float flashScale) {
+    int made = 0;
+    const engine::SpritePtr cross = engine::Sprite::Glyph(engine::FONT_ICONS, ICON_CROSS_CODE, CROSS_SIZE);
+    if (tilePixelsPerUnit > 0.0f && cross->Size().y > 0.0f) {
+        // As a sprite renderer sizes a glyph: its em times the drawn height over the sprite's.
+        const float pixels = cross->GlyphSize() * (2.0f * cross->Extents().y * tilePixelsPerUnit) / cross->Size().y;
+        made += atlas.Warm(engine::FONT_ICONS, "\uF156", pixels * (1.0f - MARGIN), pixels * (1.0f + MARGIN));
+    }
+    if (wordMarkPixels > 0.0f) {
+        const std::string marks = std::string(ICON_TICK) + ICON_CROSS;
+        made += atlas.Warm(engine::FONT_ICONS, marks, wordMarkPixels * (1.0f - MARGIN),
+                           wordMarkPixels * flashScale * (1.0f + MARGIN));
+    }
+    return made;
 }
 
 void MarkWord(engine::RectTransform& wordGroup, bool complete, bool shown) {
@@ -65,7 +86,7 @@ void MarkWord(engine::RectTransform& wordGroup, bool complete, bool shown) {
         rt.SetAnchoredPosition({-height * 0.5f, 0.0f});
         auto* text = mark->AddComponent<engine::Text>();
         text->SetFont(engine::FONT_ICONS);
-        text->SetFontSize(height * 0.62f);
+        text->SetFontSize(WordMarkSize(height));
         text->SetColor(MARK_INK);
         text->SetRaycastTarget(false);
     }

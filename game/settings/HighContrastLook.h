@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class GlyphAtlas;
 class RectTransform;
 }
 
@@ -28,6 +29,11 @@ constexpr const char* TILE_MARK = "CrossMark";
 const std::vector<engine::Color>& TilePalette(size_t count);
 // A cross over a judged tile, drawn over its pressed look.
 void MarkWrongTile(Tile& tile);
+// Rasterizes ahead the marks' glyphs: the tile's cross at the field camera's pixels per unit,
+// the pill's tick and cross at `wordMarkPixels` (and up to the completed word's flash).
+int WarmMarks(engine::GlyphAtlas& atlas, float tilePixelsPerUnit, float wordMarkPixels, float flashScale);
+// The pill's mark size for a pill `pillHeight` tall, in the pill's units.
+float WordMarkSize(float pillHeight);
 // The word pill's mark: a tick (complete) or a cross; `shown` false hides it.
 void MarkWord(engine::RectTransform& wordGroup, bool complete, bool shown);
 
