@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/storage/PrefStore.h"
+#include "game/progress/Verbose.h"
 
 namespace game {
 namespace {
@@ -55,6 +56,8 @@ bool Settings::IsOn(Option option) {
 
 void Settings::Set(Option option, bool on) {
     const bool before = IsOn(option);
+    if (!engine::PlayerPrefs::HasKey(Key(option)) || engine::PlayerPrefs::GetInt(Key(option), 0) != (on ? 1 : 0))
+        Verbose::Line("Setting ", Key(option), on ? " on" : " off");
     engine::PlayerPrefs::SetInt(Key(option), on ? 1 : 0);
     if (IsOn(option) != before) Changed.Raise(option);
 }
