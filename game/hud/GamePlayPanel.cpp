@@ -21,6 +21,7 @@
 #include "game/gameplay/FieldSettings.h"
 #include "game/settings/HighContrastLook.h"
 #include "game/settings/LargeLetters.h"
+#include "game/settings/RelaxedMark.h"
 #include "game/settings/WordHintLabel.h"
 
 namespace game {
@@ -165,37 +166,8 @@ void GamePlayPanel::FollowLargeLetters() {
     FollowWordHint();  // the hint keeps the word's size and its letters' places
 }
 
-// A small chip under the level, which the daily quiz (never relaxed) hides with the level.
 void GamePlayPanel::FollowRelaxedPace() {
-    engine::RectTransform* group = _lvlGroup.Get();
-    if (!group) return;
-    engine::GameObject* mark = group->GetGameObject().Find(RELAXED_MARK);
-    if (!mark && Settings::RelaxedPace()) {
-        mark = GetGameObject().GetEngine().CreateGameObject(RELAXED_MARK, &group->GetGameObject());
-        engine::RectTransform& rt = engine::RectTransform::Of(*mark);
-        const engine::Vector2 size = group->SizeDelta();
-        rt.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-        rt.SetPivot({0.5f, 1.0f});
-        rt.SetSizeDelta({size.x * 0.8f, size.y * 0.6f});
-        rt.SetAnchoredPosition({0.0f, -10.0f});
-        auto* back = mark->AddComponent<engine::UIImage>();
-        const engine::UIImage* chip = group->GetComponent<engine::UIImage>();
-        back->SetColor(chip ? chip->GetColor() : engine::Color{0.05f, 0.07f, 0.19f, 0.92f});
-        back->SetShape(engine::ShapeKind::RoundedRect, size.y * 0.3f);
-        back->SetRaycastTarget(false);
-        engine::GameObject* label = GetGameObject().GetEngine().CreateGameObject("Label", mark);
-        engine::RectTransform& lrt = engine::RectTransform::Of(*label);
-        lrt.SetAnchors({0, 0}, {1, 1});
-        lrt.SetSizeDelta({0, 0});
-        auto* text = label->AddComponent<engine::Text>();
-        text->SetText(RELAXED_TEXT);
-        text->SetFontSize(size.y * 0.38f);
-        const engine::Text* level = _lvlTxt.Get();
-        text->SetFont(level ? level->Font() : engine::FONT_GAME);
-        text->SetColor(level ? level->GetColor() : engine::Color::White());
-        text->SetRaycastTarget(false);
-    }
-    if (mark) mark->SetActive(Settings::RelaxedPace());
+    if (engine::RectTransform* group = _lvlGroup.Get()) RelaxedMark::Follow(*group, _lvlTxt.Get());
 }
 
 void GamePlayPanel::FollowWordHint() {

@@ -47,8 +47,6 @@ public:
     static constexpr float PEAK_SCALE = 3.0f;
     static constexpr float EXIT_START_SCALE = 1.2f;
     static constexpr float FLASH_SCALE = 1.2f;
-    static constexpr const char* RELAXED_MARK = "RelaxedMark";
-    static constexpr const char* RELAXED_TEXT = "Relaxed";
 
     // --- authored (each may be left unset; what is unset is skipped)
     void SetWordGroup(engine::RectTransform* group);

@@ -30,6 +30,7 @@
 #include "game/settings/HapticFeedback.h"
 #include "game/settings/HighContrastLook.h"
 #include "game/settings/LargeLetters.h"
+#include "game/settings/RelaxedMark.h"
 #include "game/settings/WordHintLabel.h"
 #include "tests/game/settings/SettingsTestSupport.h"
 
@@ -146,7 +147,7 @@ TEST(RelaxedPace, ALevelsCameraRunsAtThreeQuartersAndTheLevelLastsLongerButTheQu
         spec.frame = [&seen](engine::Harness& h, int frame) {
             const game::LevelManager* level = game::LevelManager::Instance();
             if (frame == 1) seen.speed = level->GetCameraController()->Speed();
-            engine::GameObject* mark = h.GetEngine().Find(game::GamePlayPanel::RELAXED_MARK);
+            engine::GameObject* mark = h.GetEngine().Find(game::RelaxedMark::NAME);
             if (mark && mark->ActiveInHierarchy()) seen.marked = true;
             if (GameOver() && seen.wonAt < 0 && level->WordCompleteCount() == static_cast<int>(level->LevelWords().size()))
                 seen.wonAt = h.GetEngine().TimeInfo().time;
@@ -178,10 +179,10 @@ TEST(RelaxedPace, SwitchedDuringALevelTheCameraSlowsAtOnceAndComesBack) {
     const float full = camera->Speed();
     Settings::Set(Option::RelaxedPace, true);
     EXPECT_FLOAT_EQ(camera->Speed(), full * game::LevelManager::RELAXED_PACE);
-    EXPECT_TRUE(h.GetEngine().Find(game::GamePlayPanel::RELAXED_MARK)->ActiveSelf());
+    EXPECT_TRUE(h.GetEngine().Find(game::RelaxedMark::NAME)->ActiveSelf());
     Settings::Set(Option::RelaxedPace, false);
     EXPECT_EQ(camera->Speed(), full);
-    EXPECT_FALSE(h.GetEngine().Find(game::GamePlayPanel::RELAXED_MARK)->ActiveSelf());
+    EXPECT_FALSE(h.GetEngine().Find(game::RelaxedMark::NAME)->ActiveSelf());
 }
 
 TEST(HighContrast, LettersReadAtSevenToOneAndEveryJudgementCarriesAMarkBesideItsColour) {
