@@ -69,6 +69,8 @@ const char* UsageText() {
            "  --continue             start as the next level does, waiting for the play button\n"
            "  --ads=MODE             the stand-in ads: ready (default), none, fail or skip every video\n"
            "  --now YYYY-MM-DDTHH:MM start the clock at that local time and let it run on\n"
+           "  --setting KEY=VALUE    for this run only, a setting 0 (off) or 1 (on), e.g. Setting_LargeLetters=1;\n"
+           "                         repeatable; nothing is stored\n"
            "  --verbose              log scene loads, panels, ads, coin changes, game requests, time-scale\n"
            "                         changes and coin bursts with frame numbers\n"
            "  --tap NAME@FRAME       tap the centre of the active object NAME (or a path Panel/Button) at\n"
@@ -172,6 +174,16 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         } else if (arg == "--verbose") {
             if (!noValue()) return false;
             out.verbose = true;
+        } else if (arg == "--setting") {
+            if (!value(v)) return false;
+            const auto eq = v.find('=');
+            const std::string key = v.substr(0, eq == std::string::npos ? v.size() : eq);
+            const std::string number = eq == std::string::npos ? std::string() : v.substr(eq + 1);
+            if (eq == std::string::npos || key.empty() || (number != "0" && number != "1")) {
+                error = "--setting needs KEY=0 or KEY=1, not \"" + v + "\"";
+                return false;
+            }
+            out.settings.emplace_back(key, number == "1" ? 1 : 0);
         } else if (arg == "--ads") {
             if (!value(v)) return false;
             if (v != "ready" && v != "none" && v != "fail" && v != "skip") {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScriptedInput.h"
@@ -48,6 +49,8 @@ struct CommandLine {
     std::string record;                 // --record FILE
     std::string replay;                 // --replay FILE
     std::vector<long long> dumpSceneAt;  // --dump-scene-at FRAME
+    // --setting KEY=VALUE, in order: one run's settings, never stored (the game checks the keys).
+    std::vector<std::pair<std::string, int>> settings;
 };
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);

@@ -20,6 +20,7 @@
 #include "engine/app/Sharer.h"
 #include "StartedClock.h"
 #include "engine/app/App.h"
+#include "engine/app/Haptics.h"
 #include "engine/audio/Mixer.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
@@ -36,6 +37,7 @@
 #include "platform/web/WebAddressLauncher.h"
 #include "platform/web/WebSharer.h"
 #include "platform/web/WebBackend.h"
+#include "platform/web/WebHaptics.h"
 #include "platform/web/WebPrefStore.h"
 #else
 #include "platform/desktop/DesktopAddressLauncher.h"
@@ -154,6 +156,8 @@ int main(int argc, char** argv) {
     platform::WebBackend& webBackend = *web;
     backend = std::move(web);
     platform::WebAddressLauncher addressLauncher;
+    platform::WebHaptics haptics;
+    engine::Haptics::Install(&haptics);
     engine::Backend* const active = backend.get();
 #else
     if (cl.headless) {
@@ -205,6 +209,11 @@ int main(int argc, char** argv) {
     launch.games = cl.games;
     launch.seed = seed;
     launch.mistakeAfter = cl.mistakeAfter;
+    launch.settings = cl.settings;
+#ifdef __EMSCRIPTEN__
+    launch.prefersReducedMotion = platform::PagePrefersReducedMotion();
+    launch.prefersMoreContrast = platform::PagePrefersMoreContrast();
+#endif
     // A run nobody watches (headless) is a run nobody hears, unless its sound is captured.
     launch.heard = active->ShowsEveryFrame() || !cl.captureAudio.empty();
     game::Game wordGame(game, launch);

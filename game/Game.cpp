@@ -4,6 +4,7 @@
 
 #include "engine/app/BackendWrapper.h"
 #include "engine/app/Engine.h"
+#include "engine/app/Haptics.h"
 #include "engine/core/Errors.h"
 #include "engine/storage/PrefStore.h"
 #include "game/ads/StandInAdNetwork.h"
@@ -20,10 +21,28 @@
 #include "game/scenes/GameScenes.h"
 #include "game/records/ProgressCode.h"
 #include "game/records/Statistics.h"
+#include "game/settings/Settings.h"
 
 namespace game {
 
 namespace {
+
+// The player's unchosen settings follow the platform; the command line's hold for this run.
+LaunchResult ApplySettings(const GameLaunch& launch) {
+    Settings::SetPlatformDefault(Settings::Option::ReducedMotion, launch.prefersReducedMotion);
+    Settings::SetPlatformDefault(Settings::Option::HighContrast, launch.prefersMoreContrast);
+    Settings::SetPlatformDefault(Settings::Option::Haptics, engine::Haptics::Available());
+    for (const auto& [key, value] : launch.settings) {
+        const std::optional<Settings::Option> option = Settings::FromKey(key);
+        if (!option) {
+            std::string known;
+            for (Settings::Option o : Settings::ALL) known += (known.empty() ? "" : ", ") + std::string(Settings::Key(o));
+            return {2, "--setting: no setting named \"" + key + "\" (the settings: " + known + ")"};
+        }
+        Settings::Override(*option, value != 0);
+    }
+    return {};
+}
 
 // After the last game of a counted run the run lingers a little, so that game's last coins
 // land and its result panel is up before the process ends; the bot taps nothing more meanwhile.
@@ -99,6 +118,7 @@ LaunchResult Game::Start() {
     State& s = *_state;
     engine::Engine& engine = s.engine;
     const GameLaunch& launch = s.launch;
+    if (const LaunchResult settings = ApplySettings(launch); settings.status >= 0) return settings;
     RegisterGameScenes(engine, launch.heard);
     const std::string scene = launch.scene.empty() ? StartupSceneName() : launch.scene;
     if (!engine.HasScene(scene)) return {2, "no scene named \"" + scene + "\" (see --help)"};

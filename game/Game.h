@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/bot/MonkeyBackend.h"    // the monkey: random input with the game's rules checked
@@ -32,6 +33,11 @@ struct GameLaunch {
     uint64_t seed = 1;          // the bot's randomness
     int mistakeAfter = -1;      // the bot taps a wrong tile after this many right ones (< 0: never)
     bool heard = true;          // false: a sound is made when it first plays (a run nobody hears)
+    // Settings for this run only ("Setting_..." keys, 0 or 1), never stored.
+    std::vector<std::pair<std::string, int>> settings;
+    // What the platform says the player prefers, for the settings the player has not chosen.
+    bool prefersReducedMotion = false;
+    bool prefersMoreContrast = false;
 };
 
 // How a start went: `status` < 0 means play on; otherwise the run ends with that exit status.

@@ -49,11 +49,13 @@ AnimationClip& AnimationClip::AddTrack(std::string path, AnimatedProperty proper
     return *this;
 }
 
-void AnimationClip::Sample(GameObject& root, float time) const {
+void AnimationClip::Sample(GameObject& root, float time, bool holdScale) const {
     for (const AnimationTrack& t : _tracks) {
         GameObject* g = t.path.empty() ? &root : root.Find(t.path);
         if (!g || !g->IsAlive()) continue;
-        const float v = t.curve.Evaluate(time);
+        const bool scale = t.property == AnimatedProperty::Scale || t.property == AnimatedProperty::ScaleX ||
+                           t.property == AnimatedProperty::ScaleY;
+        const float v = holdScale && scale ? 1.0f : t.curve.Evaluate(time);
         switch (t.property) {
         case AnimatedProperty::PositionX: SetPosition(*g, true, v); break;
         case AnimatedProperty::PositionY: SetPosition(*g, false, v); break;

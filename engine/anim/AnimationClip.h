@@ -51,7 +51,8 @@ public:
     const RecycledVector<AnimationTrack>& Tracks() const { return _tracks; }
 
     // Applies every track at `time` (seconds into the clip) below `root`; missing paths are skipped.
-    void Sample(GameObject& root, float time) const;
+    // `holdScale`: scale tracks pose at full size (1), whatever their curve says.
+    void Sample(GameObject& root, float time, bool holdScale = false) const;
 
 private:
     std::string _name;

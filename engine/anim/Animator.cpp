@@ -100,7 +100,7 @@ void Animator::Sample() const {
     const float length = s.clip->Length();
     float t = _time;
     if (length > 0.0f && t > length) t = s.clip->Loop() ? std::fmod(t, length) : length;
-    s.clip->Sample(GetGameObject(), t);
+    s.clip->Sample(GetGameObject(), t, _holdsScale);
 }
 
 namespace {

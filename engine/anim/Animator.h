@@ -40,6 +40,15 @@ public:
 
     float Speed() const { return _speed; }
     void SetSpeed(float v) { _speed = v; }
+    // Scale tracks pose at full size while set: the clips keep their timing and their fades but
+    // nothing grows or shrinks.
+    // The current pose follows at once.
+    void SetHoldsScale(bool hold) {
+        if (hold == _holdsScale) return;
+        _holdsScale = hold;
+        Sample();
+    }
+    bool HoldsScale() const { return _holdsScale; }
 
     void OnEnable() override;
     void Update() override;
@@ -60,6 +69,7 @@ private:
     RecycledVector<State> _states;  // recycled: animated effects are made and dropped in play
     std::string _entry;
     int _current = -1;
+    bool _holdsScale = false;
     float _time = 0.0f;  // seconds into the current state
     float _speed = 1.0f;
 };

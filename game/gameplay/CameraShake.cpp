@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/settings/Settings.h"
 
 namespace game {
 
@@ -69,6 +70,10 @@ engine::Routine CameraShake::ShakeEnumerator(Properties properties) {
     engine::Quaternion startRotation = engine::Quaternion::Identity();
     engine::Quaternion targetRotation = engine::Quaternion::Identity();
     engine::Transform& transform = GetTransform();
+    // The shake's own pose, which it shows unless the player asked for less motion: then it
+    // runs its legs and draws its noise all the same (the game after it plays the same), unseen.
+    engine::Vector3 offset = transform.LocalPosition();
+    engine::Quaternion tilted = transform.LocalRotation();
 
     for (;;) {
         if (moved >= 1.0f || completion == 0.0f) {
@@ -76,12 +81,12 @@ engine::Routine CameraShake::ShakeEnumerator(Properties properties) {
             // Half a turn from the last leg, give or take the noise.
             direction += (engine::Random::Value() - 0.5f) * engine::PI * properties.noisePercent + engine::PI;
             targetOffset = engine::Vector3{std::cos(direction), std::sin(direction), 0.0f} * (a * properties.strength);
-            startOffset = transform.LocalPosition();
+            startOffset = offset;
             legLength = engine::Vector3::Distance(targetOffset, startOffset);
             const engine::Vector3 tilt = engine::Vector3{targetOffset.y, targetOffset.x, 0.0f}.Normalized() *
                                          (a * properties.rotationPercent * MAX_ANGLE);
             targetRotation = engine::Quaternion::Euler(tilt);
-            startRotation = transform.LocalRotation();
+            startRotation = tilted;
             legSpeed = properties.minSpeed + (properties.maxSpeed - properties.minSpeed) * a;
             moved = 0.0f;
         }
@@ -93,8 +98,12 @@ engine::Routine CameraShake::ShakeEnumerator(Properties properties) {
         if (legLength > 0.0f && legSpeed > 0.0f) moved += dt / legLength * legSpeed;
         else moved = 1.0f;
         const float m = Clamp01(moved);
-        transform.SetLocalPosition(engine::Vector3::Lerp(startOffset, targetOffset, m));
-        transform.SetLocalRotation(Slerp(startRotation, targetRotation, m));
+        offset = engine::Vector3::Lerp(startOffset, targetOffset, m);
+        tilted = Slerp(startRotation, targetRotation, m);
+        if (!Settings::ReducedMotion()) {
+            transform.SetLocalPosition(offset);
+            transform.SetLocalRotation(tilted);
+        }
         co_await engine::NextFrame();
         if (!(legLength > 0.0f)) co_return;
     }

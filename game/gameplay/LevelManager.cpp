@@ -19,6 +19,8 @@
 #include "game/progress/Verbose.h"
 #include "game/records/Statistics.h"
 #include "game/common/Extensions.h"
+#include "game/settings/HapticFeedback.h"
+#include "game/settings/HighContrastLook.h"
 
 namespace game {
 
@@ -125,8 +127,9 @@ void LevelManager::Awake() {
         DrawWords(words, room.working, count, _levelWords);
     } else {
         GetWordsForLevel(_level, words, room.working, _levelWords);
-        if (CameraController* camera = _cameraController.Get()) camera->SetSpeed(GetSpeedForLevel(_level));
+        ApplyCameraSpeed();
     }
+    Settings::Changed.Add(this, &LevelManager::SettingsOnChanged);
     UpperCase(_levelWords);
     // While the scene is still being built, so that play rasterizes no text.
     if (const game::GamePlayPanel* panel = GamePlayPanel())
@@ -142,6 +145,7 @@ void LevelManager::Update() {
 }
 
 void LevelManager::OnDestroy() {
+    Settings::Changed.Remove(this, &LevelManager::SettingsOnChanged);
     if (TilesGenerator* generator = _tileGenerator.Get())
         generator->TileClicked.Remove(this, &LevelManager::TileGeneratorOnTileClicked);
 }
@@ -165,16 +169,32 @@ engine::Routine LevelManager::ShowNextWord(std::string word, bool firstTime) {
 void LevelManager::TileGeneratorOnTileClicked(Tile* tile) {
     if (_currentState != State::Playing || !tile) return;
     auto* letterTile = dynamic_cast<LetterTile*>(tile);
+    const bool right = letterTile && letterTile->Letter() == TargetLetter();
     if (!letterTile) FoundEmptyTileWrong(tile);
-    else if (letterTile->Letter() == TargetLetter()) StartCoroutine(FoundLetterRightEnumerator(letterTile));
+    else if (right) StartCoroutine(FoundLetterRightEnumerator(letterTile));
     else FoundLetterWrong(letterTile);
     tile->SetPressed(true);
+    // After pressing, so the mark keeps its full strength over the faded tile.
+    if (!right && Settings::HighContrast()) HighContrastLook::MarkWrongTile(*tile);
+}
+
+void LevelManager::ApplyCameraSpeed() {
+    if (_gameLevelType != MyGame::GameLevelType::Level) return;
+    CameraController* camera = _cameraController.Get();
+    if (!camera) return;
+    const float speed = GetSpeedForLevel(_level);
+    camera->SetSpeed(Settings::RelaxedPace() ? speed * RELAXED_PACE : speed);
+}
+
+void LevelManager::SettingsOnChanged(Settings::Option option) {
+    if (option == Settings::Option::RelaxedPace) ApplyCameraSpeed();
 }
 
 void LevelManager::FoundLetterRight(LetterTile* tile) { StartCoroutine(FoundLetterRightEnumerator(tile)); }
 
 engine::Routine LevelManager::FoundLetterRightEnumerator(LetterTile* tile) {
     SpawnEffect(_tileSuccessEffect, *tile);
+    HapticFeedback::RightLetter();
     _elapsedLetters += static_cast<char>(tile->Letter());
     // The level's words stay as they are for the whole game, so a view of one is safe to keep.
     const std::string* word = TargetWord();
@@ -217,8 +237,9 @@ void LevelManager::OverTheGame(bool success) {
     if (success) {
         if (_gameLevelType == MyGame::GameLevelType::DailyChallenge) ResourceManager::CompleteDailyQuiz();
         else ResourceManager::CompleteLevelForId(_id);
-    } else if (CameraController* camera = _cameraController.Get()) {
-        camera->Shake();
+    } else {
+        HapticFeedback::Loss();
+        if (CameraController* camera = _cameraController.Get()) camera->Shake();
     }
     if (CameraController* camera = _cameraController.Get()) camera->SetActive(false);
     _currentState = State::Over;

@@ -16,6 +16,7 @@
 #include "engine/routines/Routine.h"
 #include "game/progress/GameContinueType.h"
 #include "game/progress/GameLevelType.h"
+#include "game/settings/Settings.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ public:
     // The level from which the camera travels at its fastest.
     static constexpr int TOP_SPEED_LEVEL = 30;
     static constexpr float NEXT_WORD_DELAY = 0.8f;
+    // A relaxed pace's share of a level's camera speed (the daily quiz keeps its own).
+    static constexpr float RELAXED_PACE = 0.75f;
 
     // The scene's level manager; reads null once it is gone (it is never cleared otherwise).
     static LevelManager* Instance() { return _instance.Get(); }
@@ -96,6 +99,9 @@ public:
     // 4 below level 5; then 5-6, 8-9, 11-12, 14-15 for the bands from 5, 10, 20 and 40; 17 from 60.
     static int GetWordCountForLevel(int lvl);
     float GetSpeedForLevel(int lvl) const;
+    // The camera speed of this game: the level's, slowed for a relaxed pace; none for the quiz.
+    void ApplyCameraSpeed();
+    void SettingsOnChanged(Settings::Option option);
     static int GetWordCountForDailyQuiz() { return DAILY_QUIZ_WORD_COUNT; }
 
     LevelManager();

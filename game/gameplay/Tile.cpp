@@ -3,6 +3,8 @@
 #include "engine/core/Errors.h"
 #include "game/common/ColorExtensions.h"
 #include "game/common/Extensions.h"
+#include "game/settings/HighContrastLook.h"
+#include "game/settings/Settings.h"
 
 namespace game {
 
@@ -41,7 +43,16 @@ bool Tile::OnTouchDown() {
 
 void Tile::Awake() {
     // An empty palette leaves the authored colours as they are.
-    if (_colors && !_colors->empty()) SetColor(Extensions::GetRandom(*_colors));
+    if (!_colors || _colors->empty()) return;
+    const engine::Color drawn = Extensions::GetRandom(*_colors);
+    if (!Settings::HighContrast()) {
+        SetColor(drawn);
+        return;
+    }
+    // The same draw, told in the light palette's colour of the same place.
+    size_t at = 0;
+    while (at + 1 < _colors->size() && !((*_colors)[at] == drawn)) ++at;
+    SetColor(HighContrastLook::TilePalette(_colors->size())[at]);
 }
 
 }  // namespace game

@@ -8,9 +8,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/hud/CoinBlastEffect.h"
 #include "game/hud/CoinEffectTileUI.h"
 #include "game/common/AudioManager.h"
+#include "game/settings/Settings.h"
 
 namespace game {
 namespace {
@@ -22,6 +24,9 @@ engine::Routine Flight(engine::Ref<CoinEffectTileUI> coin, engine::Ref<engine::G
                        engine::AnimationCurve curve) {
     const engine::Vector3 start = coin->GetTransform().Position();
     engine::Vector3 to = target ? target->GetTransform().Position() : start;
+    // With less motion the coin sits on the target from the burst on and fades out in the
+    // flight's time instead.
+    engine::CanvasGroup* fade = Settings::ReducedMotion() ? coin->GetComponent<engine::CanvasGroup>() : nullptr;
     float n = 0.0f;
     for (;;) {
         const float speed = curve.Evaluate(n) * CoinCollectRoutine::FLIGHT_SPEED_FACTOR;
@@ -29,12 +34,27 @@ engine::Routine Flight(engine::Ref<CoinEffectTileUI> coin, engine::Ref<engine::G
         CoinEffectTileUI* c = coin.Get();
         if (!c) co_return;
         if (engine::GameObject* t = target.Get()) to = t->GetTransform().Position();
-        c->GetTransform().SetPosition(engine::Vector3::Lerp(start, to, n));
+        if (fade) fade->SetAlpha(1.0f - n);
+        else c->GetTransform().SetPosition(engine::Vector3::Lerp(start, to, n));
         if (n >= 1.0f) {
             engine::Destroy(&c->GetGameObject());
             co_return;
         }
         co_await engine::NextFrame();
+    }
+}
+
+// No burst, no tumble, no growth: the coins appear on their target, whole.
+void PlaceStill(const engine::RecycledVector<engine::Ref<CoinEffectTileUI>>& coins, engine::GameObject* target) {
+    for (const engine::Ref<CoinEffectTileUI>& ref : coins) {
+        CoinEffectTileUI* coin = ref.Get();
+        if (!coin) continue;
+        coin->SetSimulate(false);
+        engine::Transform& t = coin->GetTransform();
+        if (target) t.SetPosition(target->GetTransform().Position());
+        t.SetLocalScale({1, 1, 1});
+        t.SetLocalRotation(engine::Quaternion::Identity());
+        if (!coin->GetComponent<engine::CanvasGroup>()) coin->GetGameObject().AddComponent<engine::CanvasGroup>();
     }
 }
 
@@ -62,7 +82,8 @@ engine::Routine CoinCollectRoutine::CollectCoinEnumerator(engine::Component* hos
     CoinBlastEffect* effect = setup.coinBlastEffect.Get();
     if (burstPoint && effect) effect->GetTransform().SetPosition({burstPoint->x, burstPoint->y, 0});
     engine::RecycledVector<engine::Ref<CoinEffectTileUI>> coins;
-    if (effect) coins = effect->Blash(count);
+    if (effect) coins = effect->Blash(count);  // the same draws with less motion too
+    if (Settings::ReducedMotion()) PlaceStill(coins, setup.coinTarget.Get());
     co_await engine::Seconds(TUMBLE_SECONDS);
 
     if (!host) co_return;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/app/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/gameplay/LetterTile.h"
 #include "game/gameplay/LevelManager.h"
@@ -19,6 +20,11 @@
 #include "game/common/AudioManager.h"
 #include "game/common/FormatNumber.h"
 #include "game/common/SimpleCoroutine.h"
+#include "game/gameplay/FieldSettings.h"
+#include "game/settings/HighContrastLook.h"
+#include "game/settings/LargeLetters.h"
+#include "game/settings/RelaxedMark.h"
+#include "game/settings/WordHintLabel.h"
 
 namespace game {
 namespace {
@@ -77,6 +83,21 @@ void GamePlayPanel::Awake() {
     }
     if (engine::UIImage* image = _wordImg.Get()) _wordGroupNormalColor = image->GetColor();
     Camera();
+    if (engine::Text* t = _wordTxt.Get()) _wordFontSize = t->FontSize();
+    if (engine::Text* t = _lvlTxt.Get()) _levelFontSize = t->FontSize();
+    _topBar.Add(_lvlGroup.Get());
+    if (engine::RectTransform* target = _coinTarget.Get())
+        if (engine::GameObject* parent = target->GetGameObject().Parent()) {
+            engine::RectTransform* counter = &engine::RectTransform::Of(*parent);
+            _topBar.Add(counter);
+            _coinsTxt = counter->GetComponentInChildren<engine::Text>(true);
+            if (engine::Text* t = _coinsTxt.Get()) _coinsFontSize = t->FontSize();
+        }
+    _topBar.Follow(Settings::LeftHanded());
+    if (Settings::LargeLetters()) FollowLargeLetters();
+    // Made while the scene is built, so its text is ready before play.
+    if (Settings::RelaxedPace()) FollowRelaxedPace();
+    Settings::Changed.Add(this, &GamePlayPanel::SettingsOnChanged);
 
     if (engine::Button* button = _tapToPlayBtn.Get()) {
         button->onClick.Add(this, &GamePlayPanel::OnClickTapToPlay);
@@ -96,6 +117,51 @@ void GamePlayPanel::Start() {
     if (engine::Text* text = _lvlTxt.Get()) text->SetText(FormatNumber(LEVEL_FORMAT, level->Level()));
 }
 
+void GamePlayPanel::OnDestroy() { Settings::Changed.Remove(this, &GamePlayPanel::SettingsOnChanged); }
+
+// --- the player's settings
+
+void GamePlayPanel::SettingsOnChanged(Settings::Option option) {
+    switch (option) {
+    case Settings::Option::LeftHanded: _topBar.Follow(Settings::LeftHanded()); break;
+    case Settings::Option::LargeLetters: FollowLargeLetters(); break;
+    case Settings::Option::RelaxedPace: FollowRelaxedPace(); break;
+    case Settings::Option::WordHint: FollowWordHint(); break;
+    case Settings::Option::HighContrast: FollowHighContrast(); break;
+    default: break;
+    }
+}
+
+void GamePlayPanel::FollowLargeLetters() {
+    const float scale = Settings::LargeLetters() ? LargeLetters::TEXT_SCALE : 1.0f;
+    if (engine::Text* t = _wordTxt.Get()) t->SetFontSize(_wordFontSize * scale);
+    if (engine::Text* t = _lvlTxt.Get()) t->SetFontSize(_levelFontSize * scale);
+    if (engine::Text* t = _coinsTxt.Get()) t->SetFontSize(_coinsFontSize * scale);
+    FollowWordHint();  // the hint keeps the word's size and its letters' places
+}
+
+void GamePlayPanel::FollowRelaxedPace() {
+    if (engine::RectTransform* group = _lvlGroup.Get()) RelaxedMark::Follow(*group, _lvlTxt.Get());
+}
+
+void GamePlayPanel::FollowWordHint() {
+    engine::RectTransform* group = _wordGroup.Get();
+    engine::Text* text = _wordTxt.Get();
+    if (!group || !text) return;
+    const LevelManager* level = LevelManager::Instance();
+    const std::string* word = level ? level->TargetWord() : nullptr;
+    if (Settings::WordHint() && _wordInPlay && word) WordHintLabel::Show(*group, *text, *word);
+    else WordHintLabel::Hide(*group, *text);
+}
+
+void GamePlayPanel::FollowHighContrast() {
+    const bool on = Settings::HighContrast();
+    if (engine::Camera* camera = Camera())
+        camera->SetBackgroundColor(on ? HighContrastLook::FIELD_BACKGROUND : FieldSettings::Default()->background);
+    if (!on)
+        if (engine::RectTransform* group = _wordGroup.Get()) HighContrastLook::MarkWord(*group, false, false);
+}
+
 engine::Camera* GamePlayPanel::Camera() {
     if (engine::Camera* camera = _camera.Get()) return camera;
     _camera = engine::Camera::Main();
@@ -110,6 +176,9 @@ float GamePlayPanel::TargetCenterScale(size_t wordLength) {
 }
 
 engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) {
+    _wordInPlay = false;
+    FollowWordHint();
+    if (engine::RectTransform* group = _wordGroup.Get()) HighContrastLook::MarkWord(*group, false, false);
     SetWordText(WORD_PLACEHOLDER);
     if (engine::UIImage* fade = _wordFadeBg.Get()) fade->GetGameObject().SetActive(true);
     SetFadeAlpha(0.0f);
@@ -193,6 +262,8 @@ engine::Routine GamePlayPanel::ShowTargetWord(std::string word, bool firstTime) 
     } else {
         SetWordText("");
     }
+    _wordInPlay = true;
+    FollowWordHint();
 }
 
 void GamePlayPanel::ShowFeedbackWord(const std::string& word) {
@@ -200,6 +271,8 @@ void GamePlayPanel::ShowFeedbackWord(const std::string& word) {
     engine::GameObject* instance = GetGameObject().GetEngine().Instantiate(_feedbackWordPrefab, &GetGameObject());
     if (!instance) return;
     instance->GetTransform().SetPosition(PointPosition(_feedbackWordPoint));
+    // Fades in and out in place, with the same timing, for a player who asked for less motion.
+    if (auto* animator = instance->GetComponent<engine::Animator>()) animator->SetHoldsScale(Settings::ReducedMotion());
     if (FeedbackWord* feedback = instance->GetComponentInChildren<FeedbackWord>(true)) feedback->SetWord(word);
 }
 
@@ -244,6 +317,11 @@ engine::Routine GamePlayPanel::FoundLetterRight(LetterTile* tile, bool complete)
         [this, at = &path](float n) {
             engine::GameObject* g = at->letter.Get();
             if (!g) return;
+            if (Settings::ReducedMotion()) {
+                // It stays on its tile and fades there while the word takes it.
+                if (engine::Text* text = g->GetComponentInChildren<engine::Text>(true)) text->SetAlpha(1.0f - n);
+                return;
+            }
             const engine::Vector2 p = CalculateCurvePoint(XY(at->from), XY(WordGroupPosition()), at->curveDistance, n,
                                                           at->maxCurvePoint);
             g->GetTransform().SetPosition({p.x, p.y, 0});
@@ -265,6 +343,8 @@ engine::Routine GamePlayPanel::FoundLetterRight(LetterTile* tile, bool complete)
         },
         nullptr, FLASH_SPEED);
     co_await flash;
+    if (Settings::HighContrast())
+        if (engine::RectTransform* group = _wordGroup.Get()) HighContrastLook::MarkWord(*group, true, true);
 
     // One coin object per coin paid, but never more than a burst can show: the payment itself
     // is whole either way.
@@ -293,6 +373,8 @@ engine::Routine GamePlayPanel::WordWrongEffect() {
     engine::Routine turnToFail = SimpleCoroutine::MoveTowardsEnumerator(
         0, 1, [this, normal, fail](float n) { SetWordImgColor(engine::Color::Lerp(normal, fail, n)); }, nullptr,
         FLASH_SPEED);
+    if (Settings::HighContrast())
+        if (engine::RectTransform* group = _wordGroup.Get()) HighContrastLook::MarkWord(*group, false, true);
     co_await turnToFail;
 }
 
@@ -368,6 +450,7 @@ void GamePlayPanel::AppendToWord(char16_t letter) {
 }
 
 void GamePlayPanel::SetWordGroupScale(float scale) {
+    if (Settings::ReducedMotion()) scale = 1.0f;  // the word never swells
     if (engine::RectTransform* group = _wordGroup.Get()) group->GetTransform().SetLocalScale({scale, scale, scale});
 }
 
@@ -379,6 +462,8 @@ engine::Vector3 GamePlayPanel::WordGroupPosition() const {
 }
 
 void GamePlayPanel::SetWordGroupPosition(engine::Vector3 position) {
+    // The word is presented where it rests; only the field behind it dims.
+    if (Settings::ReducedMotion()) position = PointPosition(_normalWordPoint);
     if (engine::RectTransform* group = _wordGroup.Get()) group->GetTransform().SetPosition(position);
 }
 

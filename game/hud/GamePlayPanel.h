@@ -21,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/settings/Settings.h"
+#include "game/settings/TopBarMirror.h"
 #include "game/ui/ShowHidable.h"
 
 namespace game {
@@ -118,10 +120,21 @@ public:
     engine::Color WordGroupNormalColor() const { return _wordGroupNormalColor; }
     const engine::RecycledVector<engine::Color>& WordGroupSuccessAndFailColor() const { return _wordGroupSuccessAndFailColor; }
 
+    // The player's settings that shape this panel, applied as they change.
+    void SettingsOnChanged(Settings::Option option);
+    const TopBarMirror& TopBar() const { return _topBar; }
+    // Another piece of the top bar (the sound button, the pause button), mirrored with it.
+    void AddToTopBar(engine::RectTransform* piece) { _topBar.Add(piece); }
+
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    void FollowLargeLetters();
+    void FollowRelaxedPace();
+    void FollowWordHint();
+    void FollowHighContrast();
     engine::Routine WordWrongEffect();
     void ShowFeedbackWord(const std::string& word);
     void SetWordText(std::string text);
@@ -134,6 +147,11 @@ private:
     void SetWordImgColor(engine::Color color);
     engine::Color WordImgColor() const;
     engine::Color SuccessOrFailColor(size_t index) const;
+
+    TopBarMirror _topBar;
+    engine::Ref<engine::Text> _coinsTxt;
+    float _wordFontSize = 0, _levelFontSize = 0, _coinsFontSize = 0;  // as authored
+    bool _wordInPlay = false;  // from the end of its presentation to the next
 
     engine::Ref<engine::RectTransform> _wordGroup;
     engine::Ref<engine::RectTransform> _normalWordPoint;

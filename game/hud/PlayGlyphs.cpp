@@ -15,6 +15,9 @@
 #include "game/gameplay/Letters.h"
 #include "game/gameplay/SpriteSizeConstraintner.h"
 #include "game/hud/GamePlayPanel.h"
+#include "game/settings/HighContrastLook.h"
+#include "game/settings/LargeLetters.h"
+#include "game/settings/Settings.h"
 
 namespace game {
 
@@ -41,7 +44,20 @@ int PlayGlyphs::WarmUp(const std::vector<std::string>& words) const {
     std::string letters;
     for (const std::string& w : words) letters += w;
     // Mostly found already when the start-up scene warmed the same.
-    return WarmAnyLevel(e, AnyLevelHere()) + WarmWords(letters, words);
+    return WarmAnyLevel(e, AnyLevelHere()) + WarmWords(letters, words) + WarmSettingsMarks();
+}
+
+// The judgement marks a player who asked for high contrast sees.
+int PlayGlyphs::WarmSettingsMarks() const {
+    const engine::Text* word = _word.Get();
+    const engine::Camera* camera = engine::Camera::Main();
+    engine::GlyphAtlas* atlas = GetGameObject().GetEngine().Atlas();
+    if (!Settings::HighContrast() || !word || !atlas) return 0;
+    engine::GameObject* group = word->GetGameObject().Parent();
+    const float pill = group ? engine::RectTransform::Of(*group).SizeDelta().y : 0.0f;
+    const float perUnit = engine::RectTransform::Of(GetGameObject()).Quad().pixelsPerUnitY;
+    return HighContrastLook::WarmMarks(*atlas, camera ? camera->PixelsPerWorldUnit() : 0.0f,
+                                       HighContrastLook::WordMarkSize(pill) * perUnit, GamePlayPanel::FLASH_SCALE);
 }
 
 // Today's pixel size of the word's label is at its group's scale now; the presentation sets that
@@ -100,7 +116,9 @@ int PlayGlyphs::WarmTileAlphabet(engine::GlyphAtlas& atlas, float perUnit) {
         if (!sprite || !(sprite->Size().y > 0.0f)) continue;
         // As SpriteRenderer sizes a glyph: its em times the drawn height over the sprite's.
         const float unscaled = sprite->GlyphSize() * (2.0f * sprite->Extents().y * perUnit) / sprite->Size().y;
-        const float fit = SpriteSizeConstraintner::FitScale(sprite->Extents(), field->letterBox);
+        const engine::Vector2 box =
+            Settings::LargeLetters() ? field->letterBox * LargeLetters::TILE_LETTER_SCALE : field->letterBox;
+        const float fit = SpriteSizeConstraintner::FitScale(sprite->Extents(), box);
         const std::string letter(1, c);
         if (fit > 0.0f)
             made += atlas.Warm(sprite->Font(), letter, unscaled * fit * (1.0f - MARGIN), unscaled * fit * (1.0f + MARGIN));

@@ -53,6 +53,7 @@ public:
 
 private:
     int WarmWords(const std::string& letters, const std::vector<std::string>& words) const;
+    int WarmSettingsMarks() const;
     static int WarmTileAlphabet(engine::GlyphAtlas& atlas, float perUnit);
 
     engine::Ref<engine::Text> _word, _level;

@@ -21,6 +21,17 @@ void LoadNewGame(MyGame::GameLevelType type) {
 
 }  // namespace
 
+void MainMenuPanel::Start() {
+    _topBar.Follow(game::Settings::LeftHanded());
+    game::Settings::Changed.Add(this, &MainMenuPanel::SettingsOnChanged);
+}
+
+void MainMenuPanel::OnDestroy() { game::Settings::Changed.Remove(this, &MainMenuPanel::SettingsOnChanged); }
+
+void MainMenuPanel::SettingsOnChanged(game::Settings::Option option) {
+    if (option == game::Settings::Option::LeftHanded) _topBar.Follow(game::Settings::LeftHanded());
+}
+
 void MainMenuPanel::OnEnable() {
     ShowHidable::OnEnable();
     if (engine::Button* quiz = _dailyQuizBtn.Get()) quiz->SetInteractable(game::ResourceManager::HasDailyQuiz());

@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "game/hud/CoinBlastEffect.h"
 #include "game/hud/ICoinBlashEffectListener.h"
+#include "game/settings/Settings.h"
+#include "game/settings/TopBarMirror.h"
 #include "game/ui/ShowHidable.h"
 
 namespace MainMenu {
@@ -32,6 +34,13 @@ public:
 
     engine::Button* DailyQuizButton() const { return _dailyQuizBtn.Get(); }
 
+    // A piece of the top bar, which a left-handed player finds mirrored.
+    void AddToTopBar(engine::RectTransform* piece) { _topBar.Add(piece); }
+    const game::TopBarMirror& TopBar() const { return _topBar; }
+    void SettingsOnChanged(game::Settings::Option option);
+
+    void Start() override;
+    void OnDestroy() override;
     void OnEnable() override;
 
     void OnClickCategories();
@@ -42,6 +51,7 @@ public:
     void CollectCoins(int count, engine::Vector2 screenPoint) override;
 
 private:
+    game::TopBarMirror _topBar;
     engine::Ref<engine::Button> _dailyQuizBtn;
     engine::Ref<game::CoinBlastEffect> _coinBlastEffect;
     engine::Ref<engine::GameObject> _coinTarget;

@@ -11,6 +11,7 @@ constexpr const char* BACK_BUTTON = "BackButton";
 constexpr const char* PRIVACY_BUTTON = "PrivacyPolicyButton";
 constexpr const char* REWARD_BUTTON = "RewardCoinsButton";
 constexpr const char* STATISTICS_BUTTON = "StatisticsButton";
+constexpr const char* SETTINGS_BUTTON = "SettingsButton";
 constexpr const char* CATEGORY_LIST = "CategoryList";
 constexpr const char* COLLECT_BUTTON = "CollectButton";
 constexpr const char* DOUBLE_BUTTON = "DoubleButton";

@@ -41,6 +41,7 @@
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/AddressOpener.h"
+#include "game/settings/SettingsPanel.h"
 #include "game/ui/RatingButton.h"
 #include "game/ui/PanelLook.h"
 
@@ -88,6 +89,7 @@ constexpr const char* ICON_CHECK = "\uF5E0";
 constexpr const char* ICON_BACK = "\uF141";
 constexpr const char* ICON_VIDEO = "\uF567";
 constexpr const char* ICON_CHART = "\uF128";
+constexpr const char* ICON_GEAR = "\uF493";
 constexpr uint32_t ICON_LOCK = 0xF33E;
 
 constexpr float TOP_BUTTON = game::PanelLook::TOP_BAR_BUTTON;
@@ -314,17 +316,25 @@ void Title(GameObject& panel) {
     Label(rush, "RUSH", 180.0f, Palette::GOLD);
 }
 
-void TopBar(GameObject& panel, bool withRewardButton) {
-    SoundToggle(panel, TOP_LEFT, {40.0f + TOP_BUTTON * 0.5f, TOP_ROW_Y}, TOP_BUTTON, Palette::CHIP, 0.55f);
+void TopBar(MainMenu::MainMenuPanel& menu, GameObject& panel, bool withRewardButton) {
+    const auto piece = [&menu](GameObject& g) { menu.AddToTopBar(&RectTransform::Of(g)); };
+    piece(SoundToggle(panel, TOP_LEFT, {40.0f + TOP_BUTTON * 0.5f, TOP_ROW_Y}, TOP_BUTTON, Palette::CHIP, 0.55f));
 
     engine::Button& rate =
         RoundButton<RatingButton>(panel, "RatingButton", {0, 1}, {70.0f + TOP_BUTTON * 1.5f, TOP_ROW_Y});
     GameObject& star = Stretched(rate.GetGameObject(), "Icon");
     Label(star, ICON_STAR, TOP_BUTTON * 0.55f, Palette::GOLD, engine::FONT_ICONS);
+    piece(rate.GetGameObject());
 
-    CoinChip(panel, {-205.0f, TOP_ROW_Y});
+    engine::Button& gear = RoundButton(panel, SETTINGS_BUTTON, {0, 1}, {100.0f + TOP_BUTTON * 2.5f, TOP_ROW_Y});
+    Label(Stretched(gear.GetGameObject(), "Icon"), ICON_GEAR, TOP_BUTTON * 0.55f, Palette::WHITE, engine::FONT_ICONS);
+    gear.onClick.Add([] { SettingsPanel::Open(); });
+    piece(gear.GetGameObject());
+
+    piece(CoinChip(panel, {-205.0f, TOP_ROW_Y}));
     if (!withRewardButton) return;
     GameObject& reward = Box(panel, REWARD_BUTTON, {1.0f, 1.0f}, {-205.0f, TOP_ROW_Y - 165.0f}, {280.0f, TOP_BUTTON});
+    piece(reward);
     Fill(reward, Palette::VIDEO, TOP_BUTTON * 0.5f);
     reward.AddComponent<engine::Button>();
     GameObject& video = Box(reward, "Icon", {0.0f, 0.5f}, {72.0f, 0.0f}, {90.0f, 90.0f});
@@ -339,7 +349,7 @@ MainMenu::MainMenuPanel& BuildMainMenuPanel(GameObject& canvas) {
     GameObject& g = Stretched(canvas, "MainMenuPanel");
     Backdrop(g);
     auto* panel = g.AddComponent<MainMenu::MainMenuPanel>();
-    TopBar(g, true);
+    TopBar(*panel, g, true);
     Title(g);
 
     BigButton(g, RANDOM_BUTTON, -100.0f, 230.0f, Palette::GOLD, ICON_SHUFFLE, "Play", "Random words")

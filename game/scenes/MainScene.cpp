@@ -9,9 +9,11 @@
 #include "engine/core/Scene.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameplay/CameraController.h"
 #include "game/gameplay/FieldSettings.h"
 #include "game/gameplay/LevelManager.h"
+#include "game/hud/GamePlayPanel.h"
 #include "game/hud/UIManager.h"
 #include "game/progress/ContentReader.h"
 #include "game/progress/ContentValues.h"
@@ -135,8 +137,9 @@ void MainScene::Build(engine::Scene&) {
 
     GameObject& canvas = PlayCanvas(e, "Canvas");
     // Under the panel, so the presented word's dimming covers it too.
-    SoundToggle(canvas, TOP_LEFT, SOUND_BUTTON_POSITION, SOUND_BUTTON_SIZE, BUTTON_BACK, 0.6f);
+    GameObject& sound = SoundToggle(canvas, TOP_LEFT, SOUND_BUTTON_POSITION, SOUND_BUTTON_SIZE, BUTTON_BACK, 0.6f);
     GamePlayPanel* panel = BuildGamePlayPanel(canvas);
+    panel->AddToTopBar(&engine::RectTransform::Of(sound));
     const Game::ResultPanels results = Game::BuildResultPanels(canvas);
     auto* ui = e.CreateGameObject("UIManager")->AddComponent<Game::UIManager>();
     ui->SetGamePlayPanel(panel);

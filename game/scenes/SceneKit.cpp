@@ -1,5 +1,8 @@
 #include "game/scenes/SceneKit.h"
 
+#include "game/settings/HighContrastLook.h"
+#include "game/settings/Settings.h"
+
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -152,7 +155,7 @@ FieldRig BuildFieldRig(engine::Engine& e, const TileTemplates& templates, float 
     GameObject* cameraObject = e.CreateGameObject("Main Camera", rigObject);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetMain(true);
-    camera->SetBackgroundColor(field.background);
+    camera->SetBackgroundColor(Settings::HighContrast() ? HighContrastLook::FIELD_BACKGROUND : field.background);
     // Fitted to the field's width, and no wider than the play area on a wide screen.
     camera->SetOrthographicSize(field.OrthographicSize(e.ScreenWidth(), e.ScreenHeight()));
     auto* shake = cameraObject->AddComponent<CameraShake>();

@@ -40,6 +40,7 @@ void RegisterPanelsScenes(engine::Engine& engine) {
     Register(engine, "PanelsRating", Showcase::Rating);
     Register(engine, "PanelsConsent", Showcase::Consent);
     Register(engine, "PanelsLoading", Showcase::Loading);
+    Register(engine, "PanelsSettings", Showcase::Settings);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/ui/ConsentPanel.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/PopUpPanel.h"
+#include "game/settings/SettingsPanel.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 
@@ -21,6 +22,7 @@ void ShowcaseOpener::Start() {
     case Panel::Rating: SharedUIManager::RatingPopUp()->Show(true); break;
     case Panel::Consent: SharedUIManager::ConsentPanel()->Show(true); break;
     case Panel::Loading: SharedUIManager::LoadingPanel()->Show(true); break;
+    case Panel::Settings: SettingsPanel::Open(); break;
     }
 }
 

@@ -8,7 +8,7 @@ namespace game {
 
 class ShowcaseOpener final : public engine::Component {
 public:
-    enum class Panel { Confirmation, Info, Rating, Consent, Loading };
+    enum class Panel { Confirmation, Info, Rating, Consent, Loading, Settings };
 
     explicit ShowcaseOpener(Panel which) : _which(which) {}
     void Start() override;

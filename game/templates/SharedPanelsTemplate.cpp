@@ -17,6 +17,7 @@
 #include "game/menus/DailyRewardPanel.h"
 #include "game/menus/MenuNames.h"
 #include "game/scenes/SceneKit.h"
+#include "game/templates/SettingsPanelTemplate.h"
 #include "game/ui/ButtonRow.h"
 #include "game/ui/ConsentPanel.h"
 #include "game/ui/LoadingPanel.h"
@@ -232,6 +233,9 @@ SharedUIManager& BuildSharedPanels(engine::Engine& engine) {
     manager->SetConsentPanel(&BuildConsentPanel(root));
     manager->SetRatingPopUp(&BuildRatingPopUp(root));
     manager->SetDailyRewardPanel(&BuildDailyRewardPanel(root));
+    SettingsPanel& settings = BuildSettingsPanel(root);
+    AddAnimator(settings, "Card");
+    manager->SetSettingsPanel(&settings);
     manager->SetPopUpPanel(&BuildPopUp(root));
     manager->SetLoadingPanel(&BuildLoadingPanel(root));
     return *manager;

@@ -14,6 +14,8 @@
 #include "game/gameplay/LetterTile.h"
 #include "game/gameplay/SpriteLetter.h"
 #include "game/gameplay/SpriteSizeConstraintner.h"
+#include "game/settings/LargeLetters.h"
+#include "game/settings/Settings.h"
 
 namespace game {
 
@@ -121,10 +123,12 @@ Tile* BuildTile(GameObject* group, const std::string& name, Vector3 local, bool 
     tile->normalAndPressedGroups = {normal, pressed};
 
     if (auto* letterTile = dynamic_cast<LetterTile*>(tile)) {
+        // Tiles made after the switch show it; the field renews itself within seconds.
+        const Vector2 box = Settings::LargeLetters() ? s.letterBox * LargeLetters::TILE_LETTER_SCALE : s.letterBox;
         letterTile->SetSpriteLetters({
-            Glyph(normal, "LetterShadow", {0, -0.045f, 0}, s.letterShadow, ORDER_LETTER_SHADOW, s.letterBox),
-            Glyph(normal, "Letter", {}, s.letterColor, ORDER_LETTER, s.letterBox),
-            Glyph(pressed, "Letter", {0, -DEPTH, 0}, s.letterColor, ORDER_LETTER, s.letterBox),
+            Glyph(normal, "LetterShadow", {0, -0.045f, 0}, s.letterShadow, ORDER_LETTER_SHADOW, box),
+            Glyph(normal, "Letter", {}, s.letterColor, ORDER_LETTER, box),
+            Glyph(pressed, "Letter", {0, -DEPTH, 0}, s.letterColor, ORDER_LETTER, box),
         });
         letterTile->SetLetter(u'A');
     }

@@ -21,5 +21,9 @@ PopUpPanel* SharedUIManager::PopUpPanel() {
     const SharedUIManager* m = Instance();
     return m ? m->_popUpPanel.Get() : nullptr;
 }
+SettingsPanel* SharedUIManager::SettingsPanel() {
+    const SharedUIManager* m = Instance();
+    return m ? m->_settingsPanel.Get() : nullptr;
+}
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RatingPopUp.h"
+#include "game/settings/SettingsPanel.h"
 #include "game/ui/ShowHidable.h"
 
 namespace game {
@@ -21,6 +22,7 @@ public:
     static ShowHidable* DailyRewardPanel();
     static game::ConsentPanel* ConsentPanel();
     static game::PopUpPanel* PopUpPanel();
+    static game::SettingsPanel* SettingsPanel();
 
     // Authored.
     void SetLoadingPanel(game::LoadingPanel* p) { _loadingPanel = p; }
@@ -28,6 +30,7 @@ public:
     void SetDailyRewardPanel(ShowHidable* p) { _dailyRewardPanel = p; }
     void SetConsentPanel(game::ConsentPanel* p) { _consentPanel = p; }
     void SetPopUpPanel(game::PopUpPanel* p) { _popUpPanel = p; }
+    void SetSettingsPanel(game::SettingsPanel* p) { _settingsPanel = p; }
 
 private:
     engine::Ref<game::LoadingPanel> _loadingPanel;
@@ -35,6 +38,7 @@ private:
     engine::Ref<ShowHidable> _dailyRewardPanel;
     engine::Ref<game::ConsentPanel> _consentPanel;
     engine::Ref<game::PopUpPanel> _popUpPanel;
+    engine::Ref<game::SettingsPanel> _settingsPanel;
 };
 
 }  // namespace game

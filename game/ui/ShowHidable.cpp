@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/progress/Verbose.h"
 #include "game/common/SimpleCoroutine.h"
+#include "game/settings/Settings.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void ShowHidable::Show(bool animate, Callback completed) {
     SetCurrentShowState(ShowState::ShowAnimation);
     engine::Animator* animator = anim.Get();
     if (animate && animator) {
+        animator->SetHoldsScale(Settings::ReducedMotion());  // fades only, in the same time
         animator->Play(SHOW_HASH);
         StartWait(SHOW_HASH, [this, completed = std::move(completed)] { CompleteShow(completed); });
     } else {
@@ -37,6 +39,7 @@ void ShowHidable::Hide(bool animate, Callback completed) {
     SetCurrentShowState(ShowState::HideAnimation);
     engine::Animator* animator = anim.Get();
     if (animate && animator) {
+        animator->SetHoldsScale(Settings::ReducedMotion());
         animator->Play(HIDE_HASH);
         StartWait(HIDE_HASH, [this, completed = std::move(completed)] {
             SetCurrentShowState(ShowState::Hide);

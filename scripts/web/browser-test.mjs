@@ -139,6 +139,11 @@ try {
   page.on('pageerror', (e) => errors.push(String(e)));
   const cdp = await page.createCDPSession();
   const url = `http://127.0.0.1:${port}/index.html?seed=7`;
+  // The phone's vibrator, written down: each right letter asks for a short pulse.
+  await page.evaluateOnNewDocument(() => {
+    window.wgVibrations = [];
+    navigator.vibrate = (ms) => { window.wgVibrations.push(ms); return true; };
+  });
 
   const t0 = Date.now();
   await page.goto(url, {waitUntil: 'load'});
@@ -157,6 +162,10 @@ try {
   await quietly(cdp, 'Module._wg_frame_stats_reset()');
   const {taps, over} = await playByTouch(page, cdp, 90);
   check(taps >= 3 && over, `a game played by ${taps} touch taps to its end`);
+  const pulses = await quietly(cdp, 'window.wgVibrations');
+  // The bot's game is won: only right letters, each a tick (a tap that lands on no tile asks for none).
+  check(pulses.length >= 3 && pulses.length <= taps && pulses.every((ms) => ms === 18),
+        `a vibration of 18 ms for each right letter (${pulses.length} for ${taps} taps)`);
   const stats = await quietly(cdp, `(() => {
     const p = Module._malloc(40); Module._wg_frame_stats(p);
     const s = Array.from(Module.HEAPF64.subarray(p >> 3, (p >> 3) + 5)); Module._free(p); return s; })()`);

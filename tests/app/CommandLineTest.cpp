@@ -136,3 +136,19 @@ TEST(CommandLine, ScriptedInputIsReadInOrder) {
     ASSERT_TRUE(Parse({"--tap", "Button (1),x@5"}, cl, error)) << error;
     EXPECT_EQ(cl.taps.back().target, "Button (1),x");
 }
+
+TEST(CommandLine, SettingsForOneRunAreKeyEqualsZeroOrOneAndRepeat) {
+    CommandLine cl;
+    std::string error;
+    ASSERT_TRUE(Parse({"--setting", "Setting_LargeLetters=1", "--setting=Setting_Haptics=0"}, cl, error)) << error;
+    ASSERT_EQ(cl.settings.size(), 2u);
+    EXPECT_EQ(cl.settings[0], (std::pair<std::string, int>{"Setting_LargeLetters", 1}));
+    EXPECT_EQ(cl.settings[1], (std::pair<std::string, int>{"Setting_Haptics", 0}));
+    for (const char* bad : {"Setting_LargeLetters", "Setting_LargeLetters=2", "Setting_LargeLetters=", "=1",
+                            "Setting_LargeLetters=on"}) {
+        CommandLine other;
+        EXPECT_FALSE(Parse({"--setting", bad}, other, error)) << bad;
+        EXPECT_NE(error.find("--setting needs KEY=0 or KEY=1"), std::string::npos) << error;
+        EXPECT_NE(error.find(bad), std::string::npos) << error;
+    }
+}

@@ -11,6 +11,7 @@
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/common/AudioManager.h"
+#include "game/settings/Settings.h"
 
 namespace game_tests {
 
@@ -23,6 +24,7 @@ inline void ResetRunStatics() {
     game::PlatformAds::ResetForTests();
     game::ApplovinController::ResetForTests();
     game::StandInAdNetwork::SetMode(game::StandInAdNetwork::Mode::Ready);
+    game::Settings::ResetForTests();
 }
 
 // Clears them when it goes out of scope, after the harness declared below it.

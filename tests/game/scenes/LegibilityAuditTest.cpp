@@ -36,6 +36,7 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/common/AudioManager.h"
+#include "game/settings/Settings.h"
 #include "tests/game/RunStatics.h"
 
 using namespace engine;
@@ -225,5 +226,44 @@ TEST(Legibility, EveryListedSceneReadsAt45To1AndEveryButtonIsAThumbWide) {
         h.GetEngine().LoadSceneNow(name);
         h.StepSeconds(2.0);
         Audit(h.GetEngine(), "the scene " + name, false);
+    }
+}
+
+// The settings panel, and the screens a player's settings change, under those settings.
+TEST(Legibility, TheSettingsAndEveryScreenTheyChangeReadAt45To1WithThumbWideButtons) {
+    using game::Settings;
+    const std::vector<Settings::Option> visual = {Settings::Option::LargeLetters, Settings::Option::HighContrast,
+                                                  Settings::Option::LeftHanded, Settings::Option::RelaxedPace,
+                                                  Settings::Option::WordHint};
+    struct Case {
+        const char* name;
+        const char* scene;
+        std::vector<Settings::Option> on;
+        std::function<void(Harness&)> then;
+        double settle;
+    } const cases[] = {
+        {"the menu's settings", "MainMenu", {},
+         [](Harness& h) {
+             TapOn(h, MainMenu::MenuNames::COLLECT_BUTTON);
+             TapOn(h, MainMenu::MenuNames::SETTINGS_BUTTON);
+         },
+         2.0},
+        {"the settings with every switch on", "PanelsSettings",
+         std::vector<Settings::Option>(Settings::ALL.begin(), Settings::ALL.end()), {}, 2.0},
+        {"the menu under every visual setting", "MainMenu", visual, {}, 2.0},
+        // Presented, typed and back at rest, so the hint is under the word.
+        {"a word in play under every visual setting", "Main", visual, {}, 12.0},
+        {"the lost level under every visual setting", "Main", visual, Showing(&Game::UIManager::GameOverPanel), 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Statics statics;
+        Harness h;
+        game::RegisterGameScenes(h.GetEngine());
+        for (const Settings::Option o : c.on) Settings::Override(o, true);
+        h.GetEngine().LoadSceneNow(c.scene);
+        h.StepSeconds(c.settle);
+        if (c.then) c.then(h);
+        Audit(h.GetEngine(), c.name);
     }
 }
