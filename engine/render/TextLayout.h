@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/core/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlyphAtlas.h"
 

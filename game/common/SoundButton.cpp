@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "engine/core/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "game/common/AudioManager.h"
 
 namespace game {

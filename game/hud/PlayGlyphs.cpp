@@ -1,6 +1,6 @@
 #include "game/hud/PlayGlyphs.h"
 
-#include "engine/core/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "game/progress/PrefsDump.h"
 
-#include "engine/core/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Utf8.h"
+#include "engine/text/Utf8.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "engine/core/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 
