@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* TMP_PREFIX = "prefs.json.tmp";
+constexpr const char* PREVIOUS_SUFFIX = ".previous";
+constexpr const char* CHECKSUM_KEY = "checksum";
+constexpr const char* CHECKSUM_PREFIX = "crc32:";
 constexpr int MAX_RETRY_WAIT_SHIFT = 10;  // at most 1024 frames (about 17 s) between retries
 bool g_failNextMoveAside = false;
 
@@ -94,6 +98,33 @@ bool ReadWhole(const std::string& path, std::string& text, bool& missing, std::s
     return true;
 }
 
+// CRC-32 (the polynomial of zip and PNG): every single-bit flip and every burst of up to 32 bits
+// changes it.
+uint32_t Crc32(const std::string& bytes) {
+    static const auto TABLE = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char ch : bytes) crc = TABLE[(crc ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// The checksum of a file's sections: of their compact JSON text, so that it covers the values
+// and not the layout.
+std::string ChecksumOf(const nlohmann::json& sections) {
+    static const char HEX[] = "0123456789abcdef";
+    const uint32_t crc = Crc32(sections.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    std::string out = CHECKSUM_PREFIX;
+    for (int shift = 28; shift >= 0; shift -= 4) out += HEX[(crc >> shift) & 15];
+    return out;
+}
+
 bool FitsInt(const nlohmann::json& v) {
     if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
     if (!v.is_number_integer()) return false;
@@ -106,6 +137,7 @@ void FilePrefStore::FailNextMoveAsideForTest() { g_failNextMoveAside = true; }
 
 FilePrefStore::FilePrefStore(std::string directory, Access access) : _directory(std::move(directory)), _access(access) {
     _path = (fs::path(_directory) / "prefs.json").string();
+    _previousPath = _path + PREVIOUS_SUFFIX;
     if (_access == Access::ReadOnly) _keepOut = "preferences in " + _path + " were opened read-only";
     else TakeLock();
     Load();
@@ -135,10 +167,21 @@ bool FilePrefStore::TakeLock() {
     return true;
 }
 
-void FilePrefStore::Parse(const std::string& text) {
+void FilePrefStore::Parse(const std::string& text, Values& out) {
     Values values;
-    const auto doc = nlohmann::json::parse(text);
+    auto doc = nlohmann::json::parse(text);
     if (!doc.is_object()) throw std::runtime_error("the top level is not an object");
+    // Every member must be one this store writes: a renamed section is damage, not an empty one.
+    for (const auto& [name, member] : doc.items())
+        if (name != "int" && name != "text" && name != CHECKSUM_KEY)
+            throw std::runtime_error("unknown section \"" + name + "\"");
+    if (doc.contains(CHECKSUM_KEY)) {
+        const auto& stored = doc.at(CHECKSUM_KEY);
+        if (!stored.is_string()) throw std::runtime_error("the checksum is not text");
+        const std::string expected = stored.get<std::string>();
+        doc.erase(CHECKSUM_KEY);
+        if (ChecksumOf(doc) != expected) throw std::runtime_error("the checksum does not match the values");
+    }
     for (const auto& [section, isText] : {std::pair{"int", false}, std::pair{"text", true}}) {
         if (!doc.contains(section)) continue;
         const auto& entries = doc.at(section);
@@ -153,7 +196,18 @@ void FilePrefStore::Parse(const std::string& text) {
             }
         }
     }
-    _values = std::move(values);
+    out = std::move(values);
+}
+
+std::string FilePrefStore::Serialize(const Values& values) {
+    nlohmann::json ints = nlohmann::json::object(), texts = nlohmann::json::object();
+    for (const auto& [k, v] : values) {
+        if (v.isText) texts[k] = v.text;
+        else ints[k] = v.number;
+    }
+    nlohmann::json doc = {{"int", ints}, {"text", texts}};
+    doc[CHECKSUM_KEY] = ChecksumOf(doc);
+    return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 void FilePrefStore::Load() {
@@ -178,42 +232,97 @@ void FilePrefStore::Load() {
 
     std::string problem;
     try {
-        Parse(text);
+        Parse(text, _values);
+        _currentSound = true;
+        _currentText = std::move(text);
         return;
     } catch (const std::exception& e) {
         problem = e.what();
     }
     _values.clear();
     _damage = problem;
+    std::string previousProblem;
+    const bool previous = LoadPrevious(previousProblem);
     if (_access == Access::ReadOnly) return;
     const std::string damaged = "preferences file " + _path + " is damaged (" + problem + ")";
+    const std::string loaded = previous ? "the previous save " + _previousPath + " is loaded instead"
+                                        : "starting from defaults (" + previousProblem + ")";
+    _loadReport = damaged + "; " + loaded;
     if (_anotherCopy) {
-        Log::Error(damaged + "; left to the copy of the game that holds it; starting from defaults");
+        Log::Error(damaged + "; left to the copy of the game that holds it; " + loaded);
         return;
     }
     // Keep the damaged file for whoever wants to rescue it; never write over it.
-    std::string moveError = "no free name";
-    for (int n = 1; n < 10000; ++n) {
-        const std::string aside = _path + ".damaged-" + std::to_string(n);
-        if (fs::exists(aside, ec)) continue;
-        if (std::exchange(g_failNextMoveAside, false)) {
-            moveError = "refused for a test";
-            break;
-        }
-        if (::rename(_path.c_str(), aside.c_str()) == 0) {
-            _damagedCopy = aside;
-        } else {
-            moveError = ErrorText();
-        }
-        break;
-    }
+    std::string moveError;
+    _damagedCopy = MoveAside(_path, moveError);
     if (_damagedCopy.empty()) {
         _keepOut = damaged + "; it could not be moved aside (" + moveError +
                    "), so it is left as it is and this run will not save";
-        Log::Error(_keepOut + "; starting from defaults");
+        Log::Error(_keepOut + "; " + loaded);
         return;
     }
-    Log::Error(damaged + "; kept as " + _damagedCopy + "; starting from defaults");
+    if (!previous) {
+        Log::Error(damaged + "; kept as " + _damagedCopy + "; " + loaded);
+        return;
+    }
+    // The loaded generation becomes the file again at once: a run that ends before its first
+    // save must not leave the next one with no file and start it from defaults.
+    std::string writeError;
+    if (WriteFile(Serialize(_values), writeError)) {
+        Log::Error(damaged + "; kept as " + _damagedCopy + "; " + loaded + " and written back as " + _path);
+    } else {
+        Log::Error(damaged + "; kept as " + _damagedCopy + "; " + loaded + ", but could not be written back (" +
+                   writeError + ")");
+        _dirty = true;
+    }
+}
+
+bool FilePrefStore::LoadPrevious(std::string& problem) {
+    std::string text, error;
+    bool missing = false;
+    if (!ReadWhole(_previousPath, text, missing, error)) {
+        problem = "the previous save " + _previousPath + " cannot be read: " + error;
+        return false;
+    }
+    if (missing) {
+        problem = "no previous save";
+        return false;
+    }
+    try {
+        Values values;
+        Parse(text, values);
+        _values = std::move(values);
+        _loadedPrevious = true;
+        _currentSound = false;  // prefs.json is the damaged file; the previous stays as it is
+        return true;
+    } catch (const std::exception& e) {
+        problem = "the previous save " + _previousPath + " is damaged too: " + e.what();
+    }
+    if (_access == Access::ReadOnly || _anotherCopy) return false;
+    // A later save would replace it: keep it aside as well.
+    std::string moveError;
+    const std::string kept = MoveAside(_previousPath, moveError);
+    problem += kept.empty() ? "; it could not be moved aside (" + moveError + ")" : "; kept as " + kept;
+    return false;
+}
+
+// Moves a damaged file to the first free `prefs.json.damaged-N`; returns that name, or empty
+// with the reason.
+std::string FilePrefStore::MoveAside(const std::string& path, std::string& error) {
+    std::error_code ec;
+    error = "no free name";
+    for (int n = 1; n < 10000; ++n) {
+        const std::string aside = _path + ".damaged-" + std::to_string(n);
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        if (std::exchange(g_failNextMoveAside, false)) {
+            error = "refused for a test";
+            return {};
+        }
+        if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        error = ErrorText();
+        return {};
+    }
+    return {};
 }
 
 bool FilePrefStore::Fail(const std::string& error) {
@@ -232,41 +341,78 @@ bool FilePrefStore::Save() {
     }
     if (!_keepOut.empty()) return false;
     ++_attempts;
-    nlohmann::json ints = nlohmann::json::object(), texts = nlohmann::json::object();
-    for (const auto& [k, v] : _values) {
-        if (v.isText) texts[k] = v.text;
-        else ints[k] = v.number;
-    }
-    const nlohmann::json doc = {{"int", ints}, {"text", texts}};
-    const std::string data = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-
+    const std::string data = Serialize(_values);
     std::error_code ec;
     fs::create_directories(_directory, ec);
     if (!TakeLock() && _anotherCopy) return false;
-    // Unique per process and per save, so no other writer's file is ever taken for ours.
-    const std::string tmp =
-        (fs::path(_directory) / (std::string(TMP_PREFIX) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++_tmpCount))).string();
     std::string error;
-    if (!WriteAllAndSync(tmp, data, error)) {
-        ::unlink(tmp.c_str());
-        return Fail("could not save preferences to " + tmp + ": " + error);
-    }
-    if (_failBeforeReplace) {
-        _failBeforeReplace = false;
-        return false;
-    }
-    if (::rename(tmp.c_str(), _path.c_str()) != 0) {
-        error = ErrorText();
-        ::unlink(tmp.c_str());
-        return Fail("could not replace " + _path + ": " + error);
-    }
-    if (!SyncFolder(_directory, error)) return Fail("could not sync the folder " + _directory + ": " + error);
-    ++_folderSyncs;
+    if (!WriteFile(data, error)) return error.empty() ? false : Fail(error);
     if (!_failure.empty()) Log::Info("preferences saved again to " + _path);
     _failure.clear();
     _failuresInARow = 0;
     _framesToWait = 0;
     _dirty = false;
+    return true;
+}
+
+// The file prefs.json holds now becomes the previous generation: a second name for it (a hard
+// link), else a copy of its text where the filesystem has no links.
+bool FilePrefStore::KeepPrevious(std::string& error) {
+    if (!_currentSound) {
+        if (_loadedPrevious) return true;  // it is still the generation before this one
+        // Nothing sound was loaded: an older previous belongs to progress the player dropped.
+        if (::unlink(_previousPath.c_str()) != 0 && errno != ENOENT) {
+            error = "could not remove the old " + _previousPath + ": " + ErrorText();
+            return false;
+        }
+        return true;
+    }
+    const std::string tmp =
+        (fs::path(_directory) / (std::string(TMP_PREFIX) + "-previous-" + std::to_string(::getpid()))).string();
+    ::unlink(tmp.c_str());
+    if (::link(_path.c_str(), tmp.c_str()) != 0 && !WriteAllAndSync(tmp, _currentText, error)) {
+        ::unlink(tmp.c_str());
+        error = "could not keep the previous save as " + _previousPath + ": " + error;
+        return false;
+    }
+    if (::rename(tmp.c_str(), _previousPath.c_str()) != 0) {
+        error = "could not keep the previous save as " + _previousPath + ": " + ErrorText();
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FilePrefStore::WriteFile(const std::string& data, std::string& error) {
+    // Unique per process and per save, so no other writer's file is ever taken for ours.
+    const std::string tmp =
+        (fs::path(_directory) / (std::string(TMP_PREFIX) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++_tmpCount))).string();
+    if (!WriteAllAndSync(tmp, data, error)) {
+        ::unlink(tmp.c_str());
+        error = "could not save preferences to " + tmp + ": " + error;
+        return false;
+    }
+    if (_failBeforeReplace) {
+        _failBeforeReplace = false;
+        error.clear();
+        return false;
+    }
+    if (!KeepPrevious(error)) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), _path.c_str()) != 0) {
+        error = "could not replace " + _path + ": " + ErrorText();
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    _currentSound = true;
+    _currentText = data;
+    if (!SyncFolder(_directory, error)) {
+        error = "could not sync the folder " + _directory + ": " + error;
+        return false;
+    }
+    ++_folderSyncs;
     return true;
 }
 

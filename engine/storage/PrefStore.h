@@ -38,6 +38,14 @@ public:
     virtual std::string SaveProblem() const { return {}; }
     // The same as a flag, cheap enough to ask every frame.
     virtual bool SavesFail() const { return false; }
+    // What the player must be told about the progress loaded at start (a damaged file, and what
+    // was loaded instead); empty when it loaded as it was saved.
+    virtual const std::string& LoadReport() const {
+        static const std::string none;
+        return none;
+    }
+    // Whether that report means the save before the damaged one was loaded (else: defaults).
+    virtual bool LoadedPrevious() const { return false; }
 
 protected:
     struct Value {
@@ -55,9 +63,14 @@ class MemoryPrefStore final : public PrefStore {};
 
 // Keeps the values in `<dir>/prefs.json`, replaced by a rename of a synced temporary file of
 // its own (unique to the process) and a sync of the folder, so a crash or a power cut leaves the
-// old file or the new one. Never writes over a file it could not keep:
-// - a damaged file is moved aside (prefs.json.damaged-N), reported, and the game starts from
-//   defaults; when it cannot be moved, nothing is saved this run;
+// old file or the new one. The file carries a checksum of its values ("checksum", beside the
+// "int" and "text" sections; older builds ignore it, and files they wrote, without one, still
+// load). Each save keeps the file it replaces as `prefs.json.previous`, the last good
+// generation. Never writes over a file it could not keep:
+// - a damaged file (not JSON, a wrong checksum, an unknown section, a value of the wrong kind)
+//   is moved aside (prefs.json.damaged-N) and reported, and the previous generation is loaded
+//   and written back as prefs.json (defaults when that is damaged or missing too); when the
+//   damaged file cannot be moved, nothing is saved this run;
 // - a file that cannot be read is reported and left alone, and nothing is saved this run;
 // - a second copy of the game on the same folder (a lock held while running) saves nothing.
 // A failing save is logged once and retried at a falling rate until it works again.
@@ -82,6 +95,12 @@ public:
     const std::string& Unreadable() const { return _unreadable; }
     // Where a damaged file was moved, empty when none was found (or the store is read-only).
     const std::string& DamagedCopy() const { return _damagedCopy; }
+    // The last good generation kept beside the file.
+    const std::string& PreviousPath() const { return _previousPath; }
+    const std::string& LoadReport() const override { return _loadReport; }
+    bool LoadedPrevious() const override { return _loadedPrevious; }
+    // The file's text for the values held now, checksum included.
+    std::string FileText() const { return Serialize(_values); }
     // Whether another copy of the game holds this folder.
     bool AnotherCopyRunning() const { return _anotherCopy; }
     // Saves attempted, and folder syncs after a replace, for the tests.
@@ -94,7 +113,20 @@ public:
 
 private:
     void Load();
-    void Parse(const std::string& text);
+    static std::string Serialize(const Values& values);
+    // Throws what is wrong with the text as a store file.
+    static void Parse(const std::string& text, Values& out);
+    bool LoadPrevious(std::string& problem);
+    std::string MoveAside(const std::string& path, std::string& error);
+    bool WriteFile(const std::string& data, std::string& error);
+    bool KeepPrevious(std::string& error);
+    std::string _previousPath;
+    std::string _loadReport;
+    bool _loadedPrevious = false;
+    // Whether prefs.json now holds a sound file of ours (loaded or written), to keep as the
+    // previous generation at the next save; and its text, for filesystems without hard links.
+    bool _currentSound = false;
+    std::string _currentText;
     bool TakeLock();
     std::string _directory;
     std::string _path;

@@ -73,6 +73,8 @@ StoredPrefsReport ReportStoredPrefs(const std::string& dataDir) {
     } else {
         report.err = "wordgame: preferences file " + store.Path() + " is damaged (" + store.Damage() +
                      "); it is left as it is\n";
+        if (store.LoadedPrevious())
+            report.err += "wordgame: the previous save " + store.PreviousPath() + " is sound; the game will load it\n";
         report.status = 1;
     }
     const std::string keptPrefix = fs::path(store.Path()).filename().string() + ".damaged-";

@@ -242,3 +242,150 @@ TEST(PrefStore, TheEngineSavesAtTheEndOfAFrameWithChanges) {
     EXPECT_FALSE(h.Prefs().Dirty());
     EXPECT_EQ(h.Prefs().GetInt("Coins"), 1);
 }
+
+namespace {
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+}  // namespace
+
+// The file carries a checksum of its values beside its sections; a file written before there
+// was one (by an older build) still loads.
+TEST_F(FilePrefs, ASavedFileCarriesAChecksumAndOneWithoutStillLoads) {
+    {
+        FilePrefStore s(dir.string());
+        s.SetInt("Coins", 120);
+        ASSERT_TRUE(s.Save());
+    }
+    const std::string text = ReadText(File());
+    EXPECT_NE(text.find("\"checksum\": \"crc32:"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Coins\": 120"), std::string::npos) << text;
+    Write(File(), R"({"int": {"Coins": 7}, "text": {"DailyQuiz": "637134336000000000"}})");
+    LogCapture log;
+    FilePrefStore old(dir.string());
+    EXPECT_EQ(old.GetInt("Coins"), 7);
+    EXPECT_EQ(old.GetString("DailyQuiz"), "637134336000000000");
+    EXPECT_FALSE(log.ContainsError("damaged"));
+    EXPECT_EQ(old.LoadReport(), "");
+}
+
+// "int" read as "inu" used to be a sound file with no ints: every level back to 1, silently.
+TEST_F(FilePrefs, ARenamedSectionIsDamageAndThePreviousSaveIsLoaded) {
+    {
+        FilePrefStore s(dir.string());
+        s.SetInt("Coins", 10);
+        s.SetInt("Level_Animals", 3);
+        ASSERT_TRUE(s.Save());
+        s.SetInt("Coins", 20);
+        ASSERT_TRUE(s.Save());
+        EXPECT_TRUE(fs::exists(s.PreviousPath()));
+    }
+    std::string text = ReadText(File());
+    Replace(text, "\"int\"", "\"inu\"");
+    Write(File(), text);
+    LogCapture log;
+    {
+        FilePrefStore s(dir.string());
+        EXPECT_TRUE(log.ContainsError("damaged"));
+        EXPECT_TRUE(log.ContainsError("previous save"));
+        EXPECT_EQ(s.GetInt("Coins"), 10) << "the save before the damaged one";
+        EXPECT_EQ(s.GetInt("Level_Animals"), 3);
+        EXPECT_TRUE(s.LoadedPrevious());
+        EXPECT_NE(s.LoadReport(), "");
+        ASSERT_FALSE(s.DamagedCopy().empty());
+        EXPECT_EQ(ReadText(s.DamagedCopy()), text) << "the damaged file is kept as it was";
+    }
+    LogCapture again;
+    FilePrefStore next(dir.string());
+    EXPECT_EQ(next.GetInt("Coins"), 10) << "written back at once: the next run loads it as sound";
+    EXPECT_FALSE(again.ContainsError("damaged"));
+}
+
+TEST_F(FilePrefs, AChangedNumberOrKeyIsDamageAndThePreviousSaveIsLoaded) {
+    for (const auto& [from, to] : {std::pair{"\"Coins\": 20", "\"Coins\": 21"},
+                                   std::pair{"637134336000000000", "637134336000000001"},
+                                   std::pair{"\"Coins\"", "\"Coint\""}}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            FilePrefStore s(dir.string());
+            s.SetInt("Coins", 10);
+            ASSERT_TRUE(s.Save());
+            s.SetInt("Coins", 20);
+            s.SetString("DailyQuiz", "637134336000000000");
+            ASSERT_TRUE(s.Save());
+        }
+        std::string text = ReadText(File());
+        Replace(text, from, to);
+        Write(File(), text);
+        LogCapture log;
+        FilePrefStore s(dir.string());
+        EXPECT_TRUE(log.ContainsError("checksum")) << to;
+        EXPECT_EQ(s.GetInt("Coins"), 10) << to;
+        EXPECT_FALSE(s.HasKey("Coint")) << to;
+        EXPECT_FALSE(s.HasKey("DailyQuiz")) << to;
+        EXPECT_TRUE(s.LoadedPrevious()) << to;
+    }
+}
+
+// Unknown sections and values of the wrong kind are damage even in a file without a checksum;
+// with no previous save the game starts from defaults and says so.
+TEST_F(FilePrefs, AnUnknownSectionIsDamageAndWithNoPreviousSaveTheDefaultsLoad) {
+    Write(File(), R"({"inu": {"Coins": 7}, "text": {}})");
+    LogCapture log;
+    FilePrefStore s(dir.string());
+    EXPECT_TRUE(log.ContainsError("unknown section"));
+    EXPECT_FALSE(s.HasKey("Coins"));
+    EXPECT_FALSE(s.LoadedPrevious());
+    EXPECT_NE(s.LoadReport(), "") << "the player is told";
+    EXPECT_FALSE(s.DamagedCopy().empty());
+}
+
+// Every single-bit flip and every truncation of a saved file loads either as saved or as the
+// previous save, with a report; never a value silently changed.
+TEST_F(FilePrefs, NoFlippedBitOrTruncationChangesALoadedValueSilently) {
+    std::vector<std::pair<std::string, std::string>> saved, before;
+    std::string current, previous;
+    {
+        FilePrefStore s(dir.string());
+        s.SetInt("Coins", 35);
+        s.SetInt("Level_", 2);
+        s.SetString("DailyQuiz", "638000000000000000");
+        ASSERT_TRUE(s.Save());
+        before = s.Dump();
+        s.SetInt("Coins", 47);
+        s.SetInt("Level_", 3);
+        ASSERT_TRUE(s.Save());
+        saved = s.Dump();
+        current = ReadText(File());
+        previous = ReadText(s.PreviousPath());
+    }
+    int asSaved = 0, fromPrevious = 0, silent = 0;
+    const auto check = [&](const std::string& damaged) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Write(File(), damaged);
+        Write(File() + ".previous", previous);
+        LogCapture log;
+        FilePrefStore s(dir.string());
+        if (s.Dump() == saved && s.LoadReport().empty()) ++asSaved;
+        else if (s.Dump() == before && s.LoadedPrevious() && log.ContainsError("damaged")) ++fromPrevious;
+        else ++silent;
+    };
+    for (size_t bit = 0; bit < current.size() * 8; ++bit) {
+        std::string damaged = current;
+        damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
+        check(damaged);
+    }
+    for (size_t cut = 0; cut < current.size(); ++cut) check(current.substr(0, cut));
+    EXPECT_EQ(silent, 0);
+    EXPECT_GT(fromPrevious, 0);
+    std::printf("%zu flips and %zu truncations: %d as saved, %d from the previous save, %d silently changed\n",
+                current.size() * 8, current.size(), asSaved, fromPrevious, silent);
+}

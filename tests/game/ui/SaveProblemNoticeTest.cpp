@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "game/progress/SceneNames.h"
@@ -61,5 +62,36 @@ TEST_F(SaveNotice, ShowsOverEveryScreenWhileSavesFailAndGoesWhenTheyWork) {
     g.Step(5);
     ASSERT_NE(SaveProblemNotice::Instance(), nullptr);
     EXPECT_FALSE(NoticeOnScreen());
+    fs::remove_all(dir);
+}
+
+// A damaged file is reported on screen for a while, through the same notice, with what was
+// loaded instead.
+TEST_F(SaveNotice, TellsThePlayerADamagedFileWasFoundAndThePreviousSaveLoaded) {
+    const fs::path dir = fs::temp_directory_path() / ("wg-notice-damage-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    {
+        engine::FilePrefStore s(dir.string());
+        s.SetInt("Coins", 10);
+        ASSERT_TRUE(s.Save());
+        s.SetInt("Coins", 20);
+        ASSERT_TRUE(s.Save());
+    }
+    std::ofstream(dir / "prefs.json", std::ios::app) << "x";
+    engine::HarnessOptions o;
+    {
+        engine::LogCapture log;
+        o.prefs = std::make_unique<engine::FilePrefStore>(dir.string());
+        EXPECT_TRUE(log.ContainsError("previous save")) << "and the log says so";
+    }
+    engine::Harness& h = Start(std::move(o));
+    RegisterGameScenes(h.GetEngine());
+    h.GetEngine().LoadSceneNow(SceneNames::MAIN_MENU);
+    h.Step(2);
+    ASSERT_NE(SaveProblemNotice::Instance(), nullptr);
+    EXPECT_STREQ(SaveProblemNotice::Instance()->ShownText(), SaveProblemNotice::DAMAGED_PREVIOUS_TEXT);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Coins"), 10);
+    h.Step(static_cast<int>(SaveProblemNotice::REPORT_SECONDS * 60) + 10);
+    EXPECT_FALSE(SaveProblemNotice::Instance()->Showing()) << "the report goes after a while";
     fs::remove_all(dir);
 }
