@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -71,16 +72,29 @@ bool SyncFolder(const std::string& directory, std::string& error) {
     return ok;
 }
 
-// The whole file, or false with errno's text when it cannot be opened or read. A missing file
+// The whole file, or false with the reason when it cannot be opened or read. A missing file
 // (or a folder on its path that is not one: nothing was ever saved there) reads as empty with
-// `missing` set.
-bool ReadWhole(const std::string& path, std::string& text, bool& missing, std::string& error) {
+// `missing` set. Only a regular file is read: a FIFO or a device would block the start or never
+// end. A file larger than any store reaches sets `tooLarge` and is not read.
+bool ReadWhole(const std::string& path, std::string& text, bool& missing, bool& tooLarge, std::string& error) {
     missing = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    tooLarge = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         missing = errno == ENOENT || errno == ENOTDIR;
         error = ErrorText();
         return missing;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+        ::close(fd);
+        return false;
+    }
+    if (st.st_size > FilePrefStore::MAX_FILE_BYTES) {
+        tooLarge = true;
+        ::close(fd);
+        return true;
     }
     char buffer[8192];
     for (;;) {
@@ -93,9 +107,18 @@ bool ReadWhole(const std::string& path, std::string& text, bool& missing, std::s
             return false;
         }
         text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > static_cast<size_t>(FilePrefStore::MAX_FILE_BYTES)) {  // grew while read
+            tooLarge = true;
+            text.clear();
+            break;
+        }
     }
     ::close(fd);
     return true;
+}
+
+std::string TooLargeText() {
+    return "larger than " + std::to_string(FilePrefStore::MAX_FILE_BYTES / 1024) + " KiB, more than any store holds";
 }
 
 // CRC-32 (the polynomial of zip and PNG): every single-bit flip and every burst of up to 32 bits
@@ -219,8 +242,8 @@ void FilePrefStore::Load() {
             if (entry.path().filename().string().rfind(TMP_PREFIX, 0) == 0) fs::remove(entry.path(), ec);
     }
     std::string text, error;
-    bool missing = false;
-    if (!ReadWhole(_path, text, missing, error)) {
+    bool missing = false, tooLarge = false;
+    if (!ReadWhole(_path, text, missing, tooLarge, error)) {
         _unreadable = error;
         if (_access == Access::ReadOnly) return;
         _keepOut = "preferences file " + _path + " cannot be read (" + error +
@@ -232,6 +255,7 @@ void FilePrefStore::Load() {
 
     std::string problem;
     try {
+        if (tooLarge) throw std::runtime_error(TooLargeText());
         Parse(text, _values);
         _currentSound = true;
         _currentText = std::move(text);
@@ -279,8 +303,8 @@ void FilePrefStore::Load() {
 
 bool FilePrefStore::LoadPrevious(std::string& problem) {
     std::string text, error;
-    bool missing = false;
-    if (!ReadWhole(_previousPath, text, missing, error)) {
+    bool missing = false, tooLarge = false;
+    if (!ReadWhole(_previousPath, text, missing, tooLarge, error)) {
         problem = "the previous save " + _previousPath + " cannot be read: " + error;
         return false;
     }
@@ -289,6 +313,7 @@ bool FilePrefStore::LoadPrevious(std::string& problem) {
         return false;
     }
     try {
+        if (tooLarge) throw std::runtime_error(TooLargeText());
         Values values;
         Parse(text, values);
         _values = std::move(values);

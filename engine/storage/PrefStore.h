@@ -71,7 +71,8 @@ class MemoryPrefStore final : public PrefStore {};
 //   is moved aside (prefs.json.damaged-N) and reported, and the previous generation is loaded
 //   and written back as prefs.json (defaults when that is damaged or missing too); when the
 //   damaged file cannot be moved, nothing is saved this run;
-// - a file that cannot be read is reported and left alone, and nothing is saved this run;
+// - a file that cannot be read (or is no regular file: a FIFO, a device) is reported and left
+//   alone, and nothing is saved this run; a file larger than MAX_FILE_BYTES is damage;
 // - a second copy of the game on the same folder (a lock held while running) saves nothing.
 // A failing save is logged once and retried at a falling rate until it works again.
 // Opened ReadOnly, it touches no file and logs nothing: the caller reports Damage() and
@@ -79,6 +80,8 @@ class MemoryPrefStore final : public PrefStore {};
 class FilePrefStore : public PrefStore {
 public:
     enum class Access { ReadWrite, ReadOnly };
+    // A store of every key the game writes, for hundreds of categories, is a few KiB.
+    static constexpr long MAX_FILE_BYTES = 1024 * 1024;
     explicit FilePrefStore(std::string directory, Access access = Access::ReadWrite);
     ~FilePrefStore() override;
     FilePrefStore(const FilePrefStore&) = delete;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "testsupport/Harness.h"
@@ -388,4 +392,44 @@ TEST_F(FilePrefs, NoFlippedBitOrTruncationChangesALoadedValueSilently) {
     EXPECT_GT(fromPrevious, 0);
     std::printf("%zu flips and %zu truncations: %d as saved, %d from the previous save, %d silently changed\n",
                 current.size() * 8, current.size(), asSaved, fromPrevious, silent);
+}
+
+// A FIFO blocked the start for ever and a device was read without end: only a regular file is
+// opened; anything else is left where it is, reported, and nothing is saved over it. A file
+// larger than any store is damage, refused unread.
+TEST_F(FilePrefs, OnlyARegularFileOfAStoresSizeIsRead) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+    auto opening = std::async(std::launch::async, [&] {
+        LogCapture log;
+        FilePrefStore s(dir.string());
+        return std::pair{log.ContainsError("not a regular file"), s.SavesFail()};
+    });
+    if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "opening a FIFO blocks";
+        const int writer = ::open(File().c_str(), O_WRONLY | O_NONBLOCK);  // lets the reader go
+        if (writer >= 0) ::close(writer);
+    }
+    const auto [reported, refused] = opening.get();
+    EXPECT_TRUE(reported);
+    EXPECT_TRUE(refused) << "nothing is saved over it";
+    fs::remove(File());
+
+    fs::create_symlink("/dev/null", File());
+    {
+        LogCapture log;
+        FilePrefStore s(dir.string());
+        EXPECT_TRUE(log.ContainsError("not a regular file"));
+        EXPECT_TRUE(s.DamagedCopy().empty()) << "a device is not moved";
+    }
+    fs::remove(File());
+
+    {
+        std::ofstream big(File());
+        big << "{\"int\": {\"Coins\": 5}, \"text\": {\"Pad\": \"" << std::string(2 * 1024 * 1024, 'x') << "\"}}";
+    }
+    LogCapture log;
+    FilePrefStore s(dir.string());
+    EXPECT_TRUE(log.ContainsError("more than any store holds"));
+    EXPECT_FALSE(s.HasKey("Coins"));
+    EXPECT_FALSE(s.DamagedCopy().empty()) << "kept aside as damage";
 }
