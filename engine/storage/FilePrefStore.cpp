@@ -174,8 +174,11 @@ bool FilePrefStore::TakeLock() {
     if (_lockFd >= 0) return true;
     if (_anotherCopy) return false;
     const std::string lockPath = (fs::path(_directory) / "prefs.lock").string();
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;  // no folder yet, or not writable: the save reports that
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        _lockProblem = "the lock file " + lockPath + " cannot be opened (" + ErrorText() + ")";
+        return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool busy = errno == EWOULDBLOCK;
         ::close(fd);
@@ -369,7 +372,11 @@ bool FilePrefStore::Save() {
     const std::string data = Serialize(_values);
     std::error_code ec;
     fs::create_directories(_directory, ec);
-    if (!TakeLock() && _anotherCopy) return false;
+    if (!TakeLock()) {
+        if (_anotherCopy) return false;
+        // Saving without it, two copies would each write their own progress over the other's.
+        return Fail(_lockProblem + "; without it this copy does not save");
+    }
     std::string error;
     if (!WriteFile(data, error)) return error.empty() ? false : Fail(error);
     if (!_failure.empty()) Log::Info("preferences saved again to " + _path);

@@ -73,7 +73,10 @@ class MemoryPrefStore final : public PrefStore {};
 //   damaged file cannot be moved, nothing is saved this run;
 // - a file that cannot be read (or is no regular file: a FIFO, a device) is reported and left
 //   alone, and nothing is saved this run; a file larger than MAX_FILE_BYTES is damage;
-// - a second copy of the game on the same folder (a lock held while running) saves nothing.
+// - a second copy of the game on the same folder (a lock held while running) saves nothing
+//   for the rest of its run, since its values may be older than what the first one saved;
+// - while the lock file cannot be opened (a folder of that name, no permission) nothing is
+//   saved: that is reported as a failing save, and retried.
 // A failing save is logged once and retried at a falling rate until it works again.
 // Opened ReadOnly, it touches no file and logs nothing: the caller reports Damage() and
 // Unreadable() itself.
@@ -140,6 +143,7 @@ private:
     std::string _keepOut;  // why this run must not write the file at all
     std::string _failure;  // the last save's error while saves fail
     int _lockFd = -1;
+    std::string _lockProblem;  // why the lock file could not be opened
     bool _anotherCopy = false;
     bool _failBeforeReplace = false;
     bool Fail(const std::string& error);

@@ -433,3 +433,25 @@ TEST_F(FilePrefs, OnlyARegularFileOfAStoresSizeIsRead) {
     EXPECT_FALSE(s.HasKey("Coins"));
     EXPECT_FALSE(s.DamagedCopy().empty()) << "kept aside as damage";
 }
+
+// Without the lock two copies would both save and the last writer would silently win: a copy
+// that cannot open the lock file saves nothing, says so, and saves again once it can lock.
+TEST_F(FilePrefs, WithoutTheLockNothingIsSavedAndThePlayerIsTold) {
+    fs::create_directories(dir / "prefs.lock");
+    LogCapture log;
+    FilePrefStore first(dir.string()), second(dir.string());
+    first.SetInt("Coins", 1);
+    second.SetInt("Coins", 2);
+    EXPECT_FALSE(first.Save());
+    EXPECT_FALSE(second.Save());
+    EXPECT_FALSE(fs::exists(File())) << "neither copy wrote the file";
+    EXPECT_TRUE(log.ContainsError("lock"));
+    EXPECT_TRUE(first.SavesFail()) << "the save-problem notice shows it";
+    EXPECT_NE(first.SaveProblem().find("prefs.lock"), std::string::npos) << first.SaveProblem();
+
+    fs::remove(dir / "prefs.lock");
+    EXPECT_TRUE(first.Save()) << "the lock is there to take now";
+    EXPECT_FALSE(second.Save()) << "and the other copy finds it held";
+    FilePrefStore reread(dir.string(), FilePrefStore::Access::ReadOnly);
+    EXPECT_EQ(reread.GetInt("Coins"), 1);
+}
