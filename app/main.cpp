@@ -122,7 +122,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;
-    if (cl.printPrefs) return PrintPrefs(dataDir);
+    if (cl.printPrefs) {
+        if (!UsableDataDirectory(dataDir, false, error)) {
+            std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+            return 1;
+        }
+        return PrintPrefs(dataDir);
+    }
 
     const std::string contentDir = cl.contentDir.empty() ? FindShippedFolder("content") : cl.contentDir;
     if (cl.checkContent) {
@@ -141,6 +147,11 @@ int main(int argc, char** argv) {
     if (!cl.printScene.empty())
         return PrintScene(cl.printScene, contentDir, fontDir, cl.width ? cl.width : 1080, cl.height ? cl.height : 1920);
 
+    // A folder the game cannot use is said at once, not found out at the first save.
+    if (!UsableDataDirectory(dataDir, true, error)) {
+        std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+        return 1;
+    }
     engine::EngineConfig config;
     const uint64_t seed = cl.seedGiven ? cl.seed
                                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
