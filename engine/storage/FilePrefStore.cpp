@@ -117,6 +117,20 @@ bool ReadWhole(const std::string& path, std::string& text, bool& missing, bool& 
     return true;
 }
 
+// Where a chain of symbolic links ends; the path itself when it is none. A link may name a
+// file that does not exist yet: the first save makes it.
+std::string ResolveLinks(const std::string& path) {
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p.lexically_normal().string();
+}
+
 std::string TooLargeText() {
     return "larger than " + std::to_string(FilePrefStore::MAX_FILE_BYTES / 1024) + " KiB, more than any store holds";
 }
@@ -160,7 +174,12 @@ void FilePrefStore::FailNextMoveAsideForTest() { g_failNextMoveAside = true; }
 
 FilePrefStore::FilePrefStore(std::string directory, Access access) : _directory(std::move(directory)), _access(access) {
     _path = (fs::path(_directory) / "prefs.json").string();
-    _previousPath = _path + PREVIOUS_SUFFIX;
+    // Saves go through a link to the file it names, and the generations are kept beside that.
+    _file = ResolveLinks(_path);
+    _fileDir = fs::path(_file).parent_path().string();
+    if (_fileDir.empty()) _fileDir = ".";
+    _tmpPrefix = fs::path(_file).filename().string() + ".tmp";
+    _previousPath = _file + PREVIOUS_SUFFIX;
     if (_access == Access::ReadOnly) _keepOut = "preferences in " + _path + " were opened read-only";
     else TakeLock();
     Load();
@@ -241,12 +260,13 @@ void FilePrefStore::Load() {
     if (_lockFd >= 0) {
         // Holding the lock, no other copy is saving: any temporary file is a save that never
         // finished, and the real file is still whole.
-        for (const auto& entry : fs::directory_iterator(_directory, ec))
-            if (entry.path().filename().string().rfind(TMP_PREFIX, 0) == 0) fs::remove(entry.path(), ec);
+        for (const auto& [folder, prefix] : {std::pair{_directory, std::string(TMP_PREFIX)}, std::pair{_fileDir, _tmpPrefix}})
+            for (const auto& entry : fs::directory_iterator(folder, ec))
+                if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove(entry.path(), ec);
     }
     std::string text, error;
     bool missing = false, tooLarge = false;
-    if (!ReadWhole(_path, text, missing, tooLarge, error)) {
+    if (!ReadWhole(_file, text, missing, tooLarge, error)) {
         _unreadable = error;
         if (_access == Access::ReadOnly) return;
         _keepOut = "preferences file " + _path + " cannot be read (" + error +
@@ -281,7 +301,7 @@ void FilePrefStore::Load() {
     }
     // Keep the damaged file for whoever wants to rescue it; never write over it.
     std::string moveError;
-    _damagedCopy = MoveAside(_path, moveError);
+    _damagedCopy = MoveAside(_file, moveError);
     if (_damagedCopy.empty()) {
         _keepOut = damaged + "; it could not be moved aside (" + moveError +
                    "), so it is left as it is and this run will not save";
@@ -340,7 +360,7 @@ std::string FilePrefStore::MoveAside(const std::string& path, std::string& error
     std::error_code ec;
     error = "no free name";
     for (int n = 1; n < 10000; ++n) {
-        const std::string aside = _path + ".damaged-" + std::to_string(n);
+        const std::string aside = _file + ".damaged-" + std::to_string(n);
         if (fs::exists(fs::symlink_status(aside, ec))) continue;
         if (std::exchange(g_failNextMoveAside, false)) {
             error = "refused for a test";
@@ -400,9 +420,9 @@ bool FilePrefStore::KeepPrevious(std::string& error) {
         return true;
     }
     const std::string tmp =
-        (fs::path(_directory) / (std::string(TMP_PREFIX) + "-previous-" + std::to_string(::getpid()))).string();
+        (fs::path(_fileDir) / (_tmpPrefix + "-previous-" + std::to_string(::getpid()))).string();
     ::unlink(tmp.c_str());
-    if (::link(_path.c_str(), tmp.c_str()) != 0 && !WriteAllAndSync(tmp, _currentText, error)) {
+    if (::link(_file.c_str(), tmp.c_str()) != 0 && !WriteAllAndSync(tmp, _currentText, error)) {
         ::unlink(tmp.c_str());
         error = "could not keep the previous save as " + _previousPath + ": " + error;
         return false;
@@ -418,7 +438,7 @@ bool FilePrefStore::KeepPrevious(std::string& error) {
 bool FilePrefStore::WriteFile(const std::string& data, std::string& error) {
     // Unique per process and per save, so no other writer's file is ever taken for ours.
     const std::string tmp =
-        (fs::path(_directory) / (std::string(TMP_PREFIX) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++_tmpCount))).string();
+        (fs::path(_fileDir) / (_tmpPrefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(++_tmpCount))).string();
     if (!WriteAllAndSync(tmp, data, error)) {
         ::unlink(tmp.c_str());
         error = "could not save preferences to " + tmp + ": " + error;
@@ -433,15 +453,15 @@ bool FilePrefStore::WriteFile(const std::string& data, std::string& error) {
         ::unlink(tmp.c_str());
         return false;
     }
-    if (::rename(tmp.c_str(), _path.c_str()) != 0) {
-        error = "could not replace " + _path + ": " + ErrorText();
+    if (::rename(tmp.c_str(), _file.c_str()) != 0) {
+        error = "could not replace " + _file + ": " + ErrorText();
         ::unlink(tmp.c_str());
         return false;
     }
     _currentSound = true;
     _currentText = data;
-    if (!SyncFolder(_directory, error)) {
-        error = "could not sync the folder " + _directory + ": " + error;
+    if (!SyncFolder(_fileDir, error)) {
+        error = "could not sync the folder " + _fileDir + ": " + error;
         return false;
     }
     ++_folderSyncs;

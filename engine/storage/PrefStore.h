@@ -73,6 +73,8 @@ class MemoryPrefStore final : public PrefStore {};
 //   damaged file cannot be moved, nothing is saved this run;
 // - a file that cannot be read (or is no regular file: a FIFO, a device) is reported and left
 //   alone, and nothing is saved this run; a file larger than MAX_FILE_BYTES is damage;
+// - a prefs.json that is a symbolic link stays one: its target is read and replaced, and the
+//   previous generation and damaged copies are kept beside the target;
 // - a second copy of the game on the same folder (a lock held while running) saves nothing
 //   for the rest of its run, since its values may be older than what the first one saved;
 // - while the lock file cannot be opened (a folder of that name, no permission) nothing is
@@ -95,6 +97,8 @@ public:
     std::string SaveProblem() const override { return _keepOut.empty() ? _failure : _keepOut; }
     bool SavesFail() const override { return !_keepOut.empty() || !_failure.empty(); }
     const std::string& Path() const { return _path; }
+    // The file the values are kept in: Path(), or the file it links to.
+    const std::string& FilePath() const { return _file; }
     // What was wrong with the file, empty when it was sound or absent.
     const std::string& Damage() const { return _damage; }
     // Why the file could not be read at all, empty when it could (or was absent).
@@ -126,6 +130,9 @@ private:
     std::string MoveAside(const std::string& path, std::string& error);
     bool WriteFile(const std::string& data, std::string& error);
     bool KeepPrevious(std::string& error);
+    std::string _file;       // the file the values are in: _path, or where its links lead
+    std::string _fileDir;    // the folder that holds it, its generations and its temporary files
+    std::string _tmpPrefix;
     std::string _previousPath;
     std::string _loadReport;
     bool _loadedPrevious = false;

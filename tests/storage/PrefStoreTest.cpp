@@ -455,3 +455,23 @@ TEST_F(FilePrefs, WithoutTheLockNothingIsSavedAndThePlayerIsTold) {
     FilePrefStore reread(dir.string(), FilePrefStore::Access::ReadOnly);
     EXPECT_EQ(reread.GetInt("Coins"), 1);
 }
+
+// A prefs.json that is a link (to a synced folder, say) was replaced by a plain file at the first
+// save; saves now go through the link to the file it names, which keeps its generations beside it.
+TEST_F(FilePrefs, ALinkedFileIsWrittenThroughTheLink) {
+    fs::create_directories(dir / "elsewhere");
+    const fs::path real = dir / "elsewhere" / "real.json";
+    fs::create_symlink(fs::path("elsewhere") / "real.json", File());  // dangling until the first save
+    {
+        FilePrefStore s(dir.string());
+        s.SetInt("Coins", 5);
+        ASSERT_TRUE(s.Save());
+        s.SetInt("Coins", 6);
+        ASSERT_TRUE(s.Save());
+    }
+    EXPECT_TRUE(fs::is_symlink(File())) << "the link stays a link";
+    EXPECT_NE(ReadText(real.string()).find("\"Coins\": 6"), std::string::npos);
+    EXPECT_NE(ReadText(real.string() + ".previous").find("\"Coins\": 5"), std::string::npos);
+    FilePrefStore again(dir.string());
+    EXPECT_EQ(again.GetInt("Coins"), 6);
+}
