@@ -468,6 +468,29 @@ bool FilePrefStore::WriteFile(const std::string& data, std::string& error) {
     return true;
 }
 
+bool FilePrefStore::KeepCopy(std::string& where, std::string& error) const {
+    const std::string data = Serialize(_values);
+    for (int n = 1; n < 10000; ++n) {
+        const std::string copy = _file + ".reset-" + std::to_string(n);
+        // A new name only: an earlier copy is never written over.
+        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            error = "could not make " + copy + ": " + ErrorText();
+            return false;
+        }
+        ::close(fd);
+        if (!WriteAllAndSync(copy, data, error) || !SyncFolder(_fileDir, error)) {
+            error = "could not write " + copy + ": " + error;
+            return false;
+        }
+        where = copy;
+        return true;
+    }
+    error = "no free name for a copy beside " + _file;
+    return false;
+}
+
 void FilePrefStore::SaveChanges() {
     if (!_dirty || !_keepOut.empty()) return;
     if (_framesToWait > 0) {

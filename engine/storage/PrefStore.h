@@ -34,6 +34,14 @@ public:
     virtual void SaveChanges() {
         if (_dirty) Save();
     }
+    // Keeps the values held now as a copy beside the stored file, before they are erased on
+    // purpose: true with its path in `where` (left empty by a store with no file), false with
+    // the reason when no copy could be made.
+    virtual bool KeepCopy(std::string& where, std::string& error) const {
+        where.clear();
+        error.clear();
+        return true;
+    }
     // Why changes are not being kept, for the log and tests; empty while saving works.
     virtual std::string SaveProblem() const { return {}; }
     // The same as a flag, cheap enough to ask every frame.
@@ -94,6 +102,8 @@ public:
 
     bool Save() override;
     void SaveChanges() override;
+    // As `prefs.json.reset-N`, N the first number free.
+    bool KeepCopy(std::string& where, std::string& error) const override;
     std::string SaveProblem() const override { return _keepOut.empty() ? _failure : _keepOut; }
     bool SavesFail() const override { return !_keepOut.empty() || !_failure.empty(); }
     const std::string& Path() const { return _path; }
