@@ -3,15 +3,22 @@
 // frame, and how many heap allocations a frame makes once a first game has warmed everything up.
 // Every frame counts, those with taps included; the play figures leave out the frames that build
 // a scene (menu to game). Argument 0: as the headless executable runs
-// (no draw lists); 1: every frame drawn into its draw list, as a watched screen is.
+// (no draw lists); 1: every frame drawn into its draw list, as a watched screen is; 2: as 0, with
+// the real file store in a temporary folder, as a player's progress is saved.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "testsupport/Harness.h"
+#include "engine/storage/PrefStore.h"
 #include "game/gameplay/AutoPlayer.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/progress/GameManager.h"
@@ -74,7 +81,10 @@ void ResetGameStatics() {
 }
 
 void BM_WholeGameByTheBot(benchmark::State& state) {
-    const bool drawn = state.range(0) != 0;
+    const bool drawn = state.range(0) == 1;
+    const bool fileStore = state.range(0) == 2;
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("wg-bench-prefs-" + std::to_string(::getpid()));
     double totalSeconds = 0, busiest = 0, medianSum = 0, firstGameAllocs = 0, firstGameBusiest = 0, busiestPlay = 0,
            firstGameBusiestPlay = 0;
     long long frames = 0, allocations = 0, cleanFrames = 0, playFrames = 0, playAllocations = 0, cleanPlayFrames = 0;
@@ -83,6 +93,10 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
         engine::HarnessOptions options;
         options.seed = 1;
         options.captureLog = false;  // as the quiet executable runs: lines nobody reads are not made
+        if (fileStore) {
+            std::filesystem::remove_all(dataDir);
+            options.prefs = std::make_unique<engine::FilePrefStore>(dataDir.string());
+        }
         engine::Harness h(std::move(options));
         h.GetEngine().SetDrawEveryFrame(drawn);
         ResetGameStatics();
@@ -107,6 +121,7 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
         medianSum += g.costs[g.costs.size() / 2];
         ResetGameStatics();
     }
+    std::filesystem::remove_all(dataDir);
     const double runs = static_cast<double>(state.iterations());
     const double simFps = static_cast<double>(frames) / totalSeconds;
     state.counters["frames_per_game"] = static_cast<double>(frames) / runs;
@@ -126,6 +141,6 @@ void BM_WholeGameByTheBot(benchmark::State& state) {
         100.0 * static_cast<double>(cleanPlayFrames) / static_cast<double>(playFrames);
     state.counters["games_won"] = won / runs;
 }
-BENCHMARK(BM_WholeGameByTheBot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeGameByTheBot)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -172,7 +174,8 @@ bool FitsInt(const nlohmann::json& v) {
 
 void FilePrefStore::FailNextMoveAsideForTest() { g_failNextMoveAside = true; }
 
-FilePrefStore::FilePrefStore(std::string directory, Access access) : _directory(std::move(directory)), _access(access) {
+FilePrefStore::FilePrefStore(std::string directory, Access access, Writes writes)
+    : _directory(std::move(directory)), _access(access), _writes(writes) {
     _path = (fs::path(_directory) / "prefs.json").string();
     // Saves go through a link to the file it names, and the generations are kept beside that.
     _file = ResolveLinks(_path);
@@ -181,17 +184,31 @@ FilePrefStore::FilePrefStore(std::string directory, Access access) : _directory(
     _tmpPrefix = fs::path(_file).filename().string() + ".tmp";
     _previousPath = _file + PREVIOUS_SUFFIX;
     if (_access == Access::ReadOnly) _keepOut = "preferences in " + _path + " were opened read-only";
-    else TakeLock();
+    else if (!TakeLock() && _lockBusy) AnotherCopyFound();
     Load();
 }
 
 FilePrefStore::~FilePrefStore() {
+    if (_writer) {
+        {
+            const std::lock_guard lock(_writer->mutex);
+            _writer->stop = true;
+        }
+        _writer->wake.notify_all();
+        _writer->thread.join();  // after the last snapshot handed over is written
+    }
     if (_lockFd >= 0) ::close(_lockFd);  // closing releases the lock
+}
+
+void FilePrefStore::AnotherCopyFound() {
+    _anotherCopy = true;
+    _keepOut = "another copy of the game is using " + _directory + "; this copy will not save";
+    Log::Error(_keepOut);
 }
 
 bool FilePrefStore::TakeLock() {
     if (_lockFd >= 0) return true;
-    if (_anotherCopy) return false;
+    if (_lockBusy) return false;
     const std::string lockPath = (fs::path(_directory) / "prefs.lock").string();
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
@@ -201,11 +218,8 @@ bool FilePrefStore::TakeLock() {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool busy = errno == EWOULDBLOCK;
         ::close(fd);
-        if (busy) {
-            _anotherCopy = true;
-            _keepOut = "another copy of the game is using " + _directory + "; this copy will not save";
-            Log::Error(_keepOut);
-        }
+        if (busy) _lockBusy = true;
+        else _lockProblem = "the lock file " + lockPath + " cannot be locked (" + ErrorText() + ")";
         return false;
     }
     _lockFd = fd;
@@ -381,30 +395,127 @@ bool FilePrefStore::Fail(const std::string& error) {
     return false;
 }
 
-bool FilePrefStore::Save() {
-    if (!_dirty) return true;
-    if (_access == Access::ReadOnly) {
-        Log::Error(_keepOut + "; changes are not saved");
-        return false;
-    }
-    if (!_keepOut.empty()) return false;
+// The writing itself, on whichever thread writes: the folder, the lock, the file.
+FilePrefStore::Outcome FilePrefStore::Write(const std::string& data) {
     ++_attempts;
-    const std::string data = Serialize(_values);
     std::error_code ec;
     fs::create_directories(_directory, ec);
     if (!TakeLock()) {
-        if (_anotherCopy) return false;
+        if (_lockBusy) return {false, true, {}};
         // Saving without it, two copies would each write their own progress over the other's.
-        return Fail(_lockProblem + "; without it this copy does not save");
+        return {false, false, _lockProblem + "; without it this copy does not save"};
     }
-    std::string error;
-    if (!WriteFile(data, error)) return error.empty() ? false : Fail(error);
+    Outcome outcome;
+    outcome.saved = WriteFile(data, outcome.error);
+    return outcome;
+}
+
+// What a write came to, told on the main thread. False when it did not save.
+bool FilePrefStore::Took(const Outcome& outcome) {
+    if (outcome.anotherCopy) {
+        AnotherCopyFound();
+        return false;
+    }
+    if (!outcome.saved) {
+        _dirty = true;  // the values are still to be written
+        if (outcome.error.empty()) return false;  // stopped by the test hook
+        Fail(outcome.error);
+        _framesToWait = (1 << std::min(_failuresInARow, MAX_RETRY_WAIT_SHIFT)) - 1;
+        return false;
+    }
     if (!_failure.empty()) Log::Info("preferences saved again to " + _path);
     _failure.clear();
     _failuresInARow = 0;
     _framesToWait = 0;
-    _dirty = false;
     return true;
+}
+
+bool FilePrefStore::Save() {
+    if (_access == Access::ReadOnly) {
+        if (_dirty) Log::Error(_keepOut + "; changes are not saved");
+        return !_dirty;
+    }
+    if (_writes == Writes::InTheFrame) {
+        if (!_dirty) return true;
+        if (!_keepOut.empty()) return false;
+        const bool saved = Took(Write(Serialize(_values)));
+        if (saved) _dirty = false;
+        return saved;
+    }
+    // The last snapshot handed over, then this one, written before it returns: quitting keeps
+    // every change.
+    if (_dirty && _keepOut.empty()) Submit();
+    WaitForWrites();
+    Collect();
+    return !_dirty && _failure.empty();
+}
+
+void FilePrefStore::Submit() {
+    std::string data = Serialize(_values);  // the frame's snapshot; the writing is the thread's
+    _dirty = false;
+    if (!_writer) {
+        _writer = std::make_unique<Writer>();
+        _writer->thread = std::thread([this] { WriterLoop(); });
+    }
+    {
+        const std::lock_guard lock(_writer->mutex);
+        _writer->pending = std::move(data);  // a snapshot not yet written is replaced, never queued
+    }
+    _writer->wake.notify_one();
+}
+
+void FilePrefStore::WriterLoop() {
+    Writer& w = *_writer;
+    std::unique_lock lock(w.mutex);
+    for (;;) {
+        w.wake.wait(lock, [&] { return (w.pending && !w.held) || w.stop; });
+        if (!w.pending || w.held) break;  // stopping, and nothing left to write
+        const std::string data = std::move(*w.pending);
+        w.pending.reset();
+        w.busy = true;
+        lock.unlock();
+        Outcome outcome = Write(data);
+        lock.lock();
+        w.busy = false;
+        w.outcome = std::move(outcome);
+        w.idle.notify_all();
+    }
+}
+
+void FilePrefStore::WaitForWrites() {
+    if (!_writer) return;
+    std::unique_lock lock(_writer->mutex);
+    _writer->idle.wait(lock, [&] { return !_writer->busy && (!_writer->pending || _writer->held); });
+}
+
+void FilePrefStore::HoldWritesForTest(bool hold) {
+    if (!_writer) {
+        _writer = std::make_unique<Writer>();
+        _writer->thread = std::thread([this] { WriterLoop(); });
+    }
+    {
+        const std::lock_guard lock(_writer->mutex);
+        _writer->held = hold;
+    }
+    _writer->wake.notify_all();
+    _writer->idle.notify_all();
+}
+
+// The outcome of the writes finished since the last frame: only the latest counts.
+void FilePrefStore::Collect() {
+    if (!_writer) return;
+    std::optional<Outcome> outcome;
+    {
+        const std::lock_guard lock(_writer->mutex);
+        outcome.swap(_writer->outcome);
+    }
+    if (outcome) Took(*outcome);
+}
+
+bool FilePrefStore::WriteInFlight() const {
+    if (!_writer) return false;
+    const std::lock_guard lock(_writer->mutex);
+    return _writer->busy || _writer->pending.has_value();
 }
 
 // The file prefs.json holds now becomes the previous generation: a second name for it (a hard
@@ -444,8 +555,7 @@ bool FilePrefStore::WriteFile(const std::string& data, std::string& error) {
         error = "could not save preferences to " + tmp + ": " + error;
         return false;
     }
-    if (_failBeforeReplace) {
-        _failBeforeReplace = false;
+    if (_failBeforeReplace.exchange(false)) {
         error.clear();
         return false;
     }
@@ -470,6 +580,8 @@ bool FilePrefStore::WriteFile(const std::string& data, std::string& error) {
 
 bool FilePrefStore::KeepCopy(std::string& where, std::string& error) const {
     const std::string data = Serialize(_values);
+    std::error_code ec;
+    fs::create_directories(_fileDir, ec);  // nothing may have been saved yet
     for (int n = 1; n < 10000; ++n) {
         const std::string copy = _file + ".reset-" + std::to_string(n);
         // A new name only: an earlier copy is never written over.
@@ -492,12 +604,19 @@ bool FilePrefStore::KeepCopy(std::string& where, std::string& error) const {
 }
 
 void FilePrefStore::SaveChanges() {
+    if (_writes == Writes::OnAWriterThread) Collect();
     if (!_dirty || !_keepOut.empty()) return;
     if (_framesToWait > 0) {
         --_framesToWait;
         return;
     }
-    if (!Save()) _framesToWait = (1 << std::min(_failuresInARow, MAX_RETRY_WAIT_SHIFT)) - 1;
+    if (_writes == Writes::InTheFrame) {
+        Save();
+        return;
+    }
+    // While saves fail, one retry at a time: the spacing above is between attempts.
+    if (_failuresInARow > 0 && WriteInFlight()) return;
+    Submit();
 }
 
 }  // namespace engine

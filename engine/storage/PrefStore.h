@@ -3,8 +3,14 @@
 // changed in a frame. A key holds one kind at a time: setting an int replaces a text and back.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <string_view>
 #include <vector>
 
@@ -93,9 +99,19 @@ class MemoryPrefStore final : public PrefStore {};
 class FilePrefStore : public PrefStore {
 public:
     enum class Access { ReadWrite, ReadOnly };
+    // Where the file is written. On a writer thread the frame only makes a snapshot of the
+    // values; the write, its syncs and the rename happen beside play (a newer snapshot replaces
+    // one not yet written), and Save() and the destructor wait for the last one. Without threads
+    // (the browser), in the frame.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    enum class Writes { InTheFrame, OnAWriterThread = InTheFrame };
+#else
+    enum class Writes { InTheFrame, OnAWriterThread };
+#endif
     // A store of every key the game writes, for hundreds of categories, is a few KiB.
     static constexpr long MAX_FILE_BYTES = 1024 * 1024;
-    explicit FilePrefStore(std::string directory, Access access = Access::ReadWrite);
+    explicit FilePrefStore(std::string directory, Access access = Access::ReadWrite,
+                           Writes writes = Writes::OnAWriterThread);
     ~FilePrefStore() override;
     FilePrefStore(const FilePrefStore&) = delete;
     FilePrefStore& operator=(const FilePrefStore&) = delete;
@@ -126,12 +142,36 @@ public:
     // Saves attempted, and folder syncs after a replace, for the tests.
     int SaveAttempts() const { return _attempts; }
     int FolderSyncs() const { return _folderSyncs; }
+    // Until the writer thread has written every snapshot handed to it (tests and quitting).
+    void WaitForWrites();
+    // Test hook: while held, the writer thread starts no write.
+    void HoldWritesForTest(bool hold);
     // Test hooks: the next Save stops after writing the temporary file, as a crash there would;
     // the next store constructed cannot move a damaged file aside.
     void FailBeforeReplaceForTest() { _failBeforeReplace = true; }
     static void FailNextMoveAsideForTest();
 
 private:
+    struct Outcome {
+        bool saved = false;
+        bool anotherCopy = false;
+        std::string error;
+    };
+    struct Writer {
+        std::mutex mutex;
+        std::condition_variable wake, idle;
+        std::optional<std::string> pending;  // the newest snapshot, not yet being written
+        std::optional<Outcome> outcome;      // the last write's, not yet told
+        bool busy = false, held = false, stop = false;
+        std::thread thread;
+    };
+    Outcome Write(const std::string& data);
+    bool Took(const Outcome& outcome);
+    void Submit();
+    void WriterLoop();
+    void Collect();
+    bool WriteInFlight() const;
+    void AnotherCopyFound();
     void Load();
     static std::string Serialize(const Values& values);
     // Throws what is wrong with the text as a store file.
@@ -162,10 +202,13 @@ private:
     int _lockFd = -1;
     std::string _lockProblem;  // why the lock file could not be opened
     bool _anotherCopy = false;
-    bool _failBeforeReplace = false;
+    bool _lockBusy = false;  // the writer found the lock held
+    std::atomic<bool> _failBeforeReplace = false;
     bool Fail(const std::string& error);
-    int _attempts = 0;
-    int _folderSyncs = 0;
+    Writes _writes;
+    std::unique_ptr<Writer> _writer;  // started with the first snapshot
+    std::atomic<int> _attempts = 0;
+    std::atomic<int> _folderSyncs = 0;
     int _failuresInARow = 0;
     int _framesToWait = 0;
     unsigned _tmpCount = 0;

@@ -182,14 +182,24 @@ TEST_F(FilePrefs, AFailingSaveIsLoggedOnceRetriedLessOftenAndResumes) {
     o.prefs = std::move(store);
     Harness h(std::move(o));
     h.GetEngine().CreateGameObject("C")->AddComponent<Counter>();
-    h.Step(600);
+    // Frames as a player's come, each long enough for the writer thread's try.
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            h.Step();
+            prefs->WaitForWrites();
+        }
+    };
+    play(600);
     EXPECT_EQ(h.LogLines().Count("not being saved"), 1);
     EXPECT_LE(prefs->SaveAttempts(), 12) << "retries thin out";
     EXPECT_GE(prefs->SaveAttempts(), 5) << "but keep coming";
     EXPECT_NE(prefs->SaveProblem(), "");
 
     fs::remove(blocked);
-    EXPECT_TRUE(h.StepUntil([&] { return prefs->SaveProblem().empty(); }, 1100));
+    EXPECT_TRUE(h.StepUntil([&] {
+        prefs->WaitForWrites();
+        return prefs->SaveProblem().empty();
+    }, 1100));
     EXPECT_TRUE(h.LogLines().Contains("saved again"));
     FilePrefStore reread((blocked / "data").string());
     EXPECT_GT(reread.GetInt("Frames"), 600);
@@ -474,4 +484,33 @@ TEST_F(FilePrefs, ALinkedFileIsWrittenThroughTheLink) {
     EXPECT_NE(ReadText(real.string() + ".previous").find("\"Coins\": 5"), std::string::npos);
     FilePrefStore again(dir.string());
     EXPECT_EQ(again.GetInt("Coins"), 6);
+}
+
+// A save used to write, sync and rename on the main thread at the end of the frame. The frame
+// now only hands a snapshot to the writer thread; a snapshot not yet written is replaced by a
+// newer one; the store's end waits for the last write.
+TEST_F(FilePrefs, SavesAreWrittenBesideTheFrameAndTheLastOneBeforeTheEnd) {
+    {
+        FilePrefStore s(dir.string());
+        s.HoldWritesForTest(true);
+        for (int coins = 1; coins <= 3; ++coins) {
+            s.SetInt("Coins", coins);
+            s.SaveChanges();  // the end of a frame
+            EXPECT_FALSE(s.Dirty());
+        }
+        EXPECT_FALSE(fs::exists(File())) << "nothing is written in the frame";
+        s.HoldWritesForTest(false);
+        s.WaitForWrites();
+        EXPECT_EQ(s.SaveAttempts(), 1) << "the newest snapshot replaced the two before it";
+        EXPECT_EQ(FilePrefStore(dir.string(), FilePrefStore::Access::ReadOnly).GetInt("Coins"), 3);
+        s.SetInt("Coins", 4);
+        s.SaveChanges();
+    }  // quitting
+    EXPECT_EQ(FilePrefStore(dir.string(), FilePrefStore::Access::ReadOnly).GetInt("Coins"), 4);
+
+    // Where there are no threads (the browser) the frame writes.
+    FilePrefStore inFrame(dir.string(), FilePrefStore::Access::ReadWrite, FilePrefStore::Writes::InTheFrame);
+    inFrame.SetInt("Coins", 5);
+    inFrame.SaveChanges();
+    EXPECT_EQ(FilePrefStore(dir.string(), FilePrefStore::Access::ReadOnly).GetInt("Coins"), 5);
 }

@@ -228,6 +228,7 @@ TEST_F(ResetShortcut, TheErasedProgressIsKeptAsANumberedCopyBesideTheFile) {
         h.GetEngine().LoadSceneNow("Ads");
         h.Step();
     }
+    harness.reset();  // its store's last write done
     fs::remove_all(dir);
 }
 

@@ -38,19 +38,30 @@ TEST_F(SaveNotice, ShowsOverEveryScreenWhileSavesFailAndGoesWhenTheyWork) {
     std::ofstream(dir / "blocked") << "a file where the data folder should be";
     engine::HarnessOptions o;
     auto store = std::make_unique<engine::FilePrefStore>((dir / "blocked" / "data").string());
+    engine::FilePrefStore* prefs = store.get();
     o.prefs = std::move(store);
     engine::Harness& h = Start(std::move(o));
+    // Frames as a player's come, each long enough for the writer thread's try.
+    const auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            h.Step();
+            prefs->WaitForWrites();
+        }
+    };
     RegisterGameScenes(h.GetEngine());
     h.GetEngine().LoadSceneNow(SceneNames::MAIN_MENU);
     engine::PlayerPrefs::SetInt("Coins", 7);
-    h.Step(2);
+    step(3);
     EXPECT_TRUE(NoticeOnScreen());
     h.GetEngine().LoadSceneNow(SceneNames::STARTUP);
-    h.Step(3);
+    step(3);
     EXPECT_TRUE(NoticeOnScreen()) << "it stays across scenes";
 
     fs::remove(dir / "blocked");
-    EXPECT_TRUE(h.StepUntil([] { return !NoticeOnScreen(); }, 1100)) << "saving works again";
+    EXPECT_TRUE(h.StepUntil([&] {
+        prefs->WaitForWrites();
+        return !NoticeOnScreen();
+    }, 1100)) << "saving works again";
 
     // A folder that works never shows it.
     engine::HarnessOptions fine;
@@ -62,6 +73,7 @@ TEST_F(SaveNotice, ShowsOverEveryScreenWhileSavesFailAndGoesWhenTheyWork) {
     g.Step(5);
     ASSERT_NE(SaveProblemNotice::Instance(), nullptr);
     EXPECT_FALSE(NoticeOnScreen());
+    harness.reset();  // its store's last write done
     fs::remove_all(dir);
 }
 
@@ -93,5 +105,6 @@ TEST_F(SaveNotice, TellsThePlayerADamagedFileWasFoundAndThePreviousSaveLoaded) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Coins"), 10);
     h.Step(static_cast<int>(SaveProblemNotice::REPORT_SECONDS * 60) + 10);
     EXPECT_FALSE(SaveProblemNotice::Instance()->Showing()) << "the report goes after a while";
+    harness.reset();  // its store's last write done
     fs::remove_all(dir);
 }
