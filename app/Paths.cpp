@@ -1,7 +1,10 @@
 #include "Paths.h"
 
 #include <cstdlib>
+
+#include <unistd.h>
 #include <filesystem>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -33,6 +36,27 @@ std::string DefaultDataDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return (fs::path(home) / ".local" / "share" / "wordgame").string();
     return (fs::current_path() / "wordgame-data").string();
+}
+
+bool UsableDataDirectory(const std::string& dir, bool make, std::string& error) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(dir, ec);
+    if (fs::exists(status)) {
+        if (!fs::is_directory(status)) {
+            error = "the data folder " + dir + " is not a folder";
+            return false;
+        }
+    } else if (!make) {
+        return true;
+    } else if (!fs::create_directories(dir, ec) && ec) {
+        error = "cannot make the data folder " + dir + ": " + ec.message();
+        return false;
+    }
+    if (make && ::access(dir.c_str(), W_OK | X_OK) != 0) {
+        error = "the data folder " + dir + " cannot be written: " + std::generic_category().message(errno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace app

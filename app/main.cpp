@@ -76,7 +76,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;
-    if (cl.printPrefs) return PrintPrefs(dataDir);
+    if (cl.printPrefs) {
+        if (!UsableDataDirectory(dataDir, false, error)) {
+            std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+            return 1;
+        }
+        return PrintPrefs(dataDir);
+    }
     InputRecord replay;
     if (!cl.replay.empty()) {
         if (!ReadInputRecord(cl.replay, replay, error)) {
@@ -85,9 +91,16 @@ int main(int argc, char** argv) {
         }
         TakeRecordedLaunch(replay, cl);
     }
-    if (cl.printStats) return PrintStats(dataDir, cl.nowGiven ? cl.nowTicks : -1);
-    if (!cl.exportProgress.empty()) return ExportProgress(dataDir, cl.exportProgress);
-    if (!cl.importProgress.empty()) return ImportProgress(dataDir, cl.importProgress);
+    if (cl.printStats || !cl.exportProgress.empty() || !cl.importProgress.empty()) {
+        // An import may be the first thing a new device's data folder holds.
+        if (!UsableDataDirectory(dataDir, !cl.importProgress.empty(), error)) {
+            std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+            return 1;
+        }
+        if (cl.printStats) return PrintStats(dataDir, cl.nowGiven ? cl.nowTicks : -1);
+        if (!cl.exportProgress.empty()) return ExportProgress(dataDir, cl.exportProgress);
+        return ImportProgress(dataDir, cl.importProgress);
+    }
     if (cl.soundReport) {
         std::fputs(game::SoundReport().c_str(), stdout);
         return 0;
@@ -116,6 +129,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A folder the game cannot use is said at once, not found out at the first save.
+    if (!UsableDataDirectory(dataDir, true, error)) {
+        std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+        return 1;
+    }
     engine::EngineConfig config;
     const uint64_t seed = cl.seedGiven ? cl.seed
                                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

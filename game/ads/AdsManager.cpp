@@ -6,6 +6,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/storage/PrefStore.h"
 #include "game/ads/ApplovinController.h"
 #include "game/ads/PlatformAds.h"
 #include "game/progress/PrefManager.h"
@@ -162,6 +163,13 @@ void AdsManager::RewardedResult(bool isSuccess, const char* how) {
 void AdsManager::Update() {
     const engine::InputState& input = engine::Engine::Current().Input();
     if (!input.GetKey(engine::Key::LeftControl) || !input.GetKeyDown(engine::Key::R)) return;
+    // Pressed out of the habit of reloading a page, it would lose everything: keep it first.
+    std::string kept, error;
+    if (!engine::PlayerPrefs::Store().KeepCopy(kept, error)) {
+        engine::Log::Error("The stored progress is not erased: no copy of it could be kept (" + error + ")");
+        return;
+    }
+    if (!kept.empty()) engine::Log::Info("The progress about to be erased is kept as " + kept);
     engine::Log::Info("Every stored key erased; back to the first scene");
     PrefManager::Clear();
     Verbose::Line("Scene \"", SceneNames::STARTUP, "\" loads");

@@ -54,7 +54,7 @@ int64_t GameManager::LastRewardTime() { return PrefManager::GetDateTicks(PrefKey
 void GameManager::SetLastRewardTime(int64_t ticks) { PrefManager::SetDateTicks(PrefKeys::LAST_REWARD_TIME, ticks); }
 
 bool GameManager::HasPendingDailyReward() {
-    const int64_t elapsed = engine::Engine::Current().WallClock().NowTicks() - LastRewardTime();
+    const int64_t elapsed = PrefManager::NowTicks() - LastRewardTime();
     return elapsed / engine::TICKS_PER_DAY > 0;
 }
 
@@ -84,7 +84,7 @@ bool GameManager::GetReward(bool doubled) {
     const int64_t amount = static_cast<int64_t>(PendingRewardValue()) * (doubled ? 2 : 1);
     game::ResourceManager::AddCoins(static_cast<int>(std::min<int64_t>(amount, std::numeric_limits<int>::max())));
     SetPendingRewardValue(-1);
-    SetLastRewardTime(engine::Engine::Current().WallClock().NowTicks());
+    SetLastRewardTime(PrefManager::NowTicks());
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "game/progress/PrefManager.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 
@@ -50,7 +52,13 @@ int64_t PrefManager::GetLong(const std::string& key, int64_t def) {
     return def;
 }
 
-void PrefManager::SetDateTicks(const std::string& key, int64_t ticks) { SetLong(key, ticks); }
+int64_t PrefManager::StorableTicks(int64_t ticks) { return std::clamp<int64_t>(ticks, 0, MAX_TICKS); }
+
+int64_t PrefManager::NowTicks() { return StorableTicks(engine::Engine::Current().WallClock().NowTicks()); }
+
+// Only what GetDateTicks reads back is written: a date past the last day would read as the
+// default, and a quiz won then could be won again.
+void PrefManager::SetDateTicks(const std::string& key, int64_t ticks) { SetLong(key, StorableTicks(ticks)); }
 
 int64_t PrefManager::GetDateTicks(const std::string& key, int64_t defTicks) {
     const std::string text = PlayerPrefs::GetString(key, FormatLong(defTicks));

@@ -28,7 +28,12 @@ public:
     static bool HasKey(const std::string& key);
     static void Clear();
 
-    // The tick form of dates, for callers that compute with them.
+    // The tick form of dates, for callers that compute with them. Dates are stored within the
+    // range they read back in (1 January of year 1 to the last tick of 9999), so one outside it
+    // is written as the nearer end.
+    static int64_t StorableTicks(int64_t ticks);
+    // The wall clock's local now, within that range: what a date written now reads back as.
+    static int64_t NowTicks();
     static void SetDateTicks(const std::string& key, int64_t ticks);
     static int64_t GetDateTicks(const std::string& key, int64_t defTicks = 0);
 

@@ -65,12 +65,14 @@ StoredPrefsReport ReportStoredPrefs(const std::string& dataDir) {
     } else {
         report.err = "wordgame: preferences file " + store.Path() + " is damaged (" + store.Damage() +
                      "); it is left as it is\n";
+        if (store.LoadedPrevious())
+            report.err += "wordgame: the previous save " + store.PreviousPath() + " is sound; the game will load it\n";
         report.status = 1;
     }
-    const std::string keptPrefix = fs::path(store.Path()).filename().string() + ".damaged-";
+    const std::string keptPrefix = fs::path(store.FilePath()).filename().string() + ".damaged-";
     std::vector<std::string> kept;
     std::error_code ec;
-    for (fs::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec))
+    for (fs::directory_iterator it(fs::path(store.FilePath()).parent_path(), ec), end; !ec && it != end; it.increment(ec))
         if (it->path().filename().string().starts_with(keptPrefix)) kept.push_back(it->path().string());
     std::sort(kept.begin(), kept.end());
     for (const std::string& path : kept) report.err += "wordgame: a damaged preferences file was kept as " + path + "\n";

@@ -88,7 +88,7 @@ void ResourceManager::SetCategoryLocked(const std::string& id, bool locked) {
 
 bool ResourceManager::HasDailyQuiz() {
     const int64_t last = PrefManager::GetDateTicks(PrefKeys::DAILY_QUIZ, 0);
-    const int64_t now = engine::Engine::Current().WallClock().NowTicks();
+    const int64_t now = PrefManager::NowTicks();
     // A clock set back before the last win would reopen a day that already had its quiz.
     if (now < last) return false;
     if ((now - last) / engine::TICKS_PER_DAY > 1) return true;  // whole days, truncated toward zero
@@ -96,7 +96,7 @@ bool ResourceManager::HasDailyQuiz() {
 }
 
 void ResourceManager::CompleteDailyQuiz() {
-    PrefManager::SetDateTicks(PrefKeys::DAILY_QUIZ, engine::Engine::Current().WallClock().NowTicks());
+    PrefManager::SetDateTicks(PrefKeys::DAILY_QUIZ, PrefManager::NowTicks());
 }
 
 void ResourceManager::ResetForTests() { CoinsChanged.Clear(); }

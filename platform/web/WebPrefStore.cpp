@@ -4,7 +4,8 @@
 
 namespace platform {
 
-WebPrefStore::WebPrefStore(std::string directory) : FilePrefStore(std::move(directory)) {
+WebPrefStore::WebPrefStore(std::string directory)
+    : FilePrefStore(std::move(directory), Access::ReadWrite, Writes::InTheFrame) {  // no threads here
     // A damaged file was just moved aside: keep that, or the next visit would find it again.
     if (!DamagedCopy().empty()) Persist();
 }

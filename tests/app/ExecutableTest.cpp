@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <stb/stb_image.h>
+#include <unistd.h>
 
 #include "RunGame.h"
 
@@ -193,5 +194,31 @@ TEST(Executable, PrintPrefsListsStoredValuesSortedByKey) {
     const Result r = RunGame("--print-prefs --data-dir " + d.string());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output, "Coins=20\nDailyQuiz=637134336000000000\nLevel_=2\n");
+    fs::remove_all(d);
+}
+
+// A data folder the game cannot use is an error at the start, not a game whose progress is
+// quietly lost at the first save.
+TEST(Executable, AnUnusableDataFolderIsAnErrorAtTheStart) {
+    const fs::path d = TempDir("data-unusable");
+    std::ofstream(d / "plain") << "a file, not a folder";
+    const std::string plain = (d / "plain").string();
+    for (const std::string& args : {"--headless --frames 30 --data-dir " + plain, "--print-prefs --data-dir " + plain}) {
+        const Result r = RunGame(args);
+        EXPECT_NE(r.status, 0) << args << ": " << r.output;
+        EXPECT_NE(r.output.find(plain + " is not a folder"), std::string::npos) << args << ": " << r.output;
+    }
+
+    // A parent that may not be written to is a permission error; as root, the game runs as nobody.
+    fs::create_directories(d / "locked");
+    fs::permissions(d / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string as = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    if (::geteuid() == 0 && std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "no setpriv to drop root";
+    const Result r = RunGame("--headless --frames 30 --data-dir " + (d / "locked" / "data").string(), as);
+    EXPECT_NE(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("Permission denied"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("No such file"), std::string::npos) << r.output;
+    fs::permissions(d / "locked", fs::perms::owner_all);
     fs::remove_all(d);
 }

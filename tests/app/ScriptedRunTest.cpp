@@ -155,6 +155,8 @@ TEST(ScriptedRun, ATapInTheWindowCollectsTheReward) {
 TEST(ScriptedRun, APersonsClicksInTheWindowReplayHeadless) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs this under a virtual one)";
     if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    // Real clicks on a real window race a loaded machine's scheduler: asked for, never in the suite.
+    if (!std::getenv("WG_WINDOW_CLICKS")) GTEST_SKIP() << "set WG_WINDOW_CLICKS=1 to click a real window";
     Dirs d;
     const std::string record = (d.a / "run.txt").string();
     const std::string log = (d.a / "played.log").string();

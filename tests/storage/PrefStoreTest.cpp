@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "testsupport/Harness.h"
@@ -178,14 +182,24 @@ TEST_F(FilePrefs, AFailingSaveIsLoggedOnceRetriedLessOftenAndResumes) {
     o.prefs = std::move(store);
     Harness h(std::move(o));
     h.GetEngine().CreateGameObject("C")->AddComponent<Counter>();
-    h.Step(600);
+    // Frames as a player's come, each long enough for the writer thread's try.
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            h.Step();
+            prefs->WaitForWrites();
+        }
+    };
+    play(600);
     EXPECT_EQ(h.LogLines().Count("not being saved"), 1);
     EXPECT_LE(prefs->SaveAttempts(), 12) << "retries thin out";
     EXPECT_GE(prefs->SaveAttempts(), 5) << "but keep coming";
     EXPECT_NE(prefs->SaveProblem(), "");
 
     fs::remove(blocked);
-    EXPECT_TRUE(h.StepUntil([&] { return prefs->SaveProblem().empty(); }, 1100));
+    EXPECT_TRUE(h.StepUntil([&] {
+        prefs->WaitForWrites();
+        return prefs->SaveProblem().empty();
+    }, 1100));
     EXPECT_TRUE(h.LogLines().Contains("saved again"));
     FilePrefStore reread((blocked / "data").string());
     EXPECT_GT(reread.GetInt("Frames"), 600);
@@ -241,4 +255,262 @@ TEST(PrefStore, TheEngineSavesAtTheEndOfAFrameWithChanges) {
     h.Step();
     EXPECT_FALSE(h.Prefs().Dirty());
     EXPECT_EQ(h.Prefs().GetInt("Coins"), 1);
+}
+
+namespace {
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+}  // namespace
+
+// The file carries a checksum of its values beside its sections; a file written before there
+// was one (by an older build) still loads.
+TEST_F(FilePrefs, ASavedFileCarriesAChecksumAndOneWithoutStillLoads) {
+    {
+        FilePrefStore s(dir.string());
+        s.SetInt("Coins", 120);
+        ASSERT_TRUE(s.Save());
+    }
+    const std::string text = ReadText(File());
+    EXPECT_NE(text.find("\"checksum\": \"crc32:"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Coins\": 120"), std::string::npos) << text;
+    Write(File(), R"({"int": {"Coins": 7}, "text": {"DailyQuiz": "637134336000000000"}})");
+    LogCapture log;
+    FilePrefStore old(dir.string());
+    EXPECT_EQ(old.GetInt("Coins"), 7);
+    EXPECT_EQ(old.GetString("DailyQuiz"), "637134336000000000");
+    EXPECT_FALSE(log.ContainsError("damaged"));
+    EXPECT_EQ(old.LoadReport(), "");
+}
+
+// "int" read as "inu" used to be a sound file with no ints: every level back to 1, silently.
+TEST_F(FilePrefs, ARenamedSectionIsDamageAndThePreviousSaveIsLoaded) {
+    {
+        FilePrefStore s(dir.string());
+        s.SetInt("Coins", 10);
+        s.SetInt("Level_Animals", 3);
+        ASSERT_TRUE(s.Save());
+        s.SetInt("Coins", 20);
+        ASSERT_TRUE(s.Save());
+        EXPECT_TRUE(fs::exists(s.PreviousPath()));
+    }
+    std::string text = ReadText(File());
+    Replace(text, "\"int\"", "\"inu\"");
+    Write(File(), text);
+    LogCapture log;
+    {
+        FilePrefStore s(dir.string());
+        EXPECT_TRUE(log.ContainsError("damaged"));
+        EXPECT_TRUE(log.ContainsError("previous save"));
+        EXPECT_EQ(s.GetInt("Coins"), 10) << "the save before the damaged one";
+        EXPECT_EQ(s.GetInt("Level_Animals"), 3);
+        EXPECT_TRUE(s.LoadedPrevious());
+        EXPECT_NE(s.LoadReport(), "");
+        ASSERT_FALSE(s.DamagedCopy().empty());
+        EXPECT_EQ(ReadText(s.DamagedCopy()), text) << "the damaged file is kept as it was";
+    }
+    LogCapture again;
+    FilePrefStore next(dir.string());
+    EXPECT_EQ(next.GetInt("Coins"), 10) << "written back at once: the next run loads it as sound";
+    EXPECT_FALSE(again.ContainsError("damaged"));
+}
+
+TEST_F(FilePrefs, AChangedNumberOrKeyIsDamageAndThePreviousSaveIsLoaded) {
+    for (const auto& [from, to] : {std::pair{"\"Coins\": 20", "\"Coins\": 21"},
+                                   std::pair{"637134336000000000", "637134336000000001"},
+                                   std::pair{"\"Coins\"", "\"Coint\""}}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            FilePrefStore s(dir.string());
+            s.SetInt("Coins", 10);
+            ASSERT_TRUE(s.Save());
+            s.SetInt("Coins", 20);
+            s.SetString("DailyQuiz", "637134336000000000");
+            ASSERT_TRUE(s.Save());
+        }
+        std::string text = ReadText(File());
+        Replace(text, from, to);
+        Write(File(), text);
+        LogCapture log;
+        FilePrefStore s(dir.string());
+        EXPECT_TRUE(log.ContainsError("checksum")) << to;
+        EXPECT_EQ(s.GetInt("Coins"), 10) << to;
+        EXPECT_FALSE(s.HasKey("Coint")) << to;
+        EXPECT_FALSE(s.HasKey("DailyQuiz")) << to;
+        EXPECT_TRUE(s.LoadedPrevious()) << to;
+    }
+}
+
+// Unknown sections and values of the wrong kind are damage even in a file without a checksum;
+// with no previous save the game starts from defaults and says so.
+TEST_F(FilePrefs, AnUnknownSectionIsDamageAndWithNoPreviousSaveTheDefaultsLoad) {
+    Write(File(), R"({"inu": {"Coins": 7}, "text": {}})");
+    LogCapture log;
+    FilePrefStore s(dir.string());
+    EXPECT_TRUE(log.ContainsError("unknown section"));
+    EXPECT_FALSE(s.HasKey("Coins"));
+    EXPECT_FALSE(s.LoadedPrevious());
+    EXPECT_NE(s.LoadReport(), "") << "the player is told";
+    EXPECT_FALSE(s.DamagedCopy().empty());
+}
+
+// Every single-bit flip and every truncation of a saved file loads either as saved or as the
+// previous save, with a report; never a value silently changed.
+TEST_F(FilePrefs, NoFlippedBitOrTruncationChangesALoadedValueSilently) {
+    std::vector<std::pair<std::string, std::string>> saved, before;
+    std::string current, previous;
+    {
+        FilePrefStore s(dir.string());
+        s.SetInt("Coins", 35);
+        s.SetInt("Level_", 2);
+        s.SetString("DailyQuiz", "638000000000000000");
+        ASSERT_TRUE(s.Save());
+        before = s.Dump();
+        s.SetInt("Coins", 47);
+        s.SetInt("Level_", 3);
+        ASSERT_TRUE(s.Save());
+        saved = s.Dump();
+        current = ReadText(File());
+        previous = ReadText(s.PreviousPath());
+    }
+    int asSaved = 0, fromPrevious = 0, silent = 0;
+    const auto check = [&](const std::string& damaged) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Write(File(), damaged);
+        Write(File() + ".previous", previous);
+        LogCapture log;
+        FilePrefStore s(dir.string());
+        if (s.Dump() == saved && s.LoadReport().empty()) ++asSaved;
+        else if (s.Dump() == before && s.LoadedPrevious() && log.ContainsError("damaged")) ++fromPrevious;
+        else ++silent;
+    };
+    for (size_t bit = 0; bit < current.size() * 8; ++bit) {
+        std::string damaged = current;
+        damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
+        check(damaged);
+    }
+    for (size_t cut = 0; cut < current.size(); ++cut) check(current.substr(0, cut));
+    EXPECT_EQ(silent, 0);
+    EXPECT_GT(fromPrevious, 0);
+    std::printf("%zu flips and %zu truncations: %d as saved, %d from the previous save, %d silently changed\n",
+                current.size() * 8, current.size(), asSaved, fromPrevious, silent);
+}
+
+// A FIFO blocked the start for ever and a device was read without end: only a regular file is
+// opened; anything else is left where it is, reported, and nothing is saved over it. A file
+// larger than any store is damage, refused unread.
+TEST_F(FilePrefs, OnlyARegularFileOfAStoresSizeIsRead) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+    auto opening = std::async(std::launch::async, [&] {
+        LogCapture log;
+        FilePrefStore s(dir.string());
+        return std::pair{log.ContainsError("not a regular file"), s.SavesFail()};
+    });
+    if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "opening a FIFO blocks";
+        const int writer = ::open(File().c_str(), O_WRONLY | O_NONBLOCK);  // lets the reader go
+        if (writer >= 0) ::close(writer);
+    }
+    const auto [reported, refused] = opening.get();
+    EXPECT_TRUE(reported);
+    EXPECT_TRUE(refused) << "nothing is saved over it";
+    fs::remove(File());
+
+    fs::create_symlink("/dev/null", File());
+    {
+        LogCapture log;
+        FilePrefStore s(dir.string());
+        EXPECT_TRUE(log.ContainsError("not a regular file"));
+        EXPECT_TRUE(s.DamagedCopy().empty()) << "a device is not moved";
+    }
+    fs::remove(File());
+
+    {
+        std::ofstream big(File());
+        big << "{\"int\": {\"Coins\": 5}, \"text\": {\"Pad\": \"" << std::string(2 * 1024 * 1024, 'x') << "\"}}";
+    }
+    LogCapture log;
+    FilePrefStore s(dir.string());
+    EXPECT_TRUE(log.ContainsError("more than any store holds"));
+    EXPECT_FALSE(s.HasKey("Coins"));
+    EXPECT_FALSE(s.DamagedCopy().empty()) << "kept aside as damage";
+}
+
+// Without the lock two copies would both save and the last writer would silently win: a copy
+// that cannot open the lock file saves nothing, says so, and saves again once it can lock.
+TEST_F(FilePrefs, WithoutTheLockNothingIsSavedAndThePlayerIsTold) {
+    fs::create_directories(dir / "prefs.lock");
+    LogCapture log;
+    FilePrefStore first(dir.string()), second(dir.string());
+    first.SetInt("Coins", 1);
+    second.SetInt("Coins", 2);
+    EXPECT_FALSE(first.Save());
+    EXPECT_FALSE(second.Save());
+    EXPECT_FALSE(fs::exists(File())) << "neither copy wrote the file";
+    EXPECT_TRUE(log.ContainsError("lock"));
+    EXPECT_TRUE(first.SavesFail()) << "the save-problem notice shows it";
+    EXPECT_NE(first.SaveProblem().find("prefs.lock"), std::string::npos) << first.SaveProblem();
+
+    fs::remove(dir / "prefs.lock");
+    EXPECT_TRUE(first.Save()) << "the lock is there to take now";
+    EXPECT_FALSE(second.Save()) << "and the other copy finds it held";
+    FilePrefStore reread(dir.string(), FilePrefStore::Access::ReadOnly);
+    EXPECT_EQ(reread.GetInt("Coins"), 1);
+}
+
+// A prefs.json that is a link (to a synced folder, say) was replaced by a plain file at the first
+// save; saves now go through the link to the file it names, which keeps its generations beside it.
+TEST_F(FilePrefs, ALinkedFileIsWrittenThroughTheLink) {
+    fs::create_directories(dir / "elsewhere");
+    const fs::path real = dir / "elsewhere" / "real.json";
+    fs::create_symlink(fs::path("elsewhere") / "real.json", File());  // dangling until the first save
+    {
+        FilePrefStore s(dir.string());
+        s.SetInt("Coins", 5);
+        ASSERT_TRUE(s.Save());
+        s.SetInt("Coins", 6);
+        ASSERT_TRUE(s.Save());
+    }
+    EXPECT_TRUE(fs::is_symlink(File())) << "the link stays a link";
+    EXPECT_NE(ReadText(real.string()).find("\"Coins\": 6"), std::string::npos);
+    EXPECT_NE(ReadText(real.string() + ".previous").find("\"Coins\": 5"), std::string::npos);
+    FilePrefStore again(dir.string());
+    EXPECT_EQ(again.GetInt("Coins"), 6);
+}
+
+// A save used to write, sync and rename on the main thread at the end of the frame. The frame
+// now only hands a snapshot to the writer thread; a snapshot not yet written is replaced by a
+// newer one; the store's end waits for the last write.
+TEST_F(FilePrefs, SavesAreWrittenBesideTheFrameAndTheLastOneBeforeTheEnd) {
+    {
+        FilePrefStore s(dir.string());
+        s.HoldWritesForTest(true);
+        for (int coins = 1; coins <= 3; ++coins) {
+            s.SetInt("Coins", coins);
+            s.SaveChanges();  // the end of a frame
+            EXPECT_FALSE(s.Dirty());
+        }
+        EXPECT_FALSE(fs::exists(File())) << "nothing is written in the frame";
+        s.HoldWritesForTest(false);
+        s.WaitForWrites();
+        EXPECT_EQ(s.SaveAttempts(), 1) << "the newest snapshot replaced the two before it";
+        EXPECT_EQ(FilePrefStore(dir.string(), FilePrefStore::Access::ReadOnly).GetInt("Coins"), 3);
+        s.SetInt("Coins", 4);
+        s.SaveChanges();
+    }  // quitting
+    EXPECT_EQ(FilePrefStore(dir.string(), FilePrefStore::Access::ReadOnly).GetInt("Coins"), 4);
+
+    // Where there are no threads (the browser) the frame writes.
+    FilePrefStore inFrame(dir.string(), FilePrefStore::Access::ReadWrite, FilePrefStore::Writes::InTheFrame);
+    inFrame.SetInt("Coins", 5);
+    inFrame.SaveChanges();
+    EXPECT_EQ(FilePrefStore(dir.string(), FilePrefStore::Access::ReadOnly).GetInt("Coins"), 5);
 }

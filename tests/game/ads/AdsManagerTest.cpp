@@ -3,13 +3,20 @@
 // and the reset shortcut.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <vector>
 
 #include "AdsTestSupport.h"
 #include "engine/core/Time.h"
+#include "engine/storage/PrefStore.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/SceneNames.h"
 #include "game/progress/Verbose.h"
+
+namespace fs = std::filesystem;
 
 using namespace game;
 using ads_tests::AdsTest;
@@ -194,6 +201,35 @@ TEST_F(ResetShortcut, LeftControlWithRErasesEveryKeyAndLoadsTheFirstScene) {
     EXPECT_FALSE(PrefManager::HasKey("Coins"));
     EXPECT_FALSE(PrefManager::HasKey("Level_Animals"));
     EXPECT_EQ(h.GetEngine().ActiveScene().Name(), SceneNames::STARTUP);
+}
+
+// Ctrl+R out of the habit of reloading a page erased all progress for good: the erased store is
+// kept first, as a numbered copy beside the file, and the log says where.
+TEST_F(ResetShortcut, TheErasedProgressIsKeptAsANumberedCopyBesideTheFile) {
+    const fs::path dir = fs::temp_directory_path() / ("wg-reset-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    engine::Harness& h = Start(game::StandInAdNetwork::Mode::Ready, std::make_unique<engine::FilePrefStore>(dir.string()));
+    for (int reset = 1; reset <= 2; ++reset) {
+        PrefManager::SetInt("Coins", 50 + reset);
+        PrefManager::SetInt("Level_Animals", 3);
+        h.Step();
+        h.KeyDown(engine::Key::LeftControl);
+        h.Step();
+        h.PressKey(engine::Key::R);
+        h.KeyUp(engine::Key::LeftControl);
+        EXPECT_FALSE(PrefManager::HasKey("Coins"));
+        const fs::path copy = dir / ("prefs.json.reset-" + std::to_string(reset));
+        EXPECT_TRUE(h.LogLines().Contains("kept as " + copy.string())) << reset;
+        fs::create_directories(dir / "kept");
+        fs::copy_file(copy, dir / "kept" / "prefs.json", fs::copy_options::overwrite_existing);
+        engine::FilePrefStore restored((dir / "kept").string(), engine::FilePrefStore::Access::ReadOnly);
+        EXPECT_EQ(restored.GetInt("Coins"), 50 + reset) << "the copy loads as a store: put back, it restores";
+        EXPECT_EQ(restored.GetInt("Level_Animals"), 3);
+        h.GetEngine().LoadSceneNow("Ads");
+        h.Step();
+    }
+    harness.reset();  // its store's last write done
+    fs::remove_all(dir);
 }
 
 class VerboseAds : public AdsTest {

@@ -35,10 +35,13 @@ protected:
         game::StandInAdNetwork::SetMode(game::StandInAdNetwork::Mode::Ready);
     }
 
-    engine::Harness& Start(game::StandInAdNetwork::Mode mode = game::StandInAdNetwork::Mode::Ready) {
+    engine::Harness& Start(game::StandInAdNetwork::Mode mode = game::StandInAdNetwork::Mode::Ready,
+                           std::unique_ptr<engine::PrefStore> prefs = nullptr) {
         Reset();
         game::StandInAdNetwork::SetMode(mode);
-        harness = std::make_unique<engine::Harness>();
+        engine::HarnessOptions options;
+        options.prefs = std::move(prefs);
+        harness = std::make_unique<engine::Harness>(std::move(options));
         engine::Engine& e = harness->GetEngine();
         game::RegisterGameScenes(e);
         e.RegisterScene("Ads", [&e](engine::Scene&) { game::BuildRunSingletons(e, 5); });

@@ -13,6 +13,8 @@
 
 using namespace game;
 using engine::DateTime;
+using engine::TICKS_PER_DAY;
+using engine::TICKS_PER_SECOND;
 using progress_tests::ProgressTest;
 
 class ResourceManagerStore : public ProgressTest {};
@@ -169,4 +171,36 @@ TEST_F(ResourceManagerStore, CoinRewardForWordComesFromTheInstance) {
     e.CreateGameObject("ResourceManager")->AddComponent<ResourceManager>()->SetCoinRewardForWord(7);
     e.EndBatch();
     EXPECT_EQ(ResourceManager::CoinRewardForWord(), 7);
+}
+
+// A quiz won in the last minutes of 9999-12-31 stored a date the store could not read back, so it
+// could be won again and again; the clock's ends are clamped to what the store holds.
+TEST_F(ResourceManagerStore, TheEndsOfTheDateRangeKeepTheDailyQuizOnceADay) {
+    const int64_t last = DateTime{9999, 12, 31, 23, 59, 59}.ToTicks() + TICKS_PER_SECOND - 1;
+    engine::Harness& h = Start(DateTime{9999, 12, 31, 23, 58, 0});
+    ASSERT_TRUE(ResourceManager::HasDailyQuiz());
+    h.Clock().Set(last + 3 * 60 * TICKS_PER_SECOND);  // the game ran on past the last tick
+    ResourceManager::CompleteDailyQuiz();
+    EXPECT_EQ(h.Prefs().GetString("DailyQuiz"), std::to_string(last)) << "the latest date the store reads";
+    EXPECT_FALSE(h.LogLines().ContainsError("DailyQuiz"));
+    for (int64_t later : {int64_t{0}, 60 * TICKS_PER_SECOND, TICKS_PER_DAY, 400 * TICKS_PER_DAY}) {
+        h.Clock().Set(last + later);
+        EXPECT_FALSE(ResourceManager::HasDailyQuiz()) << later;
+    }
+    // The daily reward is bound the same way.
+    h.Clock().Set(last + 5 * TICKS_PER_SECOND);
+    MyGame::GameManager::GetReward(false);
+    EXPECT_EQ(h.Prefs().GetString("LastRewardTime"), std::to_string(last));
+    h.Clock().Set(last + 2 * TICKS_PER_DAY);
+    EXPECT_FALSE(MyGame::GameManager::HasPendingDailyReward());
+
+    // The earliest date: written and read back as itself, and nothing before it is written.
+    engine::Harness& first = Start(DateTime{1, 1, 1, 0, 0, 0});
+    ResourceManager::CompleteDailyQuiz();
+    EXPECT_EQ(first.Prefs().GetString("DailyQuiz"), "0");
+    PrefManager::SetDateTicks("DailyQuiz", -5);
+    EXPECT_EQ(first.Prefs().GetString("DailyQuiz"), "0");
+    first.Clock().Set(DateTime{1, 1, 2, 0, 0, 0});
+    EXPECT_TRUE(ResourceManager::HasDailyQuiz());
+    EXPECT_FALSE(first.LogLines().ContainsError("DailyQuiz"));
 }

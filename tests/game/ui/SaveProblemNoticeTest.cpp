@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "game/progress/SceneNames.h"
@@ -37,19 +38,30 @@ TEST_F(SaveNotice, ShowsOverEveryScreenWhileSavesFailAndGoesWhenTheyWork) {
     std::ofstream(dir / "blocked") << "a file where the data folder should be";
     engine::HarnessOptions o;
     auto store = std::make_unique<engine::FilePrefStore>((dir / "blocked" / "data").string());
+    engine::FilePrefStore* prefs = store.get();
     o.prefs = std::move(store);
     engine::Harness& h = Start(std::move(o));
+    // Frames as a player's come, each long enough for the writer thread's try.
+    const auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            h.Step();
+            prefs->WaitForWrites();
+        }
+    };
     RegisterGameScenes(h.GetEngine());
     h.GetEngine().LoadSceneNow(SceneNames::MAIN_MENU);
     engine::PlayerPrefs::SetInt("Coins", 7);
-    h.Step(2);
+    step(3);
     EXPECT_TRUE(NoticeOnScreen());
     h.GetEngine().LoadSceneNow(SceneNames::STARTUP);
-    h.Step(3);
+    step(3);
     EXPECT_TRUE(NoticeOnScreen()) << "it stays across scenes";
 
     fs::remove(dir / "blocked");
-    EXPECT_TRUE(h.StepUntil([] { return !NoticeOnScreen(); }, 1100)) << "saving works again";
+    EXPECT_TRUE(h.StepUntil([&] {
+        prefs->WaitForWrites();
+        return !NoticeOnScreen();
+    }, 1100)) << "saving works again";
 
     // A folder that works never shows it.
     engine::HarnessOptions fine;
@@ -61,5 +73,38 @@ TEST_F(SaveNotice, ShowsOverEveryScreenWhileSavesFailAndGoesWhenTheyWork) {
     g.Step(5);
     ASSERT_NE(SaveProblemNotice::Instance(), nullptr);
     EXPECT_FALSE(NoticeOnScreen());
+    harness.reset();  // its store's last write done
+    fs::remove_all(dir);
+}
+
+// A damaged file is reported on screen for a while, through the same notice, with what was
+// loaded instead.
+TEST_F(SaveNotice, TellsThePlayerADamagedFileWasFoundAndThePreviousSaveLoaded) {
+    const fs::path dir = fs::temp_directory_path() / ("wg-notice-damage-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    {
+        engine::FilePrefStore s(dir.string());
+        s.SetInt("Coins", 10);
+        ASSERT_TRUE(s.Save());
+        s.SetInt("Coins", 20);
+        ASSERT_TRUE(s.Save());
+    }
+    std::ofstream(dir / "prefs.json", std::ios::app) << "x";
+    engine::HarnessOptions o;
+    {
+        engine::LogCapture log;
+        o.prefs = std::make_unique<engine::FilePrefStore>(dir.string());
+        EXPECT_TRUE(log.ContainsError("previous save")) << "and the log says so";
+    }
+    engine::Harness& h = Start(std::move(o));
+    RegisterGameScenes(h.GetEngine());
+    h.GetEngine().LoadSceneNow(SceneNames::MAIN_MENU);
+    h.Step(2);
+    ASSERT_NE(SaveProblemNotice::Instance(), nullptr);
+    EXPECT_STREQ(SaveProblemNotice::Instance()->ShownText(), SaveProblemNotice::DAMAGED_PREVIOUS_TEXT);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Coins"), 10);
+    h.Step(static_cast<int>(SaveProblemNotice::REPORT_SECONDS * 60) + 10);
+    EXPECT_FALSE(SaveProblemNotice::Instance()->Showing()) << "the report goes after a while";
+    harness.reset();  // its store's last write done
     fs::remove_all(dir);
 }
