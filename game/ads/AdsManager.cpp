@@ -2,9 +2,9 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "game/ads/ApplovinController.h"
 #include "game/ads/PlatformAds.h"
+#include "game/common/GameTime.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/SceneNames.h"
 #include "game/progress/Verbose.h"
@@ -79,7 +79,7 @@ bool AdsManager::isRewardedAdReady() const {
 
 void AdsManager::ShowRewardedAds() {
     Verbose::Line("Rewarded video requested (", ToString(rewardedUnit), ")");
-    engine::Time::SetTimeScale(0.0f);
+    GameTime::Hold(TimeHold::RewardedVideo);
     bool shown = false;
     switch (rewardedUnit) {
     case AD_NETWORK::Platform:
@@ -104,7 +104,7 @@ void AdsManager::ShowRewardedAds() {
         // place it would answer the next video a second time.
         PlatformAds::AdResult.Remove(this, &AdsManager::PlatformAds_AdResult);
         ApplovinController::AdResult.Remove(this, &AdsManager::Applovin_AdResult);
-        engine::Time::SetTimeScale(1.0f);
+        GameTime::Release(TimeHold::RewardedVideo);
         Verbose::Line("Rewarded video not shown: none ready");
     }
 }
@@ -114,7 +114,7 @@ void AdsManager::ShowRewardedAds() {
 void AdsManager::Applovin_RewardedHidden() {
     if (!_videoUnderWay) return;
     _videoUnderWay = false;
-    engine::Time::SetTimeScale(1.0f);
+    GameTime::Release(TimeHold::RewardedVideo);
     Verbose::Line("Rewarded video closed");
 }
 
@@ -138,7 +138,7 @@ void AdsManager::Applovin_AdResult(bool isWatched) {
 void AdsManager::RewardedResult(bool isSuccess, const char* how) {
     // Before the subscribers, whose coin effects run on game time.
     _videoUnderWay = false;
-    engine::Time::SetTimeScale(1.0f);
+    GameTime::Release(TimeHold::RewardedVideo);
     Verbose::Line("Rewarded video ", how, ": ", isSuccess ? "success" : "no success", ", ", getRewarded, " coins");
     AdResult.Raise(isSuccess, getRewarded);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/progress/GameManager.h"
 
 namespace game {
 
@@ -53,7 +54,13 @@ void StandInAdNetwork::Initialize(const std::string& gameId, bool testMode) {
     engine::Log::Info("Stand-in ad service started for game " + gameId + (testMode ? " in test mode" : ""));
 }
 
-bool StandInAdNetwork::IsReady(const std::string&) const { return _mode != Mode::None && !IsShowing(); }
+// The count already holds the game that has just ended when its interstitial is asked for.
+bool StandInAdNetwork::NewPlayer() { return MyGame::GameManager::TOTAL_GAME_COUNT() <= NEW_PLAYER_GAMES; }
+
+bool StandInAdNetwork::IsReady(const std::string& placement) const {
+    if (placement.empty() && NewPlayer()) return false;
+    return _mode != Mode::None && !IsShowing();
+}
 
 bool StandInAdNetwork::IsShowing() const {
     const AdCard* card = _card.Get();
@@ -87,7 +94,7 @@ void StandInAdNetwork::PreloadInterstitial() {
 
 void StandInAdNetwork::ShowInterstitial() {
     AdCard* card = _card.Get();
-    if (!_interstitialLoaded || !card || IsShowing()) return;
+    if (!HasPreloadedInterstitial() || !card || IsShowing()) return;
     _interstitialLoaded = false;
     if (_mode == Mode::Fail) return Post("HIDDENINTER");
     Post("DISPLAYEDINTER");

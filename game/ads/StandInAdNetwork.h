@@ -25,6 +25,10 @@ public:
     // A failed load is reported only after this long, as over a network, so a controller that
     // retries at once does not retry every frame.
     static constexpr float FAILED_LOAD_SECONDS = 2.0f;
+    // Networks seldom fill an interstitial for a player they have just met: none is ready
+    // until this many games have been played.
+    static constexpr int NEW_PLAYER_GAMES = 5;
+    static bool NewPlayer();
 
     static Mode CurrentMode() { return _mode; }
     static void SetMode(Mode mode) { _mode = mode; }
@@ -49,7 +53,7 @@ public:
     void InitializeSdk() override;
     void SetRewardedVideoUsername(const std::string&) override {}
     void PreloadInterstitial() override;
-    bool HasPreloadedInterstitial() const override { return _interstitialLoaded; }
+    bool HasPreloadedInterstitial() const override { return _interstitialLoaded && !NewPlayer(); }
     void ShowInterstitial() override;
     void LoadRewardedInterstitial() override;
     bool IsIncentInterstitialReady() const override { return _rewardedLoaded; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "game/ads/PlatformAdService.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/hud/BestScoreText.h"
 #include "game/progress/GameManager.h"
@@ -53,6 +54,9 @@ void GameOverPanel::Show(bool animate, Callback completed) {
 
 engine::Routine GameOverPanel::ShowRatingEnumerator() {
     co_await engine::Seconds(RATING_DELAY);
+    // Never under a full-screen ad, nor over one: it waits for the ad to close.
+    while (game::PlatformAdService::Current() && game::PlatformAdService::Current()->IsShowing())
+        co_await engine::NextFrame();
     ShowRating();
 }
 
