@@ -40,6 +40,8 @@ public:
 
     float Speed() const { return _speed; }
     void SetSpeed(float v) { _speed = v; }
+    // On: plays on real time, for what must move while game time stands still (a pause menu).
+    void SetUnscaledTime(bool on) { _unscaled = on; }
 
     void OnEnable() override;
     void Update() override;
@@ -62,6 +64,7 @@ private:
     int _current = -1;
     float _time = 0.0f;  // seconds into the current state
     float _speed = 1.0f;
+    bool _unscaled = false;
 };
 
 }  // namespace engine

@@ -490,6 +490,13 @@ void Engine::Frame(double realDelta, const std::vector<InputEvent>& events) {
 
     _input.BeginFrame(events);
     for (auto& h : _afterInput) h(*this);
+    InputApplied.Raise();
+    if (_time.holds && _time.deltaTime > 0) {
+        // Held during input: this frame stands still too.
+        _time.time -= _time.deltaTime;
+        _time.deltaTime = 0;
+        _routines.SetNow(_time.frameCount, _time.time);
+    }
     RunStarts();
 
     _time.fixedAccumulator += _time.deltaTime;

@@ -18,6 +18,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -72,6 +73,9 @@ public:
     bool DrawingThisFrame() const { return _drawingThisFrame; }
     enum class Hook { AfterInput, AfterDraw };
     void AddHook(Hook when, std::function<void(Engine&)> fn);
+    // Raised each frame once input is read and the interface has had its clicks, before any
+    // fixed step: what stops game time here (a pause) stops it for this frame already.
+    Event<> InputApplied;
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 

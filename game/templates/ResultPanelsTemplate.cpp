@@ -21,9 +21,12 @@
 #include "game/hud/LevelCompletePanel.h"
 #include "game/progress/ContentReader.h"
 #include "game/scenes/SceneKit.h"
+#include "game/templates/CardPanelKit.h"
 
 namespace Game {
 namespace {
+
+using namespace card;
 
 using engine::Color;
 using engine::GameObject;
@@ -43,107 +46,10 @@ using game::Stretched;
 using game::Strip;
 using game::TOP_CENTER;
 
-constexpr float CARD_WIDTH = 900.0f;
-constexpr float CARD_RADIUS = 64.0f;
-constexpr float CARD_INSET = 70.0f;
-constexpr float CARD_RAISE = 60.0f;  // a touch above centre, where the eye rests
-constexpr float BADGE_SIZE = 210.0f;
-constexpr float BUTTON_HEIGHT = 160.0f;  // above 48 dp on a 360-dp-wide phone
-constexpr float BUTTON_GAP = 40.0f;
-constexpr float SINGLE_BUTTON_WIDTH = 560.0f;
-constexpr float SHOW_SECONDS = 0.3f;
-constexpr float HIDE_SECONDS = 0.2f;
-
-// Every text here is at least 4.5:1 on what lies behind it.
-struct Palette {
-    static constexpr Color BACKDROP{0.02f, 0.03f, 0.09f, 0.72f};
-    static constexpr Color CARD{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr Color TITLE{0.17f, 0.15f, 0.32f, 1.0f};        // #2B2652
-    static constexpr Color MESSAGE{0.38f, 0.36f, 0.50f, 1.0f};      // #615C80
-    static constexpr Color FAIL{0.784f, 0.212f, 0.290f, 1.0f};      // #C8364A
-    static constexpr Color SUCCESS{0.075f, 0.478f, 0.271f, 1.0f};   // #137A45
-    static constexpr Color FAIL_BADGE{0.933f, 0.420f, 0.431f, 1.0f};     // the game's fail colour
-    static constexpr Color SUCCESS_BADGE{0.184f, 0.788f, 0.478f, 1.0f};  // the game's success colour
-    static constexpr Color GOLD{1.0f, 0.741f, 0.161f, 1.0f};
-    static constexpr Color GOLD_SHINE{1.0f, 0.922f, 0.561f, 1.0f};
-    static constexpr Color WORD_PILL{0.204f, 0.251f, 0.478f, 1.0f};  // the game's word pill
-    static constexpr Color ON_DARK{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr Color PRIMARY{1.0f, 0.773f, 0.239f, 1.0f};      // the tap-to-play yellow
-    static constexpr Color ON_PRIMARY{0.118f, 0.145f, 0.278f, 1.0f};
-    static constexpr Color SECONDARY{0.910f, 0.902f, 0.961f, 1.0f};
-    static constexpr Color ON_SECONDARY{0.302f, 0.282f, 0.451f, 1.0f};
-};
-
 // Material Design Icons.
 constexpr const char* ICON_CLOSE = "\uF156";
 constexpr const char* ICON_STAR = "\uF4CE";
 constexpr const char* ICON_CALENDAR_CHECK = "\uF0EF";
-
-// A strip across the card, `fromTop` below its top edge, inset at the sides.
-GameObject& CardStrip(GameObject& card, std::string_view name, float fromTop, float height) {
-    GameObject& g = Node(card, name);
-    Strip(g, true, CARD_INSET, height, fromTop);
-    return g;
-}
-
-engine::Text& TextStrip(GameObject& card, std::string_view name, float fromTop, float height,
-                        const std::string& text, float size, Color color) {
-    return Label(CardStrip(card, name, fromTop, height), text, size, color);
-}
-
-// The panel's root: full screen, hidden, with the dim that keeps the game beneath from touches.
-template <class P>
-P& MakePanel(GameObject& canvas, std::string_view name) {
-    GameObject& g = Stretched(canvas, name);
-    P* panel = g.AddComponent<P>();
-    Fill(Stretched(g, "Backdrop"), Palette::BACKDROP);
-    g.SetActive(false);
-    return *panel;
-}
-
-GameObject& Card(ShowHidable& panel, float height) {
-    GameObject& card = Box(panel.GetGameObject(), "Card", CENTER, {0, CARD_RAISE}, {CARD_WIDTH, height});
-    Fill(card, Palette::CARD, CARD_RADIUS);
-    return card;
-}
-
-// A round badge sitting on the card's top edge, with an icon.
-void Badge(GameObject& card, Color color, const char* icon, Color iconColor) {
-    GameObject& g = Box(card, "Badge", TOP_CENTER, {0, 0}, {BADGE_SIZE, BADGE_SIZE});
-    Image(g, Palette::CARD, engine::ShapeKind::Circle);
-    GameObject& face = Box(g, "Face", CENTER, {0, 0}, {BADGE_SIZE - 28.0f, BADGE_SIZE - 28.0f});
-    Image(face, color, engine::ShapeKind::Circle);
-    Label(Stretched(face, "Icon"), icon, BADGE_SIZE * 0.5f, iconColor, engine::FONT_ICONS);
-}
-
-engine::Button& Pill(GameObject& row, std::string_view name, const std::string& text, bool primary, Vector2 at,
-                     float width) {
-    GameObject& g = Box(row, name, CENTER, at, {width, BUTTON_HEIGHT});
-    return PillButton(g, primary ? Palette::PRIMARY : Palette::SECONDARY, text, 60.0f,
-                      primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
-}
-
-GameObject& ButtonRow(GameObject& card) {
-    GameObject& g = Node(card, "Buttons");
-    Strip(g, false, CARD_INSET, BUTTON_HEIGHT, CARD_INSET);
-    return g;
-}
-
-// The whole panel fades (dim included) while the card pops in with a little overshoot. Entry
-// "Show": a panel shown without animation after an animated hide still comes into view.
-void AddAnimator(ShowHidable& panel) {
-    engine::PanelClipLook look;
-    look.scaledPath = "Card";
-    look.showSeconds = SHOW_SECONDS;
-    look.hideSeconds = HIDE_SECONDS;
-    look.fadeInPart = 0.5f;
-    look.showFromScale = 0.8f;
-    look.overshootScale = 1.04f;
-    look.showSlope = 1.6f;
-    look.hideToScale = 0.92f;
-    look.showOnEntry = true;
-    panel.anim = &engine::AddPanelAnimator(panel.GetGameObject(), look);
-}
 
 constexpr const char* DIGITS = "0123456789";
 constexpr const char* CAPITALS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

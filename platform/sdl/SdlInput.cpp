@@ -99,6 +99,14 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (e.key.repeat) break;  // "went down this frame" means the first press only
+        if (e.key.keysym.sym == SDLK_AC_BACK) {  // a phone's back button
+            if (e.type == SDL_KEYDOWN) {
+                InputEvent back;
+                back.type = InputEvent::Type::Back;
+                out.push_back(back);
+            }
+            break;
+        }
         const Key k = MapKey(e.key.keysym.sym);
         if (k == Key::None) break;
         InputEvent ev;

@@ -44,6 +44,11 @@ public:
     // Browser callbacks; public only so the C callbacks can reach them.
     WebInput& Input() { return _input; }
     void VisibilityChanged(bool visible);
+    void FocusLost() { _input.Signal(engine::InputEvent::Type::FocusLost); }
+    // The browser's back gesture, for the page to pass on (see wordgame_back): the game pauses.
+    void RequestBack() { _input.Signal(engine::InputEvent::Type::Back); }
+    // The backend the page's calls reach; null when none is running.
+    static WebBackend* Running() { return _running; }
 
 private:
     void UpdateSize();
@@ -56,6 +61,7 @@ private:
     bool _visible = true;
     bool _resumed = false;
     bool _presented = false;
+    static inline WebBackend* _running = nullptr;
 };
 
 }  // namespace platform
