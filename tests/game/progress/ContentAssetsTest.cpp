@@ -340,7 +340,7 @@ TEST_F(ContentAssets, ValuesOutsideTheirSaneRangeAreRefused) {
         {"GameSettings.json", "7", "/GameSettings.json: (top level): expected an object at the top level"},
         {"Field.json", edited("Field.json", "[1.5, 1.65]", "[0, 0]"),
          "/Field.json: tilesDistanceRange[0]: must be between 0.5 and 20, found 0"},
-        {"Field.json", edited("Field.json", "\"viewWidth\": 6.0", "\"viewWidth\": 2147483647"),
+        {"Field.json", edited("Field.json", "\"viewWidth\": 5.6", "\"viewWidth\": 2147483647"),
          "/Field.json: viewWidth: must be between 1 and 40, found 2147483647"},
         {"Field.json", edited("Field.json", "[1.5, 1.65]", "[1.65, 1.5]"),
          "/Field.json: tilesDistanceRange: the low end is above the high end"},
