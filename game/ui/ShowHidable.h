@@ -57,6 +57,7 @@ private:
     // A wait that can no longer finish (its state was replaced) is removed with its runner.
     void DropWait();
     void CompleteShow(const Callback& completed);
+    void SetBlocksTouches(bool blocks);
 
     ShowStateChangedEvent _showStateChanged;
     ShowState _currentShowState = ShowState::Hide;  // even when the object starts active

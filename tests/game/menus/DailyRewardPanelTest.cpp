@@ -147,3 +147,14 @@ TEST_F(DailyRewardPanelTest, TheRewardButtonPaysOncePerWatchedVideo) {
 }
 
 }  // namespace
+
+// Once the panel has begun to close it is gone for the finger: a tap on Play a few frames after
+// Collect starts the game rather than land on the fading panel.
+TEST_F(DailyRewardPanelTest, ATapJustAfterCollectReachesTheMenuBelow) {
+    OpenWithReward(20, false);
+    TapOn("CollectButton");
+    ASSERT_EQ(Panel().CurrentShowState(), game::ShowState::HideAnimation);
+    harness->Step(1);  // about 50 ms after Collect, with the tap's own two frames
+    TapOn(MainMenu::MenuNames::RANDOM_BUTTON);
+    ASSERT_TRUE(harness->StepUntil([this] { return harness->GetEngine().ActiveScene().Name() == "Main"; }, 60 * 3));
+}
