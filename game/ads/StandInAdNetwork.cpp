@@ -45,7 +45,13 @@ void StandInAdNetwork::Update() {
             ++it;
         }
     }
-    for (const Message& message : due) AppLovin::SendEvent(message.text);
+    for (const Message& message : due) {
+        if (message.effect != Effect::None) {
+            _rewardedLoading = false;
+            _rewardedLoaded = message.effect == Effect::RewardedLoaded;
+        }
+        AppLovin::SendEvent(message.text);
+    }
 }
 
 // ---- the engine maker's ad service
@@ -102,11 +108,12 @@ void StandInAdNetwork::ShowInterstitial() {
 }
 
 void StandInAdNetwork::LoadRewardedInterstitial() {
-    _rewardedLoaded = _mode != Mode::None;
-    if (_rewardedLoaded)
-        Post("LOADEDREWARDED");
+    if (_rewardedLoaded || _rewardedLoading) return;
+    _rewardedLoading = true;
+    if (_mode != Mode::None)
+        Post("LOADEDREWARDED", REWARDED_LOAD_SECONDS, Effect::RewardedLoaded);
     else
-        Post("LOADREWARDEDFAILED", FAILED_LOAD_SECONDS);
+        Post("LOADREWARDEDFAILED", FAILED_LOAD_SECONDS, Effect::RewardedLoadFailed);
 }
 
 void StandInAdNetwork::ShowRewardedInterstitial() {

@@ -25,6 +25,9 @@ public:
     // A failed load is reported only after this long, as over a network, so a controller that
     // retries at once does not retry every frame.
     static constexpr float FAILED_LOAD_SECONDS = 2.0f;
+    // A rewarded video takes this long to load, as over a network; a second load asked for
+    // meanwhile joins the one under way, as real networks do.
+    static constexpr float REWARDED_LOAD_SECONDS = 1.0f;
     // Networks seldom fill an interstitial for a player they have just met: none is ready
     // until this many games have been played.
     static constexpr int NEW_PLAYER_GAMES = 5;
@@ -65,7 +68,10 @@ protected:
 
 private:
     // Delivered on the next frame, or `delay` seconds of real time from now.
-    void Post(std::string message, float delay = 0.0f) { _outbox.push_back({std::move(message), _clock + delay}); }
+    enum class Effect { None, RewardedLoaded, RewardedLoadFailed };
+    void Post(std::string message, float delay = 0.0f, Effect effect = Effect::None) {
+        _outbox.push_back({std::move(message), _clock + delay, effect});
+    }
     // Runs `then` on the next frame, as an outside service answers.
     void Later(std::function<void()> then) { _later.push_back(std::move(then)); }
 
@@ -74,9 +80,11 @@ private:
     std::string _sdkKey;
     bool _interstitialLoaded = false;
     bool _rewardedLoaded = false;
+    bool _rewardedLoading = false;
     struct Message {
         std::string text;
         double due;
+        Effect effect;  // applied as the message arrives
     };
     std::vector<Message> _outbox;
     double _clock = 0.0;  // unscaled seconds since it started

@@ -127,6 +127,16 @@ TEST_F(Interstitials, ANewPlayersFirstFiveGamesHaveNoInterstitialOnEitherNetwork
     }
 }
 
+class StandInLoads : public AdsTest {};
+
+TEST_F(StandInLoads, WithNoVideoToLoadOneLoadIsUnderWayAtATime) {
+    Start(Mode::None);
+    harness->StepSeconds(10.0);
+    // One chain of 2-second failures; the 5-second check joins the load under way.
+    EXPECT_LE(harness->LogLines().Count("LOADREWARDEDFAILED"), 5);
+    EXPECT_GE(harness->LogLines().Count("LOADREWARDEDFAILED"), 4);
+}
+
 class GameTimeHolds : public AdsTest {};
 
 TEST_F(GameTimeHolds, EndingOneReasonNeverRestartsTimeAnotherStillHolds) {
@@ -232,8 +242,9 @@ TEST_F(RewardedVideos, GameTimeRunsAgainWhenNothingIsShown) {
 TEST_F(RewardedVideos, AnApplovinVideoWatchedToItsEndGrantsOnceAndSkippedOneStillRestoresGameTime) {
     Start();
     Ads().rewardedUnit = Network::Applovin;
-    harness->Step();  // the loaded video's message
-    ASSERT_TRUE(Ads().isRewardedAdReady());
+    // A load takes its time.
+    EXPECT_FALSE(Ads().isRewardedAdReady());
+    ASSERT_TRUE(harness->StepUntil([] { return AdsManager::Instance()->isRewardedAdReady(); }, 90));
     Ads().ShowRewardedAds();
     EXPECT_TRUE(harness->LogLines().Contains("Showing rewarded ad..."));
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
@@ -243,7 +254,7 @@ TEST_F(RewardedVideos, AnApplovinVideoWatchedToItsEndGrantsOnceAndSkippedOneStil
     EXPECT_EQ(harness->LogLines().Count("Rewarded 5 coins"), 1);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 
-    ASSERT_TRUE(harness->StepUntil([] { return AdsManager::Instance()->isRewardedAdReady(); }, 5));
+    ASSERT_TRUE(harness->StepUntil([] { return AdsManager::Instance()->isRewardedAdReady(); }, 90));
     Ads().ShowRewardedAds();
     harness->StepSeconds(1.0);
     TapClose();
