@@ -266,9 +266,12 @@ std::filesystem::path ContentWithPrices() {
     fs::create_directories(dir);
     for (const auto& entry : fs::directory_iterator(engine::Harness::DefaultContentDir()))
         if (entry.is_regular_file()) fs::copy_file(entry.path(), dir / entry.path().filename());
-    const nlohmann::json words = {"CAT", "DOG", "COW", "PIG", "HEN", "FOX", "OWL", "BAT"};
+    // A word stands in one category only.
+    const nlohmann::json free = {"CAT", "DOG", "COW", "PIG", "HEN", "FOX", "OWL", "BAT"};
+    const nlohmann::json paid = {"SUN", "SKY", "SEA", "ICE", "FOG", "DEW", "MUD", "OAK"};
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& [name, locked, price] : {std::tuple{"Free", false, 500}, std::tuple{"Paid", true, 40}})
+    for (const auto& [name, locked, price, words] :
+         {std::tuple{"Free", false, 500, free}, std::tuple{"Paid", true, 40, paid}})
         list.push_back({{"name", name}, {"icon", "paw"}, {"iconCodepoint", "F3E9"}, {"preLocked", locked},
                         {"lockDetails", {{"type", "Coins"}, {"value", price}}}, {"words", words}});
     std::ofstream(dir / "Categories.json") << nlohmann::json{{"categories", list}}.dump(2);

@@ -10,6 +10,7 @@
 #include "game/progress/Categories.h"
 #include "game/progress/ContentReader.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/WordListRules.h"
 #include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameContent.h"
 #include "ProgressTestSupport.h"
@@ -142,10 +143,21 @@ TEST_F(ContentAssets, EachRuleNamesItsPlace) {
         {"empty name", "[" + CategoryWith("", R"("preLocked": false, )", ok) + "]",
          "categories[0].name: empty name"},
         {"duplicate name",
-         "[" + CategoryWith("Pets", R"("preLocked": false, )", ok) + "," + CategoryWith("Pets", R"("preLocked": false, )", ok) + "]",
+         "[" + CategoryWith("Pets", R"("preLocked": false, )", ok) + "," +
+             CategoryWith("Pets", R"("preLocked": false, )", R"(["COW"])") + "]",
          "categories[1].name: duplicate name \"Pets\" (first at categories[0])"},
         {"duplicate word after upper-casing", "[" + CategoryWith("Pets", R"("preLocked": false, )", R"(["CAT", "DOG", "cat"])") + "]",
          "categories[0].words[2]: \"cat\" repeats categories[0].words[0]"},
+        {"a word in two categories",
+         "[" + CategoryWith("Pets", R"("preLocked": false, )", ok) + "," +
+             CategoryWith("Farm", R"("preLocked": false, )", R"(["COW", "cat"])") + "]",
+         "categories[1].words[1]: \"cat\" is also in \"Pets\" (categories[0].words[0]): a word belongs to one category"},
+        {"a word beside its plain plural", "[" + CategoryWith("Wear", R"("preLocked": false, )", R"(["GLOVES", "HAT", "Glove"])") + "]",
+         "categories[0].words[0]: \"GLOVES\" is the plural of \"Glove\" (categories[0].words[2]): keep one of them"},
+        {"a plural in -ES", "[" + CategoryWith("Home", R"("preLocked": false, )", R"(["BOX", "BOXES"])") + "]",
+         "categories[0].words[1]: \"BOXES\" is the plural of \"BOX\" (categories[0].words[0]): keep one of them"},
+        {"a plural in -IES", "[" + CategoryWith("Fruit", R"("preLocked": false, )", R"(["CHERRY", "CHERRIES"])") + "]",
+         "categories[0].words[1]: \"CHERRIES\" is the plural of \"CHERRY\" (categories[0].words[0]): keep one of them"},
         {"space in a word", "[" + CategoryWith("Pets", R"("preLocked": false, )", R"(["CAT", "GUINEA PIG"])") + "]",
          "categories[0].words[1]: \"GUINEA PIG\" has ' ', outside A to Z"},
         {"empty word", "[" + CategoryWith("Pets", R"("preLocked": false, )", R"(["CAT", ""])") + "]",
@@ -174,6 +186,15 @@ TEST_F(ContentAssets, EachRuleNamesItsPlace) {
         EXPECT_EQ(problems[0], "Categories.json: " + c.expected) << c.what;
     }
     EXPECT_EQ(Joined(ProblemsOfCategories(R"({"items": []})")), "Categories.json: categories: missing\n");
+}
+
+TEST(WordListRules, OnlyPlainPluralsCount) {
+    EXPECT_EQ(game::PlainPlurals("GLOVE"), (std::vector<std::string>{"GLOVES"}));
+    EXPECT_EQ(game::PlainPlurals("BUS"), (std::vector<std::string>{"BUSS", "BUSES"}));
+    EXPECT_EQ(game::PlainPlurals("PONY"), (std::vector<std::string>{"PONYS", "PONIES"}));
+    EXPECT_EQ(game::PlainPlurals("DAY"), (std::vector<std::string>{"DAYS"})) << "a vowel before Y";
+    EXPECT_EQ(game::PlainPlurals("PLAN"), (std::vector<std::string>{"PLANS"})) << "PLANES is no plural of PLAN";
+    EXPECT_TRUE(game::PlainPlurals("").empty());
 }
 
 // Repeats are found whatever their case and wherever they fall, each naming the first word it
