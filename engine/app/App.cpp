@@ -18,6 +18,7 @@ bool FrameLoop::Step() {
         return true;
     }
     _engine.SetScreenSize(_backend.ScreenWidth(), _backend.ScreenHeight());
+    _engine.SetSoundOutput(_backend.PlaysSound());
     if (_options.beforeFrame) _options.beforeFrame();
     const double now = _backend.Seconds();
     const double delta = _options.fixedFrameTime > 0 ? _options.fixedFrameTime : now - _last;

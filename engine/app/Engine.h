@@ -115,6 +115,9 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     const std::string& DataDirectory() const { return _dataDir; }
     int ScreenWidth() const { return _screenWidth; }
+    // Whether anything plays the sound the game makes (the backend's device).
+    bool SoundOutput() const { return _soundOutput; }
+    void SetSoundOutput(bool on) { _soundOutput = on; }
     int ScreenHeight() const { return _screenHeight; }
     void SetScreenSize(int w, int h) {
         _screenWidth = w;
@@ -187,6 +190,7 @@ private:
     int _walking = 0;
     size_t _registryHoles = 0;
     bool _quitRequested = false;
+    bool _soundOutput = true;
     bool _drawEveryFrame = true;
     bool _drawingThisFrame = true;
     DrawList _drawList;

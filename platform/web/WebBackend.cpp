@@ -87,7 +87,8 @@ bool WebBackend::Init(std::string& error) {
 
 void WebBackend::SetMixer(engine::Mixer* mixer) {
     _mixer = mixer;
-    if (!_audio.Open(mixer)) engine::Log::Info("Sound is off: this browser has no Web Audio");
+    _soundOpen = _audio.Open(mixer);
+    if (!_soundOpen) engine::Log::Info("Sound is off: this browser has no Web Audio");
     _audio.SetPaused(!_visible);
 }
 

@@ -37,6 +37,7 @@ public:
     int ScreenWidth() const override { return _width; }
     int ScreenHeight() const override { return _height; }
     bool IsVisible() const override { return _visible; }
+    bool PlaysSound() const override { return _soundOpen; }
     void Present(const engine::DrawList& list) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     double Seconds() const override;
@@ -61,6 +62,7 @@ private:
     bool _visible = true;
     bool _resumed = false;
     bool _presented = false;
+    bool _soundOpen = true;
     static inline WebBackend* _running = nullptr;
 };
 
