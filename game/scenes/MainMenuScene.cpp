@@ -1,5 +1,7 @@
 #include "game/scenes/MainMenuScene.h"
 
+#include <cstdio>
+
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -30,6 +32,8 @@
 #include "game/menus/RewardCoinsButton.h"
 #include "game/menus/UIManager.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/PrefKeys.h"
+#include "game/progress/PrefManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/SceneKit.h"
@@ -189,16 +193,25 @@ private:
 };
 
 // The daily quiz button tells a spent quiz apart at a glance: the face dims (the button's own
-// look when it cannot be used) and the lines say when the next one comes.
+// look when it cannot be used) and the lines say when the next one comes, to the minute, until
+// local midnight.
 class DailyQuizLook final : public engine::Component {
 public:
-    void Set(MenuButton b) { _b = b; }
+    static constexpr size_t DETAIL_ROOM = 40;
+    void Set(MenuButton b) {
+        _b = b;
+        _b.detail->ReserveText(DETAIL_ROOM);
+        _b.detail->SetMayShow("Next quiz in 0123456789 h minA new quiz is ready");
+    }
     void LateUpdate() override {
         const bool open = _b.button->Interactable();
+        if (!open) ShowTimeLeft();
         if (open == _open) return;
         _open = open;
         _b.caption->SetText(open ? "Daily Quiz" : "Daily Quiz done");
-        _b.detail->SetText(open ? "10 words, once a day" : "A new quiz tomorrow");
+        if (open) _b.detail->SetText("10 words, once a day");
+        _minutesShown = -1;
+        if (!open) ShowTimeLeft();
         const Color ink = open ? Palette::INK : Palette::WHITE;
         _b.caption->SetColor(ink);
         _b.detail->SetColor(ink);
@@ -210,8 +223,37 @@ public:
     }
 
 private:
+    // To the midnight after the day the quiz was played; 0 once it has passed.
+    static int64_t MinutesLeft(int64_t nowTicks) {
+        const int64_t played = PrefManager::GetDateTicks(PrefKeys::DAILY_QUIZ, nowTicks);
+        const int64_t midnight = engine::DateTime::DateOf(played) + engine::TICKS_PER_DAY;
+        const int64_t perMinute = 60 * engine::TICKS_PER_SECOND;
+        return nowTicks >= midnight ? 0 : (midnight - nowTicks + perMinute - 1) / perMinute;
+    }
+    // "Next quiz in 5 h 12 min", "Next quiz in 12 min": whole minutes, rounded up.
+    static void FormatTimeLeft(int64_t nowTicks, char* line, size_t room) {
+        const int64_t minutes = MinutesLeft(nowTicks);
+        if (minutes <= 0)
+            std::snprintf(line, room, "%s", "A new quiz is ready");
+        else if (minutes >= 60)
+            std::snprintf(line, room, "Next quiz in %d h %d min", static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+        else
+            std::snprintf(line, room, "Next quiz in %d min", static_cast<int>(minutes));
+    }
+    // Written again only when the minute changes.
+    void ShowTimeLeft() {
+        const int64_t now = GetGameObject().GetEngine().WallClock().NowTicks();
+        const int64_t minutes = MinutesLeft(now);
+        if (minutes == _minutesShown) return;
+        _minutesShown = minutes;
+        char line[DETAIL_ROOM];
+        FormatTimeLeft(now, line, sizeof line);
+        _b.detail->SetText(line);
+    }
+
     MenuButton _b{};
     int _open = -1;
+    int64_t _minutesShown = -1;
 };
 
 // Opens the privacy policy named in "GameSettings" through the safe address opener.

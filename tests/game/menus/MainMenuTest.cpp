@@ -219,6 +219,29 @@ TEST_F(MainMenuTest, TheDailyQuizButtonIsSpentAfterAWonQuizUntilTheNextMenuAfter
     EXPECT_TRUE(InteractableOf(Menu::DAILY_BUTTON));
 }
 
+TEST_F(MainMenuTest, ASpentDailyQuizSaysToTheMinuteWhenTheNextOneComes) {
+    engine::HarnessOptions options;
+    options.now = {2024, 3, 3, 21, 30, 0};
+    OpenMenu(
+        [] {
+            NoRewardPending();
+            ResourceManager::CompleteDailyQuiz();
+        },
+        std::move(options));
+    const auto detail = [this] { return Get(Menu::DAILY_BUTTON).Find("Detail")->GetComponent<engine::Text>()->GetText(); };
+    EXPECT_EQ(detail(), "Next quiz in 2 h 30 min");
+    harness->Clock().AdvanceSeconds(61.0);
+    harness->Step();
+    EXPECT_EQ(detail(), "Next quiz in 2 h 29 min") << "updated each minute while the menu is open";
+    harness->Clock().AdvanceSeconds(2 * 3600.0 + 28 * 60.0 + 20.0);  // 23:59:21
+    harness->Step();
+    EXPECT_EQ(detail(), "Next quiz in 1 min");
+    harness->Clock().AdvanceSeconds(60.0);
+    harness->Step();
+    EXPECT_EQ(detail(), "A new quiz is ready");
+    EXPECT_FALSE(InteractableOf(Menu::DAILY_BUTTON)) << "the button keeps its rule";
+}
+
 TEST_F(MainMenuTest, TheMenuButtonsAreAThumbWideAndThePrivacyLinkOpensSafely) {
     OpenMenu(NoRewardPending);
     for (const char* name : {Menu::RANDOM_BUTTON, Menu::CATEGORIES_BUTTON, Menu::DAILY_BUTTON, Menu::PRIVACY_BUTTON,
