@@ -66,7 +66,8 @@ struct Palette {
     static constexpr Color TILE{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr Color LEVEL_PILL{0.93f, 0.92f, 1.0f, 1.0f};
     static constexpr Color LEVEL_TEXT{0.23f, 0.17f, 0.56f, 1.0f};
-    static constexpr Color VEIL{1.0f, 1.0f, 1.0f, 0.6f};
+    // Opaque: a locked category's icon must not show around its padlock.
+    static constexpr Color VEIL{0.925f, 0.925f, 0.965f, 1.0f};
     static constexpr Color SHADOW{0.0f, 0.0f, 0.0f, 0.22f};
     // The icon discs of the category tiles, in turn.
     static constexpr Color DISCS[] = {{1.0f, 0.54f, 0.40f, 1.0f}, {0.31f, 0.76f, 0.97f, 1.0f},
@@ -89,8 +90,9 @@ constexpr float TOP_BUTTON = 150.0f;  // 48 dp on a 360 dp-wide phone is 144 ref
 constexpr float TOP_ROW_Y = -130.0f;
 constexpr float HEADER_HEIGHT = 300.0f;
 constexpr float MENU_BUTTON_WIDTH = 800.0f;
-constexpr Vector2 TILE_SIZE{460.0f, 440.0f};
-constexpr Vector2 TILE_GAP{40.0f, 40.0f};
+// Room at the screen's sides even on the narrowest phones the canvas meets.
+constexpr Vector2 TILE_SIZE{420.0f, 440.0f};
+constexpr Vector2 TILE_GAP{32.0f, 40.0f};
 constexpr float GRID_TOP = 40.0f, GRID_BOTTOM = 120.0f;
 constexpr int GRID_COLUMNS = 2;
 
@@ -292,7 +294,7 @@ engine::TemplateRef CategoryTile() {
         GameObject& icon = Stretched(circle, "Icon", 36.0f, 36.0f, 36.0f, 36.0f);
         ui->SetImage(&Image(icon, Palette::WHITE));
 
-        GameObject& name = Box(tile, "Name", {0.5f, 0.0f}, {0.0f, 160.0f}, {420.0f, 80.0f});
+        GameObject& name = Box(tile, "Name", {0.5f, 0.0f}, {0.0f, 160.0f}, {396.0f, 80.0f});
         ui->SetNameText(&Label(name, "", 52.0f, Palette::INK));
 
         GameObject& level = Box(tile, "Level", {0.5f, 0.0f}, {0.0f, 70.0f}, {230.0f, 76.0f});
@@ -302,7 +304,8 @@ engine::TemplateRef CategoryTile() {
         // The lock: a veil over the icon with a padlock, and the price in a gold pill. The price
         // is the badge's first label.
         GameObject& badge = Stretched(tile, "LockBadge");
-        GameObject& veil = Box(badge, "Veil", {0.5f, 1.0f}, {0.0f, -140.0f}, {190.0f, 190.0f});
+        // A little wider than the disc, so its rim does not show round the edge either.
+        GameObject& veil = Box(badge, "Veil", {0.5f, 1.0f}, {0.0f, -137.0f}, {196.0f, 196.0f});
         Image(veil, Palette::VEIL, engine::ShapeKind::Circle);
         Icon(veil, "Lock", ICON_LOCK, {0.0f, 0.0f}, 110.0f, Palette::INK);
         GameObject& pill = Box(badge, "PricePill", {0.5f, 0.0f}, {0.0f, 70.0f}, {230.0f, 76.0f});
@@ -439,8 +442,11 @@ MainMenu::CategoriesPanel& BuildCategoriesPanel(GameObject& canvas) {
     GameObject& arrow = Stretched(back.GetGameObject(), "Icon");
     Label(arrow, ICON_BACK, TOP_BUTTON * 0.7f, Palette::WHITE, engine::FONT_ICONS);
     back.onClick.Add(static_cast<ShowHidable*>(panel), &ShowHidable::Exit);
-    GameObject& title = Box(header, "Title", {0.5f, 1.0f}, {-40.0f, TOP_ROW_Y}, {440.0f, 120.0f});
-    Label(title, "Categories", 72.0f, Palette::WHITE);
+    // Beside the back button rather than centred, so a narrow phone's coin chip never reaches it.
+    constexpr float TITLE_WIDTH = 400.0f;
+    GameObject& title =
+        Box(header, "Title", {0.0f, 1.0f}, {70.0f + TOP_BUTTON + TITLE_WIDTH * 0.5f, TOP_ROW_Y}, {TITLE_WIDTH, 120.0f});
+    LeftLabel(title, "Categories", 64.0f, Palette::WHITE);
     CoinChip(header, {-205.0f, TOP_ROW_Y});
 
     panel->SetCategoryTileUIPrefab(CategoryTile());

@@ -242,6 +242,33 @@ TEST_F(MainMenuTest, ASpentDailyQuizSaysToTheMinuteWhenTheNextOneComes) {
     EXPECT_FALSE(InteractableOf(Menu::DAILY_BUTTON)) << "the button keeps its rule";
 }
 
+// On a 390-pixel-wide phone (the narrowest the list meets) the title keeps clear of the coin
+// chip and the cards keep 16 dp or more from the screen's edges.
+TEST_F(MainMenuTest, TheCategoryListFitsANarrowPhone) {
+    engine::HarnessOptions options;
+    options.screenWidth = 390;
+    options.screenHeight = 844;
+    OpenMenu([] { NoRewardPending(); }, std::move(options));
+    OpenList();
+    const auto span = [this](engine::GameObject& g) {
+        const engine::ScreenQuad q = engine::RectTransform::Of(g).Quad();
+        return std::pair{q.center.x - q.width * 0.5f, q.center.x + q.width * 0.5f};
+    };
+    engine::GameObject& header = *Get("CategoriesPanel").Find("Header");
+    const auto title = span(*header.Find("Title"));
+    const auto chip = span(*header.Find("CoinChip"));
+    const float perUnit = (title.second - title.first) / engine::RectTransform::Of(*header.Find("Title")).SizeDelta().x;
+    const float titleText = header.Find("Title")->GetComponent<engine::Text>()->PreferredWidth() * perUnit;
+    EXPECT_LT(title.first + titleText, chip.first) << "the title runs under the coin chip";
+    const float dp = 390.0f / 360.0f;
+    for (const auto& child : Get("Content").Children()) {
+        if (!child->ActiveSelf()) continue;
+        const auto card = span(*child);
+        EXPECT_GE(card.first, 16.0f * dp) << child->Name();
+        EXPECT_LE(card.second, 390.0f - 16.0f * dp) << child->Name();
+    }
+}
+
 TEST_F(MainMenuTest, TheMenuButtonsAreAThumbWideAndThePrivacyLinkOpensSafely) {
     OpenMenu(NoRewardPending);
     for (const char* name : {Menu::RANDOM_BUTTON, Menu::CATEGORIES_BUTTON, Menu::DAILY_BUTTON, Menu::PRIVACY_BUTTON,
