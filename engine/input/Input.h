@@ -32,11 +32,14 @@ struct InputEvent {
     // Back: the platform's back gesture or button. FocusLost: the window or page lost the
     // player's attention (another window in front, the page hidden); a backend that runs no
     // frames while hidden delivers it with the first frame back.
-    enum class Type : uint8_t { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Back, FocusLost };
+    // Wheel: the mouse wheel turned `wheel` notches (positive away from the player) with the
+    // pointer at `position`.
+    enum class Type : uint8_t { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Back, FocusLost, Wheel };
     Type type = Type::TouchDown;
     int fingerId = 0;
     Vector2 position;  // screen pixels, bottom-left origin
     Key key = Key::None;
+    float wheel = 0;
 };
 
 // The per-frame view. Touch order is the order in which fingers first went down.
@@ -56,6 +59,9 @@ public:
     // This frame.
     bool BackRequested() const { return _back; }
     bool FocusLost() const { return _focusLost; }
+    // Notches the wheel turned this frame (positive away from the player) and where the pointer was.
+    float WheelNotches() const { return _wheel; }
+    Vector2 WheelPosition() const { return _wheelAt; }
 
 private:
     struct PendingEnd {
@@ -67,6 +73,8 @@ private:
     std::array<bool, static_cast<size_t>(Key::Count)> _down{}, _held{}, _up{};
     bool _back = false;
     bool _focusLost = false;
+    float _wheel = 0;
+    Vector2 _wheelAt;
 };
 
 }  // namespace engine

@@ -87,6 +87,18 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             if (slot >= 0) Push(out, InputEvent::Type::TouchMove, slot, FromWindow(e.motion.x, e.motion.y));
         }
         break;
+    case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID && e.wheel.y != 0) {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            InputEvent ev;
+            ev.type = InputEvent::Type::Wheel;
+            ev.position = FromWindow(x, y);
+            const float notches = static_cast<float>(e.wheel.y);
+            ev.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+            out.push_back(ev);
+        }
+        break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
             const int slot = Find(0, true);
