@@ -88,6 +88,7 @@ constexpr uint32_t ICON_LOCK = 0xF33E;
 
 constexpr float TOP_BUTTON = 150.0f;  // 48 dp on a 360 dp-wide phone is 144 reference units
 constexpr float TOP_ROW_Y = -130.0f;
+constexpr float COIN_COUNT_SECONDS = 0.8f;
 constexpr float HEADER_HEIGHT = 300.0f;
 constexpr float MENU_BUTTON_WIDTH = 800.0f;
 // Room at the screen's sides even on the narrowest phones the canvas meets.
@@ -155,7 +156,8 @@ GameObject& CoinChip(GameObject& parent, Vector2 position) {
     Diamond(target, Palette::GOLD, Palette::GOLD_SHINE, {58.0f, 78.0f});
     GameObject& amount = Stretched(chip, "Coins", 120.0f, 30.0f);
     LeftLabel(amount, "0", 60.0f, Palette::ON_CHIP);
-    amount.AddComponent<CoinsText>();
+    // Spending or earning a handful of diamonds is seen running through.
+    amount.AddComponent<CoinsText>()->SetCoinChangeTime(COIN_COUNT_SECONDS);
     return chip;
 }
 

@@ -103,10 +103,19 @@ TEST_F(MainMenuTest, BuyingWithExactlyThePriceLeavesNothingAndKeepsThePlayerInTh
     TapTile("Clothes");
     EXPECT_EQ(ResourceManager::Coins(), 0);
     EXPECT_FALSE(ResourceManager::IsCategoryLocked("Clothes"));
-    EXPECT_FALSE(BadgeShown("Clothes"));
+    // The unlock is seen: the badge opens out and goes, the level label pops in.
+    EXPECT_TRUE(BadgeShown("Clothes")) << "on its way out";
     EXPECT_EQ(LevelShown("Clothes"), "Level 1");
+    engine::GameObject& tile = Get(std::string(CategoriesPanel::TILE_NAME_PREFIX) + "Clothes");
+    harness->StepSeconds(MainMenu::CategoryTileUI::UNLOCK_SECONDS * 0.3);
+    EXPECT_GT(tile.Find("LockBadge")->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_LT(tile.Find("Level")->GetTransform().LocalScale().x, 1.0f);
     EXPECT_NE(CounterShown(), "0") << "the counter counts down";
-    harness->StepSeconds(0.5);
+    EXPECT_NE(CounterShown(), "100");
+    harness->StepSeconds(MainMenu::CategoryTileUI::UNLOCK_SECONDS);
+    EXPECT_FALSE(BadgeShown("Clothes"));
+    EXPECT_EQ(tile.Find("Level")->GetTransform().LocalScale().x, 1.0f);
+    harness->StepSeconds(0.8);
     EXPECT_EQ(CounterShown(), "0");
     harness->Step(2);
     EXPECT_EQ(SceneName(), game::SceneNames::MAIN_MENU) << "buying starts no game";
