@@ -1,7 +1,9 @@
 // Our own ad network standing in for both outside ad services on the desktop and in the
 // browser. Its "ads" are the AdCard; its AppLovin messages are delivered on the next frame, as
 // the plugin's arrive. The mode (one per run, from --ads) makes it always ready, never ready,
-// fail every show, or skip every video, so every path can be walked by hand and by tests.
+// fail every show, or skip every video, so every path can be walked by hand and by tests. As
+// real networks do, it has no interstitial for a player's first few games, and a rewarded video
+// takes a moment to load, one load at a time.
 // One per run: it installs itself behind both service interfaces when it starts.
 #pragma once
 
