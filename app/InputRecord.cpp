@@ -51,13 +51,17 @@ const char* TouchWord(InputEvent::Type t) {
     case InputEvent::Type::TouchCancel: return "cancel";
     case InputEvent::Type::KeyDown: return "keydown";
     case InputEvent::Type::KeyUp: return "keyup";
+    case InputEvent::Type::Back: return "back";
+    case InputEvent::Type::FocusLost: return "focuslost";
+    case InputEvent::Type::Wheel: return "wheel";
     }
     return "?";
 }
 
 bool TouchType(const std::string& word, InputEvent::Type& out) {
     for (const auto t : {InputEvent::Type::TouchDown, InputEvent::Type::TouchMove, InputEvent::Type::TouchUp,
-                         InputEvent::Type::TouchCancel, InputEvent::Type::KeyDown, InputEvent::Type::KeyUp})
+                         InputEvent::Type::TouchCancel, InputEvent::Type::KeyDown, InputEvent::Type::KeyUp,
+                         InputEvent::Type::Back, InputEvent::Type::FocusLost, InputEvent::Type::Wheel})
         if (word == TouchWord(t)) {
             out = t;
             return true;
@@ -97,7 +101,15 @@ bool Event(const std::string& word, std::istringstream& in, InputEvent& e) {
     std::string a, b, c, rest;
     if (e.type == InputEvent::Type::KeyDown || e.type == InputEvent::Type::KeyUp)
         return in >> a && !(in >> rest) && engine::KeyFromName(a, e.key);
+    if (e.type == InputEvent::Type::Back || e.type == InputEvent::Type::FocusLost) return !(in >> rest);
     double x = 0, y = 0;
+    if (e.type == InputEvent::Type::Wheel) {
+        double notches = 0;
+        if (!(in >> a >> b >> c) || in >> rest || !Real(a, x) || !Real(b, y) || !Real(c, notches)) return false;
+        e.position = {static_cast<float>(x), static_cast<float>(y)};
+        e.wheel = static_cast<float>(notches);
+        return true;
+    }
     if (!(in >> a >> b >> c) || in >> rest || !Whole(a, 0, 1 << 20, e.fingerId) || !Real(b, x) || !Real(c, y))
         return false;
     e.position = {static_cast<float>(x), static_cast<float>(y)};
@@ -139,6 +151,11 @@ void WriteRecordedFrame(std::FILE* file, long long number, const RecordedFrame& 
     for (const InputEvent& e : frame.events) {
         if (e.type == InputEvent::Type::KeyDown || e.type == InputEvent::Type::KeyUp)
             std::fprintf(file, "%s %s\n", TouchWord(e.type), engine::KeyName(e.key));
+        else if (e.type == InputEvent::Type::Back || e.type == InputEvent::Type::FocusLost)
+            std::fprintf(file, "%s\n", TouchWord(e.type));
+        else if (e.type == InputEvent::Type::Wheel)
+            std::fprintf(file, "wheel %.9g %.9g %.9g\n", static_cast<double>(e.position.x),
+                         static_cast<double>(e.position.y), static_cast<double>(e.wheel));
         else
             std::fprintf(file, "%s %d %.9g %.9g\n", TouchWord(e.type), e.fingerId, static_cast<double>(e.position.x),
                          static_cast<double>(e.position.y));

@@ -88,7 +88,7 @@ void Animator::OnEnable() {
 
 void Animator::Update() {
     if (_current < 0) return;
-    _time += Time::DeltaTime() * _speed * CurrentStateSpeedMultiplier();
+    _time += (_unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * _speed * CurrentStateSpeedMultiplier();
     if (_time < 0.0f) _time = 0.0f;
     Sample();
 }

@@ -49,6 +49,8 @@ public:
         Sample();
     }
     bool HoldsScale() const { return _holdsScale; }
+    // On: plays on real time, for what must move while game time stands still (a pause menu).
+    void SetUnscaledTime(bool on) { _unscaled = on; }
 
     void OnEnable() override;
     void Update() override;
@@ -72,6 +74,7 @@ private:
     bool _holdsScale = false;
     float _time = 0.0f;  // seconds into the current state
     float _speed = 1.0f;
+    bool _unscaled = false;
 };
 
 }  // namespace engine

@@ -9,15 +9,16 @@ FrameLoop::FrameLoop(Engine& engine, Backend& backend, LoopOptions options)
 
 bool FrameLoop::Step() {
     if (_options.frames >= 0 && _frame >= _options.frames) return false;
-    _events.clear();
     if (!_backend.PollEvents(_events)) return false;
     if (!_backend.IsVisible()) {
-        // Nothing runs while hidden; the clock restarts on return so nothing jumps.
+        // Nothing runs while hidden; the clock restarts on return so nothing jumps. What came
+        // in meanwhile (the lost focus, the ended touches) is kept for the first frame back.
         if (_options.sleep) _options.sleep(0.05);
         _last = _backend.Seconds();
         return true;
     }
     _engine.SetScreenSize(_backend.ScreenWidth(), _backend.ScreenHeight());
+    _engine.SetSoundOutput(_backend.PlaysSound());
     if (_options.beforeFrame) _options.beforeFrame();
     const double now = _backend.Seconds();
     const double delta = _options.frameTime        ? _options.frameTime()
@@ -30,6 +31,7 @@ bool FrameLoop::Step() {
     _engine.SetDrawEveryFrame(_backend.ShowsEveryFrame() ||
                               (!_options.screenshotPath.empty() && (finalFrame || _options.frames < 0)));
     _engine.Frame(delta, _events);
+    _events.clear();
     if (_engine.DrawingThisFrame()) _backend.Present(_engine.LastDrawList());
     for (const std::string& path : _engine.TakeScreenshotRequests()) {
         std::string error;

@@ -35,6 +35,8 @@ public:
     virtual void QueueAudio(const float* samples, int count, int sampleRate) {
         (void)samples; (void)count; (void)sampleRate;
     }
+    // False when sound was asked for and no device plays it: the game shows its sound as off.
+    virtual bool PlaysSound() const { return true; }
     // Seconds since some fixed point, for pacing real-time frames.
     virtual double Seconds() const = 0;
     // Puts text on the system clipboard; false where there is none.

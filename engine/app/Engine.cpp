@@ -490,13 +490,20 @@ void Engine::Frame(double realDelta, const std::vector<InputEvent>& events) {
     if (realDelta > MAX_FRAME_DELTA) realDelta = MAX_FRAME_DELTA;
     ++_time.frameCount;
     _time.unscaledDeltaTime = realDelta;
-    _time.deltaTime = realDelta * _time.timeScale;
+    _time.deltaTime = _time.holds ? 0.0 : realDelta * _time.timeScale;
     _time.unscaledTime += realDelta;
     _time.time += _time.deltaTime;
     _routines.SetNow(_time.frameCount, _time.time);
 
     _input.BeginFrame(events);
     for (auto& h : _afterInput) h(*this);
+    InputApplied.Raise();
+    if (_time.holds && _time.deltaTime > 0) {
+        // Held during input: this frame stands still too.
+        _time.time -= _time.deltaTime;
+        _time.deltaTime = 0;
+        _routines.SetNow(_time.frameCount, _time.time);
+    }
     RunStarts();
 
     _time.fixedAccumulator += _time.deltaTime;
@@ -528,8 +535,11 @@ float Time::DeltaTime() { return static_cast<float>(T().inFixedStep ? T().fixedD
 float Time::UnscaledDeltaTime() { return static_cast<float>(T().unscaledDeltaTime); }
 float Time::FixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
 float Time::FixedStepRemainder() { return static_cast<float>(T().fixedAccumulator); }
-float Time::TimeScale() { return static_cast<float>(T().timeScale); }
+float Time::TimeScale() { return T().holds ? 0.0f : static_cast<float>(T().timeScale); }
 void Time::SetTimeScale(float s) { T().timeScale = s < 0 ? 0 : s; }
+void Time::Hold(uint32_t reason) { T().holds |= reason; }
+void Time::Release(uint32_t reason) { T().holds &= ~reason; }
+uint32_t Time::Holds() { return T().holds; }
 double Time::TimeSinceStart() { return T().time; }
 uint64_t Time::FrameCount() { return T().frameCount; }
 int Time::TargetFrameRate() { return T().targetFrameRate; }

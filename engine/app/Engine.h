@@ -18,6 +18,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -72,6 +73,9 @@ public:
     bool DrawingThisFrame() const { return _drawingThisFrame; }
     enum class Hook { AfterInput, AfterDraw };
     void AddHook(Hook when, std::function<void(Engine&)> fn);
+    // Raised each frame once input is read and the interface has had its clicks, before any
+    // fixed step: what stops game time here (a pause) stops it for this frame already.
+    Event<> InputApplied;
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
@@ -113,6 +117,9 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     const std::string& DataDirectory() const { return _dataDir; }
     int ScreenWidth() const { return _screenWidth; }
+    // Whether anything plays the sound the game makes (the backend's device).
+    bool SoundOutput() const { return _soundOutput; }
+    void SetSoundOutput(bool on) { _soundOutput = on; }
     int ScreenHeight() const { return _screenHeight; }
     void SetScreenSize(int w, int h) {
         _screenWidth = w;
@@ -185,6 +192,7 @@ private:
     int _walking = 0;
     size_t _registryHoles = 0;
     bool _quitRequested = false;
+    bool _soundOutput = true;
     bool _drawEveryFrame = true;
     bool _drawingThisFrame = true;
     DrawList _drawList;

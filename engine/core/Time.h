@@ -12,6 +12,7 @@ struct TimeState {
     double deltaTime = 0;      // this frame, scaled
     double unscaledDeltaTime = 0;
     double timeScale = 1;
+    uint32_t holds = 0;        // reasons holding game time still, one bit each
     double fixedDeltaTime = 0.02;
     double fixedAccumulator = 0;
     uint64_t frameCount = 0;
@@ -26,8 +27,14 @@ struct Time {
     // Game time already passed but not yet simulated by a fixed step; lets motion that runs on
     // the fixed step be drawn where it truly is between steps.
     static float FixedStepRemainder();
+    // The scale in effect: 0 while anything holds game time, else the set scale.
     static float TimeScale();
     static void SetTimeScale(float scale);
+    // Holds stack: each reason (one bit, chosen by the caller) stops game time on its own, and
+    // releasing one never starts time that another still holds. Holding twice is holding once.
+    static void Hold(uint32_t reason);
+    static void Release(uint32_t reason);
+    static uint32_t Holds();
     static double TimeSinceStart();
     static uint64_t FrameCount();
     static int TargetFrameRate();

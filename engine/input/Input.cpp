@@ -20,6 +20,9 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
     _pendingEnds.clear();
     _down.fill(false);
     _up.fill(false);
+    _back = false;
+    _focusLost = false;
+    _wheel = 0;
 
     for (const InputEvent& e : events) {
         auto it = std::find_if(_touches.begin(), _touches.end(),
@@ -64,6 +67,12 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
             _up[k] = true;
             break;
         }
+        case InputEvent::Type::Back: _back = true; break;
+        case InputEvent::Type::FocusLost: _focusLost = true; break;
+        case InputEvent::Type::Wheel:
+            _wheel += e.wheel;
+            _wheelAt = e.position;
+            break;
         }
     }
 }

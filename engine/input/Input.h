@@ -29,11 +29,17 @@ enum class Key : uint8_t {
 
 // One raw event from a backend, in the order it happened.
 struct InputEvent {
-    enum class Type : uint8_t { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp };
+    // Back: the platform's back gesture or button. FocusLost: the window or page lost the
+    // player's attention (another window in front, the page hidden); a backend that runs no
+    // frames while hidden delivers it with the first frame back.
+    // Wheel: the mouse wheel turned `wheel` notches (positive away from the player) with the
+    // pointer at `position`.
+    enum class Type : uint8_t { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Back, FocusLost, Wheel };
     Type type = Type::TouchDown;
     int fingerId = 0;
     Vector2 position;  // screen pixels, bottom-left origin
     Key key = Key::None;
+    float wheel = 0;
 };
 
 // The per-frame view. Touch order is the order in which fingers first went down.
@@ -50,6 +56,12 @@ public:
     bool GetKeyDown(Key k) const { return _down[static_cast<size_t>(k)]; }
     bool GetKey(Key k) const { return _held[static_cast<size_t>(k)]; }
     bool GetKeyUp(Key k) const { return _up[static_cast<size_t>(k)]; }
+    // This frame.
+    bool BackRequested() const { return _back; }
+    bool FocusLost() const { return _focusLost; }
+    // Notches the wheel turned this frame (positive away from the player) and where the pointer was.
+    float WheelNotches() const { return _wheel; }
+    Vector2 WheelPosition() const { return _wheelAt; }
 
 private:
     struct PendingEnd {
@@ -59,6 +71,10 @@ private:
     std::vector<Touch> _touches;
     std::vector<PendingEnd> _pendingEnds;  // taps that began and ended within one frame
     std::array<bool, static_cast<size_t>(Key::Count)> _down{}, _held{}, _up{};
+    bool _back = false;
+    bool _focusLost = false;
+    float _wheel = 0;
+    Vector2 _wheelAt;
 };
 
 }  // namespace engine

@@ -12,6 +12,12 @@ constexpr double TIME_EPSILON = 1e-7;
 }  // namespace
 
 
+RoutineScheduler::RoutineScheduler() {
+    _tasks.reserve(WARM_TASKS);
+    _free.reserve(WARM_TASKS);
+    for (size_t i = 0; i < WARM_TASKS; ++i) _free.push_back(std::make_unique<RoutineTask>());
+}
+
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 uint64_t RoutineScheduler::Start(Component* host, Routine routine) {

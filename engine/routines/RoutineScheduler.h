@@ -28,6 +28,11 @@ struct RoutineTask {
 
 class RoutineScheduler {
 public:
+    // Records for this many routines at once are made up front, so the busiest moment of play
+    // (a word's bursts and the result's routines together) takes none from the heap.
+    static constexpr size_t WARM_TASKS = 64;
+
+    RoutineScheduler();
     ~RoutineScheduler();
     // Runs the first step at once. Returns an id for Stop, or 0 when the routine ended in it.
     uint64_t Start(Component* host, Routine routine);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -100,6 +101,15 @@ void ScrollRect::LateUpdate() {
     const float dt = Time::UnscaledDeltaTime();
     if (dt <= 0.0f || !_content) return;
     float offset = Offset();
+    const InputState& input = GetGameObject().GetEngine().Input();
+    if (!_dragging && input.WheelNotches() != 0.0f &&
+        RectTransform::Of(GetGameObject()).Quad().Contains(input.WheelPosition())) {
+        _velocity = 0.0f;
+        offset = std::clamp(offset - input.WheelNotches() * WHEEL_STEP, 0.0f, MaxOffset());
+        SetOffset(offset);
+        _lastOffset = offset;
+        return;
+    }
     if (_dragging) {
         // The finger's speed, smoothed over a few frames so one uneven frame does not fling.
         const float now = (offset - _lastOffset) / dt;

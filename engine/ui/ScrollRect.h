@@ -2,7 +2,7 @@
 // pinned to its top whose height says how far there is to scroll. A finger (or the mouse) drags
 // the content; let go, it glides on and slows down; pulled past either end it gives way less the
 // further it goes and springs back when released. A touch that lands while it glides stops it
-// and taps nothing. Works in reference units, on unscaled time, so a paused game still scrolls.
+// and taps nothing. The mouse wheel over it scrolls it, within its ends. Works in reference units, on unscaled time, so a paused game still scrolls.
 // Does not scroll horizontally, clip what lies outside the viewport, or snap to items.
 #pragma once
 
@@ -20,6 +20,7 @@ public:
     static constexpr float ELASTICITY = 0.1f;           // seconds the spring takes to bring it back
     static constexpr float STOP_SPEED = 1.0f;           // units per second under which it rests
     static constexpr float CATCH_SPEED = 300.0f;        // a touch stops a glide faster than this
+    static constexpr float WHEEL_STEP = 160.0f;         // units a notch of the mouse wheel moves
 
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameTime.h"
 #include "game/progress/Verbose.h"
 
 namespace game {
@@ -20,6 +21,8 @@ void AdCard::Open(Kind kind, Ended ended) {
     GetGameObject().SetActive(true);
     Refresh();
     Verbose::Line("Ad card ", Title(), " shown");
+    // As a phone stops the app under a full-screen ad: nothing of the game moves unseen.
+    GameTime::Hold(TimeHold::AdCard);
 }
 
 bool AdCard::IsOpen() const { return GetGameObject().ActiveSelf(); }
@@ -80,6 +83,7 @@ void AdCard::WarmAhead() const {
 void AdCard::Close(bool finished) {
     GetGameObject().SetActive(false);
     Verbose::Line("Ad card ", Title(), " hidden");
+    GameTime::Release(TimeHold::AdCard);
     Ended ended = std::move(_ended);
     _ended = nullptr;
     if (ended) ended(_kind == Kind::Interstitial || finished);

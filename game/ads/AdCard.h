@@ -1,7 +1,8 @@
 // The stand-in ad network's full-screen card. An interstitial reads "Advertisement" and can be
 // closed after 3 s; a rewarded video counts 5 s down on screen and finishes, and its close
-// button skips it. Runs on unscaled time, since game time stops while a video plays. Its
-// backdrop takes every touch, so nothing beneath reacts while it is up.
+// button skips it. While it is up game time stands still, as a phone stops an app under a
+// full-screen ad, so it runs on unscaled time itself. Its backdrop takes every touch, so nothing
+// beneath reacts while it is up.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -9,6 +9,7 @@
 #include "engine/storage/PrefStore.h"
 #include "game/ads/ApplovinController.h"
 #include "game/ads/PlatformAds.h"
+#include "game/common/GameTime.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/SceneNames.h"
 #include "game/progress/Verbose.h"
@@ -19,18 +20,6 @@ namespace {
 // The controllers the chosen networks need are part of the content.
 void ReportMissing(const char* what) { engine::Log::Error(std::string("AdsManager: no ") + what + " in the scene"); }
 
-std::string ScaleText(float scale) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(scale));
-    return text;
-}
-
-void SetTimeScale(float scale) {
-    const float was = engine::Time::TimeScale();
-    engine::Time::SetTimeScale(scale);
-    if (Verbose::Enabled() && engine::Time::TimeScale() != was)
-        Verbose::Line("Time scale ", ScaleText(engine::Time::TimeScale()), " (was ", ScaleText(was), ")");
-}
 }  // namespace
 
 const char* ToString(AdsManager::AD_NETWORK network) {
@@ -96,7 +85,7 @@ bool AdsManager::isRewardedAdReady() const {
 
 void AdsManager::ShowRewardedAds() {
     Verbose::Line("Rewarded video requested (", ToString(rewardedUnit), ")");
-    SetTimeScale(0.0f);
+    GameTime::Hold(TimeHold::RewardedVideo);
     bool shown = false;
     switch (rewardedUnit) {
     case AD_NETWORK::Platform:
@@ -121,7 +110,7 @@ void AdsManager::ShowRewardedAds() {
         // place it would answer the next video a second time.
         PlatformAds::AdResult.Remove(this, &AdsManager::PlatformAds_AdResult);
         ApplovinController::AdResult.Remove(this, &AdsManager::Applovin_AdResult);
-        SetTimeScale(1.0f);
+        GameTime::Release(TimeHold::RewardedVideo);
         Verbose::Line("Rewarded video not shown: none ready");
     }
 }
@@ -131,7 +120,7 @@ void AdsManager::ShowRewardedAds() {
 void AdsManager::Applovin_RewardedHidden() {
     if (!_videoUnderWay) return;
     _videoUnderWay = false;
-    SetTimeScale(1.0f);
+    GameTime::Release(TimeHold::RewardedVideo);
     Verbose::Line("Rewarded video closed");
 }
 
@@ -155,7 +144,7 @@ void AdsManager::Applovin_AdResult(bool isWatched) {
 void AdsManager::RewardedResult(bool isSuccess, const char* how) {
     // Before the subscribers, whose coin effects run on game time.
     _videoUnderWay = false;
-    SetTimeScale(1.0f);
+    GameTime::Release(TimeHold::RewardedVideo);
     Verbose::Line("Rewarded video ", how, ": ", isSuccess ? "success" : "no success", ", ", getRewarded, " coins");
     AdResult.Raise(isSuccess, getRewarded);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/progress/GameManager.h"
 
 namespace game {
 
@@ -44,7 +45,13 @@ void StandInAdNetwork::Update() {
             ++it;
         }
     }
-    for (const Message& message : due) AppLovin::SendEvent(message.text);
+    for (const Message& message : due) {
+        if (message.effect != Effect::None) {
+            _rewardedLoading = false;
+            _rewardedLoaded = message.effect == Effect::RewardedLoaded;
+        }
+        AppLovin::SendEvent(message.text);
+    }
 }
 
 // ---- the engine maker's ad service
@@ -53,7 +60,13 @@ void StandInAdNetwork::Initialize(const std::string& gameId, bool testMode) {
     engine::Log::Info("Stand-in ad service started for game " + gameId + (testMode ? " in test mode" : ""));
 }
 
-bool StandInAdNetwork::IsReady(const std::string&) const { return _mode != Mode::None && !IsShowing(); }
+// The count already holds the game that has just ended when its interstitial is asked for.
+bool StandInAdNetwork::NewPlayer() { return MyGame::GameManager::TOTAL_GAME_COUNT() <= NEW_PLAYER_GAMES; }
+
+bool StandInAdNetwork::IsReady(const std::string& placement) const {
+    if (placement.empty() && NewPlayer()) return false;
+    return _mode != Mode::None && !IsShowing();
+}
 
 bool StandInAdNetwork::IsShowing() const {
     const AdCard* card = _card.Get();
@@ -87,7 +100,7 @@ void StandInAdNetwork::PreloadInterstitial() {
 
 void StandInAdNetwork::ShowInterstitial() {
     AdCard* card = _card.Get();
-    if (!_interstitialLoaded || !card || IsShowing()) return;
+    if (!HasPreloadedInterstitial() || !card || IsShowing()) return;
     _interstitialLoaded = false;
     if (_mode == Mode::Fail) return Post("HIDDENINTER");
     Post("DISPLAYEDINTER");
@@ -95,11 +108,12 @@ void StandInAdNetwork::ShowInterstitial() {
 }
 
 void StandInAdNetwork::LoadRewardedInterstitial() {
-    _rewardedLoaded = _mode != Mode::None;
-    if (_rewardedLoaded)
-        Post("LOADEDREWARDED");
+    if (_rewardedLoaded || _rewardedLoading) return;
+    _rewardedLoading = true;
+    if (_mode != Mode::None)
+        Post("LOADEDREWARDED", REWARDED_LOAD_SECONDS, Effect::RewardedLoaded);
     else
-        Post("LOADREWARDEDFAILED", FAILED_LOAD_SECONDS);
+        Post("LOADREWARDEDFAILED", FAILED_LOAD_SECONDS, Effect::RewardedLoadFailed);
 }
 
 void StandInAdNetwork::ShowRewardedInterstitial() {

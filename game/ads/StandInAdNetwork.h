@@ -1,7 +1,9 @@
 // Our own ad network standing in for both outside ad services on the desktop and in the
 // browser. Its "ads" are the AdCard; its AppLovin messages are delivered on the next frame, as
 // the plugin's arrive. The mode (one per run, from --ads) makes it always ready, never ready,
-// fail every show, or skip every video, so every path can be walked by hand and by tests.
+// fail every show, or skip every video, so every path can be walked by hand and by tests. As
+// real networks do, it has no interstitial for a player's first few games, and a rewarded video
+// takes a moment to load, one load at a time.
 // One per run: it installs itself behind both service interfaces when it starts.
 #pragma once
 
@@ -25,6 +27,13 @@ public:
     // A failed load is reported only after this long, as over a network, so a controller that
     // retries at once does not retry every frame.
     static constexpr float FAILED_LOAD_SECONDS = 2.0f;
+    // A rewarded video takes this long to load, as over a network; a second load asked for
+    // meanwhile joins the one under way, as real networks do.
+    static constexpr float REWARDED_LOAD_SECONDS = 1.0f;
+    // Networks seldom fill an interstitial for a player they have just met: none is ready
+    // until this many games have been played.
+    static constexpr int NEW_PLAYER_GAMES = 5;
+    static bool NewPlayer();
 
     static Mode CurrentMode() { return _mode; }
     static void SetMode(Mode mode) { _mode = mode; }
@@ -49,7 +58,7 @@ public:
     void InitializeSdk() override;
     void SetRewardedVideoUsername(const std::string&) override {}
     void PreloadInterstitial() override;
-    bool HasPreloadedInterstitial() const override { return _interstitialLoaded; }
+    bool HasPreloadedInterstitial() const override { return _interstitialLoaded && !NewPlayer(); }
     void ShowInterstitial() override;
     void LoadRewardedInterstitial() override;
     bool IsIncentInterstitialReady() const override { return _rewardedLoaded; }
@@ -61,7 +70,10 @@ protected:
 
 private:
     // Delivered on the next frame, or `delay` seconds of real time from now.
-    void Post(std::string message, float delay = 0.0f) { _outbox.push_back({std::move(message), _clock + delay}); }
+    enum class Effect { None, RewardedLoaded, RewardedLoadFailed };
+    void Post(std::string message, float delay = 0.0f, Effect effect = Effect::None) {
+        _outbox.push_back({std::move(message), _clock + delay, effect});
+    }
     // Runs `then` on the next frame, as an outside service answers.
     void Later(std::function<void()> then) { _later.push_back(std::move(then)); }
 
@@ -70,9 +82,11 @@ private:
     std::string _sdkKey;
     bool _interstitialLoaded = false;
     bool _rewardedLoaded = false;
+    bool _rewardedLoading = false;
     struct Message {
         std::string text;
         double due;
+        Effect effect;  // applied as the message arrives
     };
     std::vector<Message> _outbox;
     double _clock = 0.0;  // unscaled seconds since it started

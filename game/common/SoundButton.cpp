@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -53,8 +54,14 @@ void SoundButton::OnDestroy() {
 }
 
 void SoundButton::AudioManagerOnSoundStateChanged(bool enabled) {
-    _shown = _soundEnableAndDisableSprites[enabled ? 0 : 1];
-    if (engine::Button* b = _button.Get(); b && _shown) ShowOn(*b, *_shown);
+    // Without a device the game is silent whatever the player chose: the button says so, and
+    // the choice stays stored for a run that has one.
+    const bool output = GetGameObject().GetEngine().SoundOutput();
+    _shown = _soundEnableAndDisableSprites[enabled && output ? 0 : 1];
+    engine::Button* b = _button.Get();
+    if (!b) return;
+    if (_shown) ShowOn(*b, *_shown);
+    if (b->Interactable() != output) b->SetInteractable(output);
 }
 
 void SoundButton::OnPointerClick() { AudioManager::SetIsSoundEnable(!AudioManager::IsSoundEnable()); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <cstdio>
 #include <string>
 
 #include "game/progress/ContentCheck.h"
@@ -44,6 +45,31 @@ const DerivedRange DERIVED_RANGES[] = {
 }  // namespace
 
 std::shared_ptr<const FieldSettings> FieldSettings::Default() { return LoadAsset<FieldSettings>(DEFAULT_NAME); }
+
+namespace {
+
+// Two decimals at most, trailing zeros dropped.
+std::string FormatFloat(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+    std::string out(text);
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.') out.pop_back();
+    return out;
+}
+
+// Overlapping touch boxes let one tap reach two tiles, and a right tap then loses the game.
+void CheckTouchBoxesApart(const FieldSettings& s, ContentReader& reader) {
+    if (reader.HasProblems()) return;
+    const float room = s.ClosestTileApproach();
+    if (s.touchSize <= room + 1e-4f) return;
+    reader.Problem("touchSize", "touch boxes of " + FormatFloat(s.touchSize) + " overlap where tiles come " +
+                                    FormatFloat(room) + " apart (tileSpacing " + FormatFloat(s.tileSpacing) +
+                                    ", tilesDistanceRange from " + FormatFloat(s.tilesDistanceRange.x) +
+                                    "); make it " + FormatFloat(room) + " or less");
+}
+
+}  // namespace
 
 FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader& reader) {
     FieldSettings s;
@@ -96,6 +122,7 @@ FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader&
     if (!reader.HasProblems())
         for (const DerivedRange& r : DERIVED_RANGES)
             if (!reader.Within(s.*r.value, r.range(s), r.key, r.why)) break;
+    CheckTouchBoxesApart(s, reader);
 
     if (const nlohmann::json* shake = reader.Object(document, "shake", "")) {
         const auto n = [&](const char* key) { return reader.Number(*shake, key, "shake", {0, 360}); };

@@ -43,6 +43,18 @@ public:
     CameraShake::Properties shake;
     BreakEffect breakEffect;
 
+    // How the group templates place their tiles, in tile spacings: a tile sits at most
+    // MAX_ROW_OFFSET above or below its group's row, and tiles of one group stand at least
+    // MIN_COLUMN_STEP apart across. With these, touch boxes stay apart when touchSize is no more
+    // than the closest approach: across within a group, up and down between two groups.
+    static constexpr float MAX_ROW_OFFSET = 0.15f;
+    static constexpr float MIN_COLUMN_STEP = 1.0f;
+    float ClosestTileApproach() const {
+        const float across = MIN_COLUMN_STEP * tileSpacing;
+        const float between = tilesDistanceRange.x - 2.0f * MAX_ROW_OFFSET * tileSpacing;
+        return across < between ? across : between;
+    }
+
     // The play area is portrait: viewWidth across, PLAY_AREA_ASPECT wide for its height. A
     // taller screen shows more field above and below; a wider one shows background at the sides.
     static constexpr float PLAY_AREA_ASPECT = 9.0f / 16.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "game/ads/PlatformAdService.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/hud/BestScoreText.h"
 #include "game/progress/GameManager.h"
@@ -53,6 +54,9 @@ void GameOverPanel::Show(bool animate, Callback completed) {
 
 engine::Routine GameOverPanel::ShowRatingEnumerator() {
     co_await engine::Seconds(RATING_DELAY);
+    // Never under a full-screen ad, nor over one: it waits for the ad to close.
+    while (game::PlatformAdService::Current() && game::PlatformAdService::Current()->IsShowing())
+        co_await engine::NextFrame();
     ShowRating();
 }
 
@@ -62,12 +66,42 @@ void GameOverPanel::ShowRestart() {
 
 void GameOverPanel::ShowRating() {
     game::RatingPopUp* popUp = game::SharedUIManager::RatingPopUp();
-    if (popUp && !popUp->Showing()) popUp->Show(true);
+    if (!popUp || popUp->Showing()) return;
+    // The pop-up's card is smaller than this one: the failure card's badge and top band would
+    // stand out above it, reading as the pop-up's own. The card steps back while it is up.
+    SetCardShown(false);
+    popUp->ShowStateChanged().Add(this, &GameOverPanel::RatingPopUpOnShowStateChanged);
+    popUp->Show(true);
+}
+
+void GameOverPanel::RatingPopUpOnShowStateChanged(game::IShowHideable* popUp, bool showing) {
+    if (showing) return;
+    popUp->ShowStateChanged().Remove(this, &GameOverPanel::RatingPopUpOnShowStateChanged);
+    SetCardShown(true);
+}
+
+void GameOverPanel::SetCardShown(bool shown) {
+    if (engine::GameObject* card = GetGameObject().Find("Card")) card->SetActive(shown);
+}
+
+void GameOverPanel::OnDestroy() {
+    if (game::RatingPopUp* popUp = game::SharedUIManager::RatingPopUp())
+        popUp->ShowStateChanged().Remove(this, &GameOverPanel::RatingPopUpOnShowStateChanged);
 }
 
 void GameOverPanel::OnClickRestart() {
+    if (!game::LevelManager::Instance() || !TakeChoice()) return;
+    RestartSameGame();
+}
+
+void GameOverPanel::OnClickMainMenu() {
+    if (!TakeChoice()) return;
+    ReturnToMenu();
+}
+
+void GameOverPanel::RestartSameGame() {
     const game::LevelManager* level = game::LevelManager::Instance();
-    if (!level || !TakeChoice()) return;
+    if (!level) return;
     MyGame::LoadGameData request;
     request.GameContinueType = MyGame::GameContinueType::New;
     request.GameLevelType = level->GameLevelType();
@@ -76,9 +110,6 @@ void GameOverPanel::OnClickRestart() {
     MyGame::GameManager::LoadGame(request, false, 1.0f);
 }
 
-void GameOverPanel::OnClickMainMenu() {
-    if (!TakeChoice()) return;
-    MyGame::GameManager::LoadScene(game::SceneNames::MAIN_MENU, true, 1.0f);
-}
+void GameOverPanel::ReturnToMenu() { MyGame::GameManager::LoadScene(game::SceneNames::MAIN_MENU, true, 1.0f); }
 
 }  // namespace Game

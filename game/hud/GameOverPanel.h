@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/hud/ResultPanel.h"
+#include "game/ui/IShowHideable.h"
 
 namespace Game {
 
@@ -39,16 +40,23 @@ public:
     void ShowRating();
     void OnClickRestart();
     void OnClickMainMenu();
+    // Where the two buttons lead, for every panel that offers the same ways out: a new game of
+    // the kind being played, at once; the menu behind the loading screen.
+    static void RestartSameGame();
+    static void ReturnToMenu();
 
     // The whole percent of the game's words completed, rounded down (3 of 8 gives 37).
     static int CompletedPercentage(int completed, int total);
     static std::string CompletedText(int percentage);
 
+    void RatingPopUpOnShowStateChanged(game::IShowHideable* popUp, bool showing);
+    void OnDestroy() override;
 protected:
     const engine::Text* TitleLabel() const override { return _titleTxt.Get(); }
 
 private:
     engine::Routine ShowRatingEnumerator();
+    void SetCardShown(bool shown);
 
     engine::Ref<engine::Button> _restartBtn;
     engine::Ref<engine::Button> _mainMenuBtn;

@@ -43,7 +43,7 @@ void CategoriesPanel::CategoryTileUIOnClicked(CategoryTileUI* tile) {
         }
         game::ResourceManager::SetCoins(coins - c.lockDetails.value);
         game::ResourceManager::SetCategoryLocked(c.name, false);
-        tile->SetCategory(c);
+        tile->PlayUnlock(c);
         return;
     }
     MyGame::LoadGameData data;

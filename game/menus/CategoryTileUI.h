@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,7 +31,14 @@ public:
 
     void OnPointerClick() override { Clicked.Raise(this); }
 
+    // Seconds the unlock takes: the padlock's badge opens out and goes, the level label pops in.
+    static constexpr float UNLOCK_SECONDS = 0.45f;
+    // After a purchase: shows the category open, with the unlock's little show.
+    void PlayUnlock(const game::Category& value);
+
 private:
+    engine::Routine UnlockRoutine();
+
     engine::Ref<engine::Text> _nameTxt;
     engine::Ref<engine::Text> _lvlTxt;
     engine::Ref<engine::UIImage> _img;

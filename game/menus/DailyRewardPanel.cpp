@@ -72,7 +72,12 @@ void DailyRewardPanel::OnClickDouble() {
 
 void DailyRewardPanel::AdsManager_AdResult(bool isSuccess, int) {
     RewardedVideo::Result().Remove(this, &DailyRewardPanel::AdsManager_AdResult);
-    if (!isSuccess || !MyGame::GameManager::HasPendingDailyReward()) return;
+    if (!isSuccess) {
+        // The single amount stays on offer; the player learns why nothing happened.
+        if (engine::Text* message = _messageTxt.Get()) message->SetText(RewardedVideo::NOT_WATCHED);
+        return;
+    }
+    if (!MyGame::GameManager::HasPendingDailyReward()) return;
     ShowCoinCollectEffect(2 * MyGame::GameManager::PendingRewardValue());
     MyGame::GameManager::GetReward(true);
     Hide(true);

@@ -21,6 +21,8 @@ public:
     void SetCollectButton(engine::Button* b) { _collectBtn = b; }
     void SetDoubleButton(engine::Button* b) { _doubleBtn = b; }
     void SetCoinsText(engine::Text* t) { _coinsTxt = t; }
+    // Optional: the card's message, which says so when a video was not watched.
+    void SetMessageText(engine::Text* t) { _messageTxt = t; }
 
     int Coins() const { return _coins; }
     void SetCoins(int value);
@@ -41,6 +43,7 @@ private:
     engine::Ref<engine::Button> _collectBtn;
     engine::Ref<engine::Button> _doubleBtn;
     engine::Ref<engine::Text> _coinsTxt;
+    engine::Ref<engine::Text> _messageTxt;
     int _coins = 0;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/menus/RewardedVideo.h"
 #include "game/progress/ResourceManager.h"
+#include "game/ui/PopUpPanel.h"
+#include "game/ui/SharedUIManager.h"
 
 namespace game {
 int RewardCoinsButton::Amount() const {
@@ -34,7 +36,12 @@ void RewardCoinsButton::OnClickButton() {
 
 void RewardCoinsButton::AdsManager_AdResult(bool isSuccess, int) {
     RewardedVideo::Result().Remove(this, &RewardCoinsButton::AdsManager_AdResult);
-    if (isSuccess) ResourceManager::AddCoins(Amount());
+    if (isSuccess) {
+        ResourceManager::AddCoins(Amount());
+        return;
+    }
+    if (PopUpPanel* popUp = SharedUIManager::PopUpPanel(); popUp && !popUp->Showing())
+        popUp->ShowAsInfo(NOT_WATCHED_TITLE, RewardedVideo::NOT_WATCHED);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ namespace game {
 
 class RewardCoinsButton : public engine::Component {
 public:
+    static constexpr const char* NOT_WATCHED_TITLE = "Reward video";
     // Authored.
     void SetRewardCoins(int coins) { _rewardCoins = coins; }
     void SetCoinsText(engine::Text* t) { _coinsTxt = t; }

@@ -25,6 +25,8 @@ bool Ready();
 // Shows a video; its end is reported once through Result().
 void Show();
 ResultEvent& Result();
+// What a player is told when a video they asked for failed or was cut short.
+inline constexpr const char* NOT_WATCHED = "No video right now. Try again later.";
 int Coins(int fallback);
 
 }  // namespace game::RewardedVideo

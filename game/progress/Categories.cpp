@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "game/progress/ContentReader.h"
 #include "game/progress/PlayLimits.h"
+#include "game/progress/WordListRules.h"
 
 namespace game {
 namespace {
@@ -163,6 +164,7 @@ Categories Categories::Read(const Json& document, ContentReader& reader) {
             reader.Problem(ContentReader::Field(place, "name"),
                            "duplicate name " + Quoted(c.name) + " (first at " + ContentReader::Item(key, it->second) + ")");
     }
+    CheckWordListRules(out, key, reader);
     // The random game and the daily quiz draw from the categories open from the start.
     if (out.empty()) reader.Problem(key, "needs at least one category");
     else if (std::all_of(out.begin(), out.end(), [](const Category& c) { return c.preLocked; }))

@@ -15,5 +15,7 @@ constexpr const char* TOTAL_GAME_COUNT = "TOTAL_GAME_COUNT";
 constexpr const char* IS_SOUND_ENABLE = "IsSoundEnable";
 constexpr const char* RATED = "Rated";
 constexpr const char* RATING_NEXT_MIN_COUNT = "Rating_NEXT_MIN_COUNT";
+// 1 once a player has tapped a first right letter: the first-game hint is not shown again.
+constexpr const char* FIRST_GAME_HINT_DONE = "FirstGameHintDone";
 
 }  // namespace game::PrefKeys

@@ -1,5 +1,7 @@
 #include "game/scenes/MainMenuScene.h"
 
+#include <cstdio>
+
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -37,6 +39,8 @@
 #include "game/menus/RewardCoinsButton.h"
 #include "game/menus/UIManager.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/PrefKeys.h"
+#include "game/progress/PrefManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/SceneKit.h"
@@ -71,7 +75,8 @@ struct Palette {
     static constexpr Color TILE{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr Color LEVEL_PILL{0.93f, 0.92f, 1.0f, 1.0f};
     static constexpr Color LEVEL_TEXT{0.23f, 0.17f, 0.56f, 1.0f};
-    static constexpr Color VEIL{1.0f, 1.0f, 1.0f, 0.6f};
+    // Opaque: a locked category's icon must not show around its padlock.
+    static constexpr Color VEIL{0.925f, 0.925f, 0.965f, 1.0f};
     static constexpr Color SHADOW{0.0f, 0.0f, 0.0f, 0.22f};
     // The icon discs of the category tiles, in turn.
     static constexpr Color DISCS[] = {{1.0f, 0.54f, 0.40f, 1.0f}, {0.31f, 0.76f, 0.97f, 1.0f},
@@ -96,8 +101,9 @@ constexpr float TOP_BUTTON = game::PanelLook::TOP_BAR_BUTTON;
 constexpr float TOP_ROW_Y = -130.0f;
 constexpr float HEADER_HEIGHT = 300.0f;
 constexpr float MENU_BUTTON_WIDTH = 800.0f;
-constexpr Vector2 TILE_SIZE{460.0f, 440.0f};
-constexpr Vector2 TILE_GAP{40.0f, 40.0f};
+// Room at the screen's sides even on the narrowest phones the canvas meets.
+constexpr Vector2 TILE_SIZE{420.0f, 440.0f};
+constexpr Vector2 TILE_GAP{32.0f, 40.0f};
 constexpr float GRID_TOP = 40.0f, GRID_BOTTOM = 120.0f;
 constexpr int GRID_COLUMNS = 2;
 
@@ -203,16 +209,25 @@ private:
 };
 
 // The daily quiz button tells a spent quiz apart at a glance: the face dims (the button's own
-// look when it cannot be used) and the lines say when the next one comes.
+// look when it cannot be used) and the lines say when the next one comes, to the minute, until
+// local midnight.
 class DailyQuizLook final : public engine::Component {
 public:
-    void Set(MenuButton b) { _b = b; }
+    static constexpr size_t DETAIL_ROOM = 40;
+    void Set(MenuButton b) {
+        _b = b;
+        _b.detail->ReserveText(DETAIL_ROOM);
+        _b.detail->SetMayShow("Next quiz in 0123456789 h minA new quiz is ready");
+    }
     void LateUpdate() override {
         const bool open = _b.button->Interactable();
+        if (!open) ShowTimeLeft();
         if (open == _open) return;
         _open = open;
         _b.caption->SetText(open ? "Daily Quiz" : "Daily Quiz done");
-        _b.detail->SetText(open ? "10 words, once a day" : "A new quiz tomorrow");
+        if (open) _b.detail->SetText("10 words, once a day");
+        _minutesShown = -1;
+        if (!open) ShowTimeLeft();
         const Color ink = open ? Palette::INK : Palette::WHITE;
         _b.caption->SetColor(ink);
         _b.detail->SetColor(ink);
@@ -224,8 +239,37 @@ public:
     }
 
 private:
+    // To the midnight after the day the quiz was played; 0 once it has passed.
+    static int64_t MinutesLeft(int64_t nowTicks) {
+        const int64_t played = PrefManager::GetDateTicks(PrefKeys::DAILY_QUIZ, nowTicks);
+        const int64_t midnight = engine::DateTime::DateOf(played) + engine::TICKS_PER_DAY;
+        const int64_t perMinute = 60 * engine::TICKS_PER_SECOND;
+        return nowTicks >= midnight ? 0 : (midnight - nowTicks + perMinute - 1) / perMinute;
+    }
+    // "Next quiz in 5 h 12 min", "Next quiz in 12 min": whole minutes, rounded up.
+    static void FormatTimeLeft(int64_t nowTicks, char* line, size_t room) {
+        const int64_t minutes = MinutesLeft(nowTicks);
+        if (minutes <= 0)
+            std::snprintf(line, room, "%s", "A new quiz is ready");
+        else if (minutes >= 60)
+            std::snprintf(line, room, "Next quiz in %d h %d min", static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+        else
+            std::snprintf(line, room, "Next quiz in %d min", static_cast<int>(minutes));
+    }
+    // Written again only when the minute changes.
+    void ShowTimeLeft() {
+        const int64_t now = GetGameObject().GetEngine().WallClock().NowTicks();
+        const int64_t minutes = MinutesLeft(now);
+        if (minutes == _minutesShown) return;
+        _minutesShown = minutes;
+        char line[DETAIL_ROOM];
+        FormatTimeLeft(now, line, sizeof line);
+        _b.detail->SetText(line);
+    }
+
     MenuButton _b{};
     int _open = -1;
+    int64_t _minutesShown = -1;
 };
 
 // Opens the privacy policy named in "GameSettings" through the safe address opener.
@@ -264,7 +308,7 @@ engine::TemplateRef CategoryTile() {
         GameObject& icon = Stretched(circle, "Icon", 36.0f, 36.0f, 36.0f, 36.0f);
         ui->SetImage(&Image(icon, Palette::WHITE));
 
-        GameObject& name = Box(tile, "Name", {0.5f, 0.0f}, {0.0f, 160.0f}, {420.0f, 80.0f});
+        GameObject& name = Box(tile, "Name", {0.5f, 0.0f}, {0.0f, 160.0f}, {396.0f, 80.0f});
         ui->SetNameText(&Label(name, "", 52.0f, Palette::INK));
 
         GameObject& level = Box(tile, "Level", {0.5f, 0.0f}, {0.0f, 70.0f}, {230.0f, 76.0f});
@@ -274,7 +318,8 @@ engine::TemplateRef CategoryTile() {
         // The lock: a veil over the icon with a padlock, and the price in a gold pill. The price
         // is the badge's first label.
         GameObject& badge = Stretched(tile, "LockBadge");
-        GameObject& veil = Box(badge, "Veil", {0.5f, 1.0f}, {0.0f, -140.0f}, {190.0f, 190.0f});
+        // A little wider than the disc, so its rim does not show round the edge either.
+        GameObject& veil = Box(badge, "Veil", {0.5f, 1.0f}, {0.0f, -137.0f}, {196.0f, 196.0f});
         Image(veil, Palette::VEIL, engine::ShapeKind::Circle);
         Icon(veil, "Lock", ICON_LOCK, {0.0f, 0.0f}, 110.0f, Palette::INK);
         GameObject& pill = Box(badge, "PricePill", {0.5f, 0.0f}, {0.0f, 70.0f}, {230.0f, 76.0f});
@@ -416,8 +461,11 @@ MainMenu::CategoriesPanel& BuildCategoriesPanel(GameObject& canvas) {
     GameObject& arrow = Stretched(back.GetGameObject(), "Icon");
     Label(arrow, ICON_BACK, TOP_BUTTON * 0.7f, Palette::WHITE, engine::FONT_ICONS);
     back.onClick.Add(static_cast<ShowHidable*>(panel), &ShowHidable::Exit);
-    GameObject& title = Box(header, "Title", {0.5f, 1.0f}, {-40.0f, TOP_ROW_Y}, {440.0f, 120.0f});
-    Label(title, "Categories", 72.0f, Palette::WHITE);
+    // Beside the back button rather than centred, so a narrow phone's coin chip never reaches it.
+    constexpr float TITLE_WIDTH = 400.0f;
+    GameObject& title =
+        Box(header, "Title", {0.0f, 1.0f}, {70.0f + TOP_BUTTON + TITLE_WIDTH * 0.5f, TOP_ROW_Y}, {TITLE_WIDTH, 120.0f});
+    LeftLabel(title, "Categories", 64.0f, Palette::WHITE);
     CoinChip(header, {-205.0f, TOP_ROW_Y});
 
     panel->SetCategoryTileUIPrefab(CategoryTile());

@@ -8,18 +8,25 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/FontSet.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "game/gameplay/CameraController.h"
 #include "game/gameplay/FieldSettings.h"
 #include "game/gameplay/LevelManager.h"
+#include "game/hud/FirstGameHint.h"
 #include "game/hud/GamePlayPanel.h"
+#include "game/hud/PausePanel.h"
+#include "game/hud/PauseTriggers.h"
 #include "game/hud/UIManager.h"
 #include "game/progress/ContentReader.h"
 #include "game/progress/ContentValues.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/templates/GamePlayPanelTemplate.h"
+#include "game/templates/PausePanelTemplate.h"
 #include "game/templates/ResultPanelsTemplate.h"
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/SceneKit.h"
@@ -39,6 +46,34 @@ constexpr Color BUTTON_BACK{0.0f, 0.0f, 0.0f, 0.32f};
 constexpr float SOUND_BUTTON_SIZE = game::PanelLook::TOP_BAR_BUTTON;  // left of the tile columns
 // Beside the word pill's resting place, clear of the level and coin chips above it.
 constexpr Vector2 SOUND_BUTTON_POSITION{92.0f, -290.0f};
+// In the top bar's left corner, left of the tile columns (no tile is ever under it) and above
+// the word pill's resting place.
+constexpr float PAUSE_BUTTON_SIZE = 150.0f;  // 50 dp on a 360 dp-wide phone
+constexpr Vector2 PAUSE_BUTTON_POSITION{92.0f, -110.0f};
+constexpr const char* ICON_PAUSE = "\uF3E4";  // Material Design Icons "pause"
+// Under the word pill's resting place; taps go through it to the tiles.
+constexpr Vector2 HINT_POSITION{0.0f, -350.0f};
+constexpr Vector2 HINT_SIZE{720.0f, 80.0f};  // between the sound button and the screen edge
+constexpr float HINT_FONT_SIZE = 38.0f;
+constexpr Color HINT_BACK{0.047f, 0.067f, 0.188f, 0.92f};  // the top bar's chips
+
+GameObject& PauseButton(GameObject& canvas) {
+    GameObject& button = Box(canvas, "PauseButton", TOP_LEFT, PAUSE_BUTTON_POSITION, {PAUSE_BUTTON_SIZE, PAUSE_BUTTON_SIZE});
+    Fill(button, BUTTON_BACK).SetShape(engine::ShapeKind::Circle);
+    button.AddComponent<engine::Button>();
+    Label(Stretched(button, "Icon"), ICON_PAUSE, PAUSE_BUTTON_SIZE * 0.5f, Color::White(), engine::FONT_ICONS);
+    return button;
+}
+
+void FirstGameHintLabel(GameObject& canvas) {
+    GameObject& hint = Box(canvas, "FirstGameHint", TOP_CENTER, HINT_POSITION, HINT_SIZE);
+    GameObject& label = Stretched(hint, "Label");
+    Fill(label, HINT_BACK, HINT_SIZE.y * 0.5f).SetRaycastTarget(false);
+    // Built showing, so its glyphs are warmed with the scene; it hides itself before it is drawn
+    // when no game is under way yet.
+    Label(Stretched(label, "Text"), FirstGameHint::TEXT, HINT_FONT_SIZE, Color::White());
+    hint.AddComponent<FirstGameHint>()->SetLabel(&label);
+}
 
 // ---- reading "Main"
 
@@ -139,8 +174,16 @@ void MainScene::Build(engine::Scene&) {
     // Under the panel, so the presented word's dimming covers it too.
     GameObject& sound = SoundToggle(canvas, TOP_LEFT, SOUND_BUTTON_POSITION, SOUND_BUTTON_SIZE, BUTTON_BACK, 0.6f);
     GamePlayPanel* panel = BuildGamePlayPanel(canvas);
+    if (FirstGameHint::Due()) FirstGameHintLabel(canvas);
+    GameObject& pauseButton = PauseButton(canvas);
     panel->AddToTopBar(&engine::RectTransform::Of(sound));
+    panel->AddToTopBar(&engine::RectTransform::Of(pauseButton));  // mirrored with the rest for left hands
     const Game::ResultPanels results = Game::BuildResultPanels(canvas);
+    Game::PausePanel& pause = Game::BuildPausePanel(canvas);
+    pauseButton.GetComponent<engine::Button>()->onClick.Add(&pause, &Game::PausePanel::OnClickPause);
+    auto* triggers = e.CreateGameObject("PauseTriggers")->AddComponent<Game::PauseTriggers>();
+    triggers->SetPausePanel(&pause);
+    triggers->SetPauseButton(&pauseButton);
     auto* ui = e.CreateGameObject("UIManager")->AddComponent<Game::UIManager>();
     ui->SetGamePlayPanel(panel);
     ui->SetGameOverPanel(results.gameOver);

@@ -21,13 +21,15 @@
 #include "game/hud/LevelCompletePanel.h"
 #include "game/progress/ContentReader.h"
 #include "game/scenes/SceneKit.h"
-#include "game/ui/PanelLook.h"
+#include "game/gameplay/LevelManager.h"
 #include "game/records/ShareText.h"
 #include "game/records/Statistics.h"
-#include "game/gameplay/LevelManager.h"
+#include "game/templates/CardPanelKit.h"
 
 namespace Game {
 namespace {
+
+using namespace card;
 
 using engine::Color;
 using engine::GameObject;
@@ -47,106 +49,10 @@ using game::Stretched;
 using game::Strip;
 using game::TOP_CENTER;
 
-using game::PanelLook::BUTTON_GAP;
-using game::PanelLook::BUTTON_HEIGHT;
-using game::PanelLook::CARD_INSET;
-using game::PanelLook::CARD_WIDTH;
-constexpr float CARD_RADIUS = 64.0f;
-constexpr float CARD_RAISE = 60.0f;  // a touch above centre, where the eye rests
-constexpr float BADGE_SIZE = 210.0f;
-constexpr float SHOW_SECONDS = game::PanelLook::RESULT_SHOW_SECONDS;
-constexpr float HIDE_SECONDS = game::PanelLook::RESULT_HIDE_SECONDS;
-
-// Every text here is at least 4.5:1 on what lies behind it.
-struct Palette {
-    static constexpr Color BACKDROP{0.02f, 0.03f, 0.09f, 0.72f};
-    static constexpr Color CARD = game::PanelLook::CARD;
-    static constexpr Color TITLE = game::PanelLook::TITLE;
-    static constexpr Color MESSAGE = game::PanelLook::MESSAGE;
-    static constexpr Color FAIL{0.784f, 0.212f, 0.290f, 1.0f};      // #C8364A
-    static constexpr Color SUCCESS{0.075f, 0.478f, 0.271f, 1.0f};   // #137A45
-    static constexpr Color FAIL_BADGE{0.933f, 0.420f, 0.431f, 1.0f};     // the game's fail colour
-    static constexpr Color SUCCESS_BADGE{0.184f, 0.788f, 0.478f, 1.0f};  // the game's success colour
-    static constexpr Color GOLD = game::PanelLook::GOLD;
-    static constexpr Color GOLD_SHINE = game::PanelLook::GOLD_SHINE;
-    static constexpr Color WORD_PILL{0.204f, 0.251f, 0.478f, 1.0f};  // the game's word pill
-    static constexpr Color ON_DARK{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr Color PRIMARY = game::PanelLook::GOLD;  // the tap-to-play yellow
-    static constexpr Color ON_PRIMARY = game::PanelLook::INK;
-    static constexpr Color SECONDARY = game::PanelLook::SECONDARY;
-    static constexpr Color ON_SECONDARY = game::PanelLook::ON_SECONDARY;
-};
-
 // Material Design Icons.
 constexpr const char* ICON_CLOSE = "\uF156";
 constexpr const char* ICON_STAR = "\uF4CE";
 constexpr const char* ICON_CALENDAR_CHECK = "\uF0EF";
-
-// A strip across the card, `fromTop` below its top edge, inset at the sides.
-GameObject& CardStrip(GameObject& card, std::string_view name, float fromTop, float height) {
-    GameObject& g = Node(card, name);
-    Strip(g, true, CARD_INSET, height, fromTop);
-    return g;
-}
-
-engine::Text& TextStrip(GameObject& card, std::string_view name, float fromTop, float height,
-                        const std::string& text, float size, Color color) {
-    return Label(CardStrip(card, name, fromTop, height), text, size, color);
-}
-
-// The panel's root: full screen, hidden, with the dim that keeps the game beneath from touches.
-template <class P>
-P& MakePanel(GameObject& canvas, std::string_view name) {
-    GameObject& g = Stretched(canvas, name);
-    P* panel = g.AddComponent<P>();
-    Fill(Stretched(g, "Backdrop"), Palette::BACKDROP);
-    g.SetActive(false);
-    return *panel;
-}
-
-GameObject& Card(ShowHidable& panel, float height) {
-    GameObject& card = Box(panel.GetGameObject(), "Card", CENTER, {0, CARD_RAISE}, {CARD_WIDTH, height});
-    Fill(card, Palette::CARD, CARD_RADIUS);
-    return card;
-}
-
-// A round badge sitting on the card's top edge, with an icon.
-void Badge(GameObject& card, Color color, const char* icon, Color iconColor) {
-    GameObject& g = Box(card, "Badge", TOP_CENTER, {0, 0}, {BADGE_SIZE, BADGE_SIZE});
-    Image(g, Palette::CARD, engine::ShapeKind::Circle);
-    GameObject& face = Box(g, "Face", CENTER, {0, 0}, {BADGE_SIZE - 28.0f, BADGE_SIZE - 28.0f});
-    Image(face, color, engine::ShapeKind::Circle);
-    Label(Stretched(face, "Icon"), icon, BADGE_SIZE * 0.5f, iconColor, engine::FONT_ICONS);
-}
-
-engine::Button& Pill(GameObject& row, std::string_view name, const std::string& text, bool primary, Vector2 at,
-                     float width) {
-    GameObject& g = Box(row, name, CENTER, at, {width, BUTTON_HEIGHT});
-    return PillButton(g, primary ? Palette::PRIMARY : Palette::SECONDARY, text, 60.0f,
-                      primary ? Palette::ON_PRIMARY : Palette::ON_SECONDARY);
-}
-
-GameObject& ButtonRow(GameObject& card) {
-    GameObject& g = Node(card, "Buttons");
-    Strip(g, false, CARD_INSET, BUTTON_HEIGHT, CARD_INSET);
-    return g;
-}
-
-// The whole panel fades (dim included) while the card pops in with a little overshoot. Entry
-// "Show": a panel shown without animation after an animated hide still comes into view.
-void AddAnimator(ShowHidable& panel) {
-    engine::PanelClipLook look;
-    look.scaledPath = "Card";
-    look.showSeconds = SHOW_SECONDS;
-    look.hideSeconds = HIDE_SECONDS;
-    look.fadeInPart = 0.5f;
-    look.showFromScale = 0.8f;
-    look.overshootScale = 1.04f;
-    look.showSlope = 1.6f;
-    look.hideToScale = 0.92f;
-    look.showOnEntry = true;
-    panel.anim = &engine::AddPanelAnimator(panel.GetGameObject(), look);
-}
 
 constexpr const char* DIGITS = "0123456789";
 constexpr const char* CAPITALS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/menus/DailyRewardPanel.h"
+#include "game/menus/RewardedVideo.h"
 #include "game/menus/MenuNames.h"
 #include "game/scenes/SceneKit.h"
 #include "game/templates/SettingsPanelTemplate.h"
@@ -193,7 +194,9 @@ DailyRewardPanel& BuildDailyRewardPanel(GameObject& root) {
     engine::Text& coins = Label(Box(amount, "Coins", CENTER, {110.0f, 0.0f}, {260.0f, 150.0f}), "0", 120.0f, Palette::TITLE);
     coins.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     panel.SetCoinsText(&coins);
-    Message(card, "Come back every day for more.", 620.0f, 300.0f);
+    engine::Text& message = Message(card, "Come back every day for more.", 620.0f, 300.0f);
+    message.SetMayShow(RewardedVideo::NOT_WATCHED);
+    panel.SetMessageText(&message);
     GameObject& row = Row(card, CARD_INSET);
     panel.SetCollectButton(&MakeButton(row, MainMenu::MenuNames::COLLECT_BUTTON, "Collect", false));
     panel.SetDoubleButton(&MakeButton(row, MainMenu::MenuNames::DOUBLE_BUTTON, "Watch x2", true));

@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/progress/Verbose.h"
 #include "game/common/SimpleCoroutine.h"
 #include "game/settings/Settings.h"
@@ -16,6 +17,7 @@ bool ShowHidable::Showing() const { return GetGameObject().ActiveSelf(); }
 void ShowHidable::Show(bool animate, Callback completed) {
     if (Showing()) throw engine::InvalidOperationError("Show: panel " + Name() + " is already visible");
     DropWait();
+    SetBlocksTouches(true);
     SetCurrentShowState(ShowState::ShowAnimation);
     engine::Animator* animator = anim.Get();
     if (animate && animator) {
@@ -36,6 +38,8 @@ void ShowHidable::CompleteShow(const Callback& completed) {
 void ShowHidable::Hide(bool animate, Callback completed) {
     if (!Showing()) throw engine::InvalidOperationError("Hide: panel " + Name() + " is not visible");
     DropWait();  // a show still under way never completes now
+    // A panel on its way out is already gone for the finger: a tap goes to what lies below.
+    SetBlocksTouches(false);
     SetCurrentShowState(ShowState::HideAnimation);
     engine::Animator* animator = anim.Get();
     if (animate && animator) {
@@ -50,6 +54,10 @@ void ShowHidable::Hide(bool animate, Callback completed) {
         SetCurrentShowState(ShowState::Hide);
         if (completed) completed();
     }
+}
+
+void ShowHidable::SetBlocksTouches(bool blocks) {
+    if (auto* group = GetGameObject().GetComponent<engine::CanvasGroup>()) group->SetBlocksRaycasts(blocks);
 }
 
 void ShowHidable::SetShowing(bool showing) {

@@ -62,6 +62,7 @@ private:
     void DropWait();
     void CompleteShow(const Callback& completed);
     void LogTitleAndMessage() const;
+    void SetBlocksTouches(bool blocks);
 
     ShowStateChangedEvent _showStateChanged;
     ShowState _currentShowState = ShowState::Hide;  // even when the object starts active

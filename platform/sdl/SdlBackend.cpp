@@ -127,10 +127,14 @@ bool SdlBackend::PollEvents(std::vector<engine::InputEvent>& out) {
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
-            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_FOCUS_LOST: {
                 // The release may never arrive: end the touch rather than leave it held.
                 _input.CancelAll(out);
+                engine::InputEvent lost;
+                lost.type = engine::InputEvent::Type::FocusLost;
+                out.push_back(lost);
                 break;
+            }
             default:
                 break;
             }

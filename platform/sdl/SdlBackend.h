@@ -44,6 +44,7 @@ public:
     int ScreenWidth() const override { return _drawableW; }
     int ScreenHeight() const override { return _drawableH; }
     bool IsVisible() const override;
+    bool PlaysSound() const override { return !_options.audio || _audio.IsOpen(); }
     void Present(const engine::DrawList& list) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     double Seconds() const override;

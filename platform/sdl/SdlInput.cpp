@@ -45,6 +45,18 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         if (e.motion.which != SDL_TOUCH_MOUSEID)
             _touches.Push(out, InputEvent::Type::TouchMove, 0, true, FromWindow(e.motion.x, e.motion.y));
         break;
+    case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID && e.wheel.y != 0) {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            InputEvent ev;
+            ev.type = InputEvent::Type::Wheel;
+            ev.position = FromWindow(x, y);
+            const float notches = static_cast<float>(e.wheel.y);
+            ev.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+            out.push_back(ev);
+        }
+        break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             _touches.Push(out, InputEvent::Type::TouchUp, 0, true, FromWindow(e.button.x, e.button.y));
@@ -52,6 +64,14 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (e.key.repeat) break;  // "went down this frame" means the first press only
+        if (e.key.keysym.sym == SDLK_AC_BACK) {  // a phone's back button
+            if (e.type == SDL_KEYDOWN) {
+                InputEvent back;
+                back.type = InputEvent::Type::Back;
+                out.push_back(back);
+            }
+            break;
+        }
         const Key k = MapKey(e.key.keysym.sym);
         if (k == Key::None) break;
         InputEvent ev;

@@ -53,12 +53,18 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
     return EM_FALSE;
 }
 
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* user) {
+    static_cast<WebBackend*>(user)->FocusLost();
+    return EM_FALSE;
+}
+
 }  // namespace
 
-WebBackend::WebBackend() = default;
+WebBackend::WebBackend() { _running = this; }
 
 WebBackend::~WebBackend() {
     emscripten_html5_remove_all_event_listeners();
+    if (_running == this) _running = nullptr;
 }
 
 bool WebBackend::Init(std::string& error) {
@@ -73,6 +79,7 @@ bool WebBackend::Init(std::string& error) {
     // Released outside the canvas still ends the touch.
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, OnMouse);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnBlur);
     EmscriptenVisibilityChangeEvent state;
     if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS) _visible = !state.hidden;
     return true;
@@ -80,7 +87,8 @@ bool WebBackend::Init(std::string& error) {
 
 void WebBackend::SetMixer(engine::Mixer* mixer) {
     _mixer = mixer;
-    if (!_audio.Open(mixer)) engine::Log::Info("Sound is off: this browser has no Web Audio");
+    _soundOpen = _audio.Open(mixer);
+    if (!_soundOpen) engine::Log::Info("Sound is off: this browser has no Web Audio");
     _audio.SetPaused(!_visible);
 }
 
@@ -92,8 +100,10 @@ void WebBackend::VisibilityChanged(bool visible) {
         _resumed = true;
         emscripten_resume_main_loop();
     } else {
-        // The release may never come, and the page may never come back.
+        // The release may never come, and the page may never come back. When it does, the
+        // game is paused: the first frame back brings the signal.
         _input.CancelAll();
+        FocusLost();
         emscripten_pause_main_loop();
         WebPrefStore::Persist();
     }
@@ -145,3 +155,9 @@ bool WebBackend::SaveScreenshot(const std::string&, std::string& error) {
 double WebBackend::Seconds() const { return emscripten_get_now() / 1000.0; }
 
 }  // namespace platform
+
+// For the page: its back gesture (a popstate, say) passed to the game, which pauses. Call as
+// Module._wordgame_back().
+extern "C" EMSCRIPTEN_KEEPALIVE void wordgame_back() {
+    if (platform::WebBackend* backend = platform::WebBackend::Running()) backend->RequestBack();
+}

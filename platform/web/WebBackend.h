@@ -37,6 +37,7 @@ public:
     int ScreenWidth() const override { return _width; }
     int ScreenHeight() const override { return _height; }
     bool IsVisible() const override { return _visible; }
+    bool PlaysSound() const override { return _soundOpen; }
     void Present(const engine::DrawList& list) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     double Seconds() const override;
@@ -44,6 +45,11 @@ public:
     // Browser callbacks; public only so the C callbacks can reach them.
     WebInput& Input() { return _input; }
     void VisibilityChanged(bool visible);
+    void FocusLost() { _input.Signal(engine::InputEvent::Type::FocusLost); }
+    // The browser's back gesture, for the page to pass on (see wordgame_back): the game pauses.
+    void RequestBack() { _input.Signal(engine::InputEvent::Type::Back); }
+    // The backend the page's calls reach; null when none is running.
+    static WebBackend* Running() { return _running; }
 
 private:
     void UpdateSize();
@@ -56,6 +62,8 @@ private:
     bool _visible = true;
     bool _resumed = false;
     bool _presented = false;
+    bool _soundOpen = true;
+    static inline WebBackend* _running = nullptr;
 };
 
 }  // namespace platform

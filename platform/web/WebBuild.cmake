@@ -59,7 +59,7 @@ target_link_options(wordgame PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMALLOC=emmalloc
   -sSUPPORT_LONGJMP=0 -sTEXTDECODER=2 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_POOL_TEMP_BUFFERS=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=UTF8ToString -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_wordgame_back -sEXPORTED_RUNTIME_METHODS=UTF8ToString -lidbfs.js
   "SHELL:--pre-js ${WG_WEB}/page/prelude.js"
   "SHELL:--preload-file ${WG_PACK}/content@/content" "SHELL:--preload-file ${WG_PACK}/fonts@/fonts")
 

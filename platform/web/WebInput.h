@@ -22,6 +22,12 @@ public:
     void Mouse(engine::InputEvent::Type type, float cssX, float cssY);
     // The page went away mid-touch: end every held finger.
     void CancelAll();
+    // The page's back gesture, or the page losing the player's attention.
+    void Signal(engine::InputEvent::Type type) {
+        engine::InputEvent e;
+        e.type = type;
+        _pending.push_back(e);
+    }
     // Moves the events gathered since the last call into `out`.
     void Drain(std::vector<engine::InputEvent>& out);
 

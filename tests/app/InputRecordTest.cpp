@@ -62,7 +62,11 @@ TEST(InputRecord, WhatIsWrittenReadsBackTheSame) {
                  {{InputEvent::Type::TouchMove, 3, {1.0e-7f, 1919.99f}, engine::Key::None},
                   {InputEvent::Type::TouchCancel, 3, {0, 0}, engine::Key::None},
                   {InputEvent::Type::KeyUp, 0, {}, engine::Key::Z}}};
-    frames[2] = {0.1, 638760384000000003, 720, 1280, {{InputEvent::Type::TouchUp, 0, {5, 6}, engine::Key::None}}};
+    frames[2] = {0.1, 638760384000000003, 720, 1280,
+                 {{InputEvent::Type::TouchUp, 0, {5, 6}, engine::Key::None},
+                  {InputEvent::Type::Back, 0, {}, engine::Key::None},
+                  {InputEvent::Type::FocusLost, 0, {}, engine::Key::None},
+                  {InputEvent::Type::Wheel, 0, {100.5f, 200.25f}, engine::Key::None, -2.5f}}};
     const fs::path path = dir / "run.txt";
     {
         std::FILE* file = std::fopen(path.string().c_str(), "w");

@@ -171,5 +171,26 @@ TEST(ScrollRect, ATouchOnAGlidingListStopsItAndTapsNothing) {
     EXPECT_EQ(f.clicks.size(), 1u);
 }
 
+TEST(ScrollRect, TheMouseWheelOverTheListScrollsItWithinItsEnds) {
+    ScrollFixture f;
+    const auto wheel = [&f](Vector2 at, float notches) {
+        InputEvent e;
+        e.type = InputEvent::Type::Wheel;
+        e.position = at;
+        e.wheel = notches;
+        f.h.Push(e);
+        f.h.Step();
+    };
+    wheel({540, 900}, -2.0f);  // towards the player: down the list
+    EXPECT_FLOAT_EQ(f.scroll->Offset(), 2.0f * ScrollRect::WHEEL_STEP);
+    wheel({540, 1800}, -2.0f);
+    EXPECT_FLOAT_EQ(f.scroll->Offset(), 2.0f * ScrollRect::WHEEL_STEP) << "not over the list";
+    wheel({540, 900}, -20.0f);
+    EXPECT_FLOAT_EQ(f.scroll->Offset(), f.scroll->MaxOffset()) << "no further than its end";
+    wheel({540, 900}, 40.0f);
+    EXPECT_FLOAT_EQ(f.scroll->Offset(), 0.0f);
+    EXPECT_TRUE(f.clicks.empty());
+}
+
 }  // namespace
 }  // namespace engine

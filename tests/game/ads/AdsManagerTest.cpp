@@ -12,6 +12,8 @@
 #include "AdsTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PrefStore.h"
+#include "game/common/GameTime.h"
+#include "game/progress/GameManager.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/SceneNames.h"
 #include "game/progress/Verbose.h"
@@ -100,6 +102,88 @@ TEST_F(Interstitials, TheApplovinNetworkShowsItsPreloadedInterstitialAndPreloads
     EXPECT_TRUE(AppLovin::HasPreloadedInterstitial()) << "HIDDENINTER preloads the next";
 }
 
+TEST_F(Interstitials, GameTimeStandsStillUnderTheCardAndRunsOnWhenItCloses) {
+    Start();
+    Ads().ShowNormalAd(false);
+    harness->Step();
+    ASSERT_TRUE(Card().IsOpen());
+    const double before = engine::Time::TimeSinceStart();
+    harness->StepSeconds(AdCard::CLOSABLE_AFTER_SECONDS + 0.5);
+    EXPECT_EQ(engine::Time::TimeSinceStart(), before) << "nothing of the game moves unseen";
+    TapClose();
+    harness->StepSeconds(0.5);
+    EXPECT_NEAR(engine::Time::TimeSinceStart() - before, 0.5, 0.05);
+}
+
+TEST_F(Interstitials, ANewPlayersFirstFiveGamesHaveNoInterstitialOnEitherNetwork) {
+    for (const Network unit : {Network::Platform, Network::Applovin}) {
+        Start();
+        Ads().adGameOverUnit = unit;
+        std::vector<int> shownAfterGame;
+        for (int game = 1; game <= 7; ++game) {
+            MyGame::GameManager::SetTOTAL_GAME_COUNT(game);  // counted as the game ends, before the ask
+            Ads().ShowNormalAd(true);
+            harness->StepSeconds(0.85);
+            if (!Card().IsOpen()) continue;
+            shownAfterGame.push_back(game);
+            harness->StepSeconds(AdCard::CLOSABLE_AFTER_SECONDS);
+            TapClose();
+            harness->Step(2);
+        }
+        EXPECT_EQ(shownAfterGame, (std::vector<int>{6, 7})) << ToString(unit);
+    }
+}
+
+class StandInLoads : public AdsTest {};
+
+TEST_F(StandInLoads, WithNoVideoToLoadOneLoadIsUnderWayAtATime) {
+    Start(Mode::None);
+    harness->StepSeconds(10.0);
+    // One chain of 2-second failures; the 5-second check joins the load under way.
+    EXPECT_LE(harness->LogLines().Count("LOADREWARDEDFAILED"), 5);
+    EXPECT_GE(harness->LogLines().Count("LOADREWARDEDFAILED"), 4);
+}
+
+class GameTimeHolds : public AdsTest {};
+
+TEST_F(GameTimeHolds, EndingOneReasonNeverRestartsTimeAnotherStillHolds) {
+    using H = TimeHold;
+    const struct {
+        std::vector<H> hold;
+        std::vector<H> release;
+        bool stopped;
+    } cases[] = {
+        {{H::Pause}, {}, true},
+        {{H::Pause}, {H::Pause}, false},
+        {{H::Pause, H::RewardedVideo}, {H::RewardedVideo}, true},
+        {{H::AdCard, H::RewardedVideo}, {H::AdCard}, true},
+        {{H::AdCard, H::RewardedVideo, H::Pause}, {H::AdCard, H::RewardedVideo}, true},
+        {{H::AdCard, H::AdCard}, {H::AdCard}, false},
+        {{}, {H::Pause}, false},
+    };
+    for (const auto& c : cases) {
+        Start();
+        for (H h : c.hold) GameTime::Hold(h);
+        for (H h : c.release) GameTime::Release(h);
+        const double before = engine::Time::TimeSinceStart();
+        harness->StepSeconds(0.5);
+        EXPECT_EQ(GameTime::Stopped(), c.stopped) << c.hold.size() << " held, " << c.release.size() << " released";
+        EXPECT_EQ(engine::Time::TimeSinceStart() > before, !c.stopped);
+        EXPECT_EQ(engine::Time::TimeScale(), c.stopped ? 0.0f : 1.0f);
+    }
+}
+
+TEST_F(GameTimeHolds, AVideoWatchedDuringAPauseLeavesTheGamePaused) {
+    Start();
+    GameTime::Hold(TimeHold::Pause);
+    Ads().ShowRewardedAds();
+    harness->StepSeconds(AdCard::VIDEO_SECONDS + 0.2);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(GameTime::Stopped()) << "the pause still holds";
+    GameTime::Release(TimeHold::Pause);
+    EXPECT_FALSE(GameTime::Stopped());
+}
+
 class RewardedVideos : public AdsTest {};
 
 TEST_F(RewardedVideos, APlatformVideoFinishedSkippedOrFailedGivesItsResultAndGameTimeRunsAgain) {
@@ -165,8 +249,9 @@ TEST_F(RewardedVideos, GameTimeRunsAgainWhenNothingIsShown) {
 TEST_F(RewardedVideos, AnApplovinVideoWatchedToItsEndGrantsOnceAndSkippedOneStillRestoresGameTime) {
     Start();
     Ads().rewardedUnit = Network::Applovin;
-    harness->Step();  // the loaded video's message
-    ASSERT_TRUE(Ads().isRewardedAdReady());
+    // A load takes its time.
+    EXPECT_FALSE(Ads().isRewardedAdReady());
+    ASSERT_TRUE(harness->StepUntil([] { return AdsManager::Instance()->isRewardedAdReady(); }, 90));
     Ads().ShowRewardedAds();
     EXPECT_TRUE(harness->LogLines().Contains("Showing rewarded ad..."));
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
@@ -176,7 +261,7 @@ TEST_F(RewardedVideos, AnApplovinVideoWatchedToItsEndGrantsOnceAndSkippedOneStil
     EXPECT_EQ(harness->LogLines().Count("Rewarded 5 coins"), 1);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 
-    ASSERT_TRUE(harness->StepUntil([] { return AdsManager::Instance()->isRewardedAdReady(); }, 5));
+    ASSERT_TRUE(harness->StepUntil([] { return AdsManager::Instance()->isRewardedAdReady(); }, 90));
     Ads().ShowRewardedAds();
     harness->StepSeconds(1.0);
     TapClose();
@@ -250,8 +335,12 @@ TEST_F(VerboseAds, EveryRequestAndResultIsOneLineWithItsFrame) {
     harness->StepSeconds(AdCard::VIDEO_SECONDS + 0.1);
     const auto& log = harness->LogLines();
     for (const char* line : {"Interstitial requested (Platform)", "Interstitial shown", "Ad card Advertisement shown",
-                             "Ad card Advertisement hidden", "Rewarded video requested (Platform)",
+                             "Ad card Advertisement hidden", "Game time runs again (ad card ended)",
+                             "Rewarded video requested (Platform)",
                              "Ad card Reward video shown", "Rewarded video finished: success, 5 coins"})
         EXPECT_EQ(log.Count(line), 1) << line;
+    EXPECT_EQ(log.Count("Game time stopped (ad card)"), 2) << "the interstitial's and the video's";
+    EXPECT_EQ(log.Count("Game time stopped (rewarded video)"), 1);
+    EXPECT_EQ(log.Count("Game time runs again (rewarded video ended)"), 1);
     EXPECT_TRUE(log.Contains("frame ")) << "led by the frame number";
 }

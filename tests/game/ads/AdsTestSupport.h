@@ -47,6 +47,10 @@ protected:
         e.RegisterScene("Ads", [&e](engine::Scene&) { game::BuildRunSingletons(e, 5); });
         e.LoadSceneNow("Ads");
         harness->Step();  // the controllers start
+        // A player past the first games, for whom the network has interstitials.
+        MyGame::GameManager::SetTOTAL_GAME_COUNT(game::StandInAdNetwork::NEW_PLAYER_GAMES + 1);
+        // Every request due, unless a test sets a cadence (the content's is 3).
+        game::AdsManager::Instance()->showAdGameOverCounter = 1;
         AdResult.Add([this](bool success, int rewarded) { results.emplace_back(success, rewarded); });
         return *harness;
     }

@@ -123,6 +123,18 @@ TEST_F(SoundButtons, EveryEnabledButtonFollowsAClickOnAnyOfThem) {
     EXPECT_EQ(Make(canvas, {500, 900})->ShownSprite(), sprites[1]);
 }
 
+TEST_F(SoundButtons, WithoutASoundDeviceTheButtonShowsOffAndTheStoredChoiceStays) {
+    ASSERT_TRUE(AudioManager::IsSoundEnable());
+    h.GetEngine().SetSoundOutput(false);
+    engine::GameObject& canvas = engine::testing::MakeCanvas(h).GetGameObject();
+    game::SoundButton* button = Make(canvas, {200, 200});
+    h.Step();
+    EXPECT_EQ(button->ShownSprite(), sprites[1]) << "no device: the game is silent";
+    h.Tap({200, 200});
+    EXPECT_TRUE(AudioManager::IsSoundEnable()) << "a tap changes nothing stored";
+    EXPECT_EQ(button->ShownSprite(), sprites[1]);
+}
+
 TEST_F(SoundButtons, RefusesToWorkWithoutItsSpritesOrButton) {
     engine::GameObject& canvas = engine::testing::MakeCanvas(h).GetGameObject();
     engine::Engine& e = h.GetEngine();

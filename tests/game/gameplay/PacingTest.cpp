@@ -124,24 +124,25 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 // A first-time player never waits long for a letter to tap: each word's first letter is wholly
-// in view within 4 s of its "Go!", and level 1 is won in under 40 s (median of ten seeds),
-// while the field is never seen being made.
+// in view within 2 s of its "Go!" as a median over twenty seeds and 3.5 s at worst, and level 1
+// is won in under 40 s (median), while the field is never seen being made.
 TEST(Pacing, LevelOneKeepsAFirstTimePlayerBusy) {
     std::vector<double> wins, latencies;
-    for (uint64_t seed = 1; seed <= 10; ++seed) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
         const Pace pace = PlayLevelOne(seed);
         ASSERT_GT(pace.wonAt, 0) << "the bot did not win";
         EXPECT_EQ(pace.poppedIn, 0) << "groups appeared in sight";
         wins.push_back(pace.wonAt);
         for (const double t : pace.firstInView) {
-            EXPECT_LE(t, 4.0);
+            EXPECT_LE(t, 3.5);
             latencies.push_back(t);
         }
     }
     const double worst = *std::max_element(latencies.begin(), latencies.end());
-    std::printf("level 1 won in %.1f s (median of 10 seeds, %.1f..%.1f); first letter in view after Go!: median %.2f s, worst %.2f s\n",
+    std::printf("level 1 won in %.1f s (median of 20 seeds, %.1f..%.1f); first letter in view after Go!: median %.2f s, worst %.2f s\n",
                 Median(wins), *std::min_element(wins.begin(), wins.end()), *std::max_element(wins.begin(), wins.end()),
                 Median(latencies), worst);
     EXPECT_LT(Median(wins), 40.0);
+    EXPECT_LE(Median(latencies), 2.0);
 }

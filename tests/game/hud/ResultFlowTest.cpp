@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdCard.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/ApplovinController.h"
 #include "game/ads/PlatformAds.h"
@@ -34,6 +35,7 @@
 #include "game/hud/UIManager.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/progress/Verbose.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainScene.h"
 #include "game/common/AudioManager.h"
@@ -92,8 +94,9 @@ protected:
 
     // A harness over the shipped content, or over the given categories. The stand-in ad network
     // has no ad to show, so no ad card covers the panels; the ads manager still counts each ask.
-    void Open(const std::string& name = "", const CategoryList& categories = {}) {
-        game::StandInAdNetwork::SetMode(game::StandInAdNetwork::Mode::None);
+    void Open(const std::string& name = "", const CategoryList& categories = {},
+              game::StandInAdNetwork::Mode ads = game::StandInAdNetwork::Mode::None) {
+        game::StandInAdNetwork::SetMode(ads);
         engine::HarnessOptions options;
         if (!categories.empty()) options.contentDir = (_content = ContentWith(name, categories)).string();
         h = std::make_unique<Harness>(std::move(options));
@@ -398,6 +401,78 @@ TEST_F(ResultFlow, AnInterstitialIsAskedForAfterALossAndAWonLevelButNeverAfterAW
         TearDown();
         results.clear();
     }
+}
+
+// ---------------------------------------------------------------- an ad card between
+
+// The content's cadence (every third ask) with the network ready: a player past the first games
+// whose third ask comes with this game's end.
+class ResultUnderAnAd : public ResultFlow {
+protected:
+    void OpenWithAdDue() {
+        Open("card", {{"Few", {"SUN", "SKY", "SEA"}}}, game::StandInAdNetwork::Mode::Ready);
+        game::Verbose::Enable();
+        MyGame::GameManager::SetTOTAL_GAME_COUNT(10);
+    }
+    void TearDown() override {
+        game::Verbose::ResetForTests();
+        ResultFlow::TearDown();
+    }
+    game::AdCard& Card() { return *game::StandInAdNetwork::Instance()->Card(); }
+    // The card is up 0.8 s of game time after the ask; the player closes it once allowed.
+    void SitThroughTheCard() {
+        ASSERT_TRUE(h->StepUntil([this] { return Card().IsOpen(); }, 60 * 3));
+        const double gameTime = h->GetEngine().TimeInfo().time;
+        h->StepSeconds(game::AdCard::CLOSABLE_AFTER_SECONDS + 1.0);
+        EXPECT_EQ(h->GetEngine().TimeInfo().time, gameTime) << "game time stands still under the card";
+        TapButton(Card().GetGameObject().Find("CloseButton")->GetComponent<engine::Button>());
+        ASSERT_FALSE(Card().IsOpen());
+    }
+};
+
+TEST_F(ResultUnderAnAd, AWonLevelsPanelComesAfterTheCardClosesWithItsOwnTimings) {
+    OpenWithAdDue();
+    Load();
+    game::AdsManager::Instance()->counter_gameOver = 2;
+    ASSERT_TRUE(PlayToTheResult());
+    ASSERT_TRUE(results.back());
+    LevelCompletePanel* panel = Ui().LevelCompletePanel();
+    SitThroughTheCard();
+    EXPECT_FALSE(panel->Showing()) << "nothing of the result went by unseen";
+    EXPECT_NEAR(AwaitShown(panel), 1.5, 1.5 * FRAME) << "1.5 s of game time after the win, card or not";
+    EXPECT_FALSE(Card().IsOpen());
+    EXPECT_TRUE(h->LogLines().Contains("Game time stopped (ad card)"));
+    EXPECT_TRUE(h->LogLines().Contains("Game time runs again (ad card ended)"));
+}
+
+TEST_F(ResultUnderAnAd, TheRatingPopUpWaitsForTheCardAndThenFollowsThePanel) {
+    OpenWithAdDue();
+    Load();
+    game::AdsManager::Instance()->counter_gameOver = 2;
+    ASSERT_TRUE(PlayToTheResult(1));
+    SitThroughTheCard();
+    game::RatingPopUp* rating = game::SharedUIManager::RatingPopUp();
+    EXPECT_FALSE(rating->Showing());
+    const double panelAt = AwaitShown(Ui().GameOverPanel());
+    EXPECT_NEAR(panelAt, 1.1, 2.5 * FRAME);
+    ASSERT_TRUE(h->StepUntil([rating] { return rating->Showing(); }, 60 * 3));
+    EXPECT_NEAR(SinceResult() - panelAt, 1.0, 1.5 * FRAME);
+}
+
+TEST_F(ResultUnderAnAd, ANewPlayersFirstFiveGamesShowNoCardAndTheSixthDoes) {
+    OpenWithAdDue();
+    MyGame::GameManager::SetTOTAL_GAME_COUNT(0);
+    std::vector<int> cardAfter;
+    for (int game = 1; game <= 6; ++game) {
+        Load();
+        ASSERT_TRUE(PlayToTheResult(1)) << game;
+        if (h->StepUntil([this] { return Card().IsOpen(); }, 60 * 2)) {
+            cardAfter.push_back(game);
+            h->StepSeconds(game::AdCard::CLOSABLE_AFTER_SECONDS + 0.1);
+            TapButton(Card().GetGameObject().Find("CloseButton")->GetComponent<engine::Button>());
+        }
+    }
+    EXPECT_EQ(cardAfter, std::vector<int>{6}) << "asks 3, 4 and 5 found none ready; the count stayed due";
 }
 
 // ---------------------------------------------------------------- the listener

@@ -1,5 +1,6 @@
 // The daily reward panel over the real menu and the reward button: collecting, doubling through a
 // scripted rewarded video, the coin burst's size, and the button that pays for a video.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Errors.h"
@@ -7,6 +8,7 @@
 #include "game/menus/DailyRewardPanel.h"
 #include "game/menus/RewardCoinsButton.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/ui/PopUpPanel.h"
 #include "game/ui/SharedUIManager.h"
 #include "tests/game/menus/MenuTestSupport.h"
 
@@ -103,6 +105,9 @@ TEST_F(DailyRewardPanelTest, AFailedVideoPaysNothingAndLeavesThePanelOpen) {
     EXPECT_TRUE(GameManager::HasPendingDailyReward());
     EXPECT_EQ(CoinsInFlight(), 0);
     EXPECT_TRUE(Get("DoubleButton").ActiveSelf());
+    EXPECT_EQ(Panel().GetGameObject().Find("Card/Message")->GetComponentInChildren<engine::Text>(true)->GetText(),
+              "No video right now. Try again later.")
+        << "the player is told why nothing happened";
     // The single amount can still be collected, and a later video result pays nothing more.
     TapOn("CollectButton");
     TapOn("CollectButton");
@@ -154,6 +159,29 @@ TEST_F(DailyRewardPanelTest, TheRewardButtonPaysOncePerWatchedVideo) {
     TapOn(Menu::REWARD_BUTTON);
     videos.End(false);
     EXPECT_EQ(ResourceManager::Coins(), 5) << "a skipped video pays nothing";
+    game::PopUpPanel* popUp = game::SharedUIManager::PopUpPanel();
+    EXPECT_TRUE(popUp->Showing()) << "but says so";
+    harness->Step();
+    std::vector<engine::Text*> texts;
+    popUp->GetGameObject().GetComponentsInChildren(texts, true);
+    bool said = false;
+    for (const engine::Text* t : texts) {
+        std::string shown = t->GetText();  // laid out over two lines
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        said = said || shown == "No video right now. Try again later.";
+    }
+    EXPECT_TRUE(said);
 }
 
 }  // namespace
+
+// Once the panel has begun to close it is gone for the finger: a tap on Play a few frames after
+// Collect starts the game rather than land on the fading panel.
+TEST_F(DailyRewardPanelTest, ATapJustAfterCollectReachesTheMenuBelow) {
+    OpenWithReward(20, false);
+    TapOn("CollectButton");
+    ASSERT_EQ(Panel().CurrentShowState(), game::ShowState::HideAnimation);
+    harness->Step(1);  // about 50 ms after Collect, with the tap's own two frames
+    TapOn(MainMenu::MenuNames::RANDOM_BUTTON);
+    ASSERT_TRUE(harness->StepUntil([this] { return harness->GetEngine().ActiveScene().Name() == "Main"; }, 60 * 3));
+}

@@ -103,10 +103,19 @@ TEST_F(MainMenuTest, BuyingWithExactlyThePriceLeavesNothingAndKeepsThePlayerInTh
     TapTile("Clothes");
     EXPECT_EQ(ResourceManager::Coins(), 0);
     EXPECT_FALSE(ResourceManager::IsCategoryLocked("Clothes"));
-    EXPECT_FALSE(BadgeShown("Clothes"));
+    // The unlock is seen: the badge opens out and goes, the level label pops in.
+    EXPECT_TRUE(BadgeShown("Clothes")) << "on its way out";
     EXPECT_EQ(LevelShown("Clothes"), "Level 1");
+    engine::GameObject& tile = Get(std::string(CategoriesPanel::TILE_NAME_PREFIX) + "Clothes");
+    harness->StepSeconds(MainMenu::CategoryTileUI::UNLOCK_SECONDS * 0.3);
+    EXPECT_GT(tile.Find("LockBadge")->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_LT(tile.Find("Level")->GetTransform().LocalScale().x, 1.0f);
     EXPECT_NE(CounterShown(), "0") << "the counter counts down";
-    harness->StepSeconds(0.5);
+    EXPECT_NE(CounterShown(), "100");
+    harness->StepSeconds(MainMenu::CategoryTileUI::UNLOCK_SECONDS);
+    EXPECT_FALSE(BadgeShown("Clothes"));
+    EXPECT_EQ(tile.Find("Level")->GetTransform().LocalScale().x, 1.0f);
+    harness->StepSeconds(0.8);
     EXPECT_EQ(CounterShown(), "0");
     harness->Step(2);
     EXPECT_EQ(SceneName(), game::SceneNames::MAIN_MENU) << "buying starts no game";
@@ -219,6 +228,56 @@ TEST_F(MainMenuTest, TheDailyQuizButtonIsSpentAfterAWonQuizUntilTheNextMenuAfter
     EXPECT_TRUE(InteractableOf(Menu::DAILY_BUTTON));
 }
 
+TEST_F(MainMenuTest, ASpentDailyQuizSaysToTheMinuteWhenTheNextOneComes) {
+    engine::HarnessOptions options;
+    options.now = {2024, 3, 3, 21, 30, 0};
+    OpenMenu(
+        [] {
+            NoRewardPending();
+            ResourceManager::CompleteDailyQuiz();
+        },
+        std::move(options));
+    const auto detail = [this] { return Get(Menu::DAILY_BUTTON).Find("Detail")->GetComponent<engine::Text>()->GetText(); };
+    EXPECT_EQ(detail(), "Next quiz in 2 h 30 min");
+    harness->Clock().AdvanceSeconds(61.0);
+    harness->Step();
+    EXPECT_EQ(detail(), "Next quiz in 2 h 29 min") << "updated each minute while the menu is open";
+    harness->Clock().AdvanceSeconds(2 * 3600.0 + 28 * 60.0 + 20.0);  // 23:59:21
+    harness->Step();
+    EXPECT_EQ(detail(), "Next quiz in 1 min");
+    harness->Clock().AdvanceSeconds(60.0);
+    harness->Step();
+    EXPECT_EQ(detail(), "A new quiz is ready");
+    EXPECT_FALSE(InteractableOf(Menu::DAILY_BUTTON)) << "the button keeps its rule";
+}
+
+// On a 390-pixel-wide phone (the narrowest the list meets) the title keeps clear of the coin
+// chip and the cards keep 16 dp or more from the screen's edges.
+TEST_F(MainMenuTest, TheCategoryListFitsANarrowPhone) {
+    engine::HarnessOptions options;
+    options.screenWidth = 390;
+    options.screenHeight = 844;
+    OpenMenu([] { NoRewardPending(); }, std::move(options));
+    OpenList();
+    const auto span = [this](engine::GameObject& g) {
+        const engine::ScreenQuad q = engine::RectTransform::Of(g).Quad();
+        return std::pair{q.center.x - q.width * 0.5f, q.center.x + q.width * 0.5f};
+    };
+    engine::GameObject& header = *Get("CategoriesPanel").Find("Header");
+    const auto title = span(*header.Find("Title"));
+    const auto chip = span(*header.Find("CoinChip"));
+    const float perUnit = (title.second - title.first) / engine::RectTransform::Of(*header.Find("Title")).SizeDelta().x;
+    const float titleText = header.Find("Title")->GetComponent<engine::Text>()->PreferredWidth() * perUnit;
+    EXPECT_LT(title.first + titleText, chip.first) << "the title runs under the coin chip";
+    const float dp = 390.0f / 360.0f;
+    for (const auto& child : Get("Content").Children()) {
+        if (!child->ActiveSelf()) continue;
+        const auto card = span(*child);
+        EXPECT_GE(card.first, 16.0f * dp) << child->Name();
+        EXPECT_LE(card.second, 390.0f - 16.0f * dp) << child->Name();
+    }
+}
+
 TEST_F(MainMenuTest, TheMenuButtonsAreAThumbWideAndThePrivacyLinkOpensSafely) {
     OpenMenu(NoRewardPending);
     for (const char* name : {Menu::RANDOM_BUTTON, Menu::CATEGORIES_BUTTON, Menu::DAILY_BUTTON, Menu::PRIVACY_BUTTON,
@@ -266,9 +325,12 @@ std::filesystem::path ContentWithPrices() {
     fs::create_directories(dir);
     for (const auto& entry : fs::directory_iterator(engine::Harness::DefaultContentDir()))
         if (entry.is_regular_file()) fs::copy_file(entry.path(), dir / entry.path().filename());
-    const nlohmann::json words = {"CAT", "DOG", "COW", "PIG", "HEN", "FOX", "OWL", "BAT"};
+    // A word stands in one category only.
+    const nlohmann::json free = {"CAT", "DOG", "COW", "PIG", "HEN", "FOX", "OWL", "BAT"};
+    const nlohmann::json paid = {"SUN", "SKY", "SEA", "ICE", "FOG", "DEW", "MUD", "OAK"};
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& [name, locked, price] : {std::tuple{"Free", false, 500}, std::tuple{"Paid", true, 40}})
+    for (const auto& [name, locked, price, words] :
+         {std::tuple{"Free", false, 500, free}, std::tuple{"Paid", true, 40, paid}})
         list.push_back({{"name", name}, {"icon", "paw"}, {"iconCodepoint", "F3E9"}, {"preLocked", locked},
                         {"lockDetails", {{"type", "Coins"}, {"value", price}}}, {"words", words}});
     std::ofstream(dir / "Categories.json") << nlohmann::json{{"categories", list}}.dump(2);

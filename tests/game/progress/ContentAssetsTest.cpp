@@ -10,6 +10,7 @@
 #include "game/progress/Categories.h"
 #include "game/progress/ContentReader.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/WordListRules.h"
 #include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameContent.h"
 #include "ProgressTestSupport.h"
@@ -142,10 +143,21 @@ TEST_F(ContentAssets, EachRuleNamesItsPlace) {
         {"empty name", "[" + CategoryWith("", R"("preLocked": false, )", ok) + "]",
          "categories[0].name: empty name"},
         {"duplicate name",
-         "[" + CategoryWith("Pets", R"("preLocked": false, )", ok) + "," + CategoryWith("Pets", R"("preLocked": false, )", ok) + "]",
+         "[" + CategoryWith("Pets", R"("preLocked": false, )", ok) + "," +
+             CategoryWith("Pets", R"("preLocked": false, )", R"(["COW"])") + "]",
          "categories[1].name: duplicate name \"Pets\" (first at categories[0])"},
         {"duplicate word after upper-casing", "[" + CategoryWith("Pets", R"("preLocked": false, )", R"(["CAT", "DOG", "cat"])") + "]",
          "categories[0].words[2]: \"cat\" repeats categories[0].words[0]"},
+        {"a word in two categories",
+         "[" + CategoryWith("Pets", R"("preLocked": false, )", ok) + "," +
+             CategoryWith("Farm", R"("preLocked": false, )", R"(["COW", "cat"])") + "]",
+         "categories[1].words[1]: \"cat\" is also in \"Pets\" (categories[0].words[0]): a word belongs to one category"},
+        {"a word beside its plain plural", "[" + CategoryWith("Wear", R"("preLocked": false, )", R"(["GLOVES", "HAT", "Glove"])") + "]",
+         "categories[0].words[0]: \"GLOVES\" is the plural of \"Glove\" (categories[0].words[2]): keep one of them"},
+        {"a plural in -ES", "[" + CategoryWith("Home", R"("preLocked": false, )", R"(["BOX", "BOXES"])") + "]",
+         "categories[0].words[1]: \"BOXES\" is the plural of \"BOX\" (categories[0].words[0]): keep one of them"},
+        {"a plural in -IES", "[" + CategoryWith("Fruit", R"("preLocked": false, )", R"(["CHERRY", "CHERRIES"])") + "]",
+         "categories[0].words[1]: \"CHERRIES\" is the plural of \"CHERRY\" (categories[0].words[0]): keep one of them"},
         {"space in a word", "[" + CategoryWith("Pets", R"("preLocked": false, )", R"(["CAT", "GUINEA PIG"])") + "]",
          "categories[0].words[1]: \"GUINEA PIG\" has ' ', outside A to Z"},
         {"empty word", "[" + CategoryWith("Pets", R"("preLocked": false, )", R"(["CAT", ""])") + "]",
@@ -174,6 +186,15 @@ TEST_F(ContentAssets, EachRuleNamesItsPlace) {
         EXPECT_EQ(problems[0], "Categories.json: " + c.expected) << c.what;
     }
     EXPECT_EQ(Joined(ProblemsOfCategories(R"({"items": []})")), "Categories.json: categories: missing\n");
+}
+
+TEST(WordListRules, OnlyPlainPluralsCount) {
+    EXPECT_EQ(game::PlainPlurals("GLOVE"), (std::vector<std::string>{"GLOVES"}));
+    EXPECT_EQ(game::PlainPlurals("BUS"), (std::vector<std::string>{"BUSS", "BUSES"}));
+    EXPECT_EQ(game::PlainPlurals("PONY"), (std::vector<std::string>{"PONYS", "PONIES"}));
+    EXPECT_EQ(game::PlainPlurals("DAY"), (std::vector<std::string>{"DAYS"})) << "a vowel before Y";
+    EXPECT_EQ(game::PlainPlurals("PLAN"), (std::vector<std::string>{"PLANS"})) << "PLANES is no plural of PLAN";
+    EXPECT_TRUE(game::PlainPlurals("").empty());
 }
 
 // Repeats are found whatever their case and wherever they fall, each naming the first word it
@@ -340,7 +361,7 @@ TEST_F(ContentAssets, ValuesOutsideTheirSaneRangeAreRefused) {
         {"GameSettings.json", "7", "/GameSettings.json: (top level): expected an object at the top level"},
         {"Field.json", edited("Field.json", "[1.5, 1.65]", "[0, 0]"),
          "/Field.json: tilesDistanceRange[0]: must be between 0.5 and 20, found 0"},
-        {"Field.json", edited("Field.json", "\"viewWidth\": 6.0", "\"viewWidth\": 2147483647"),
+        {"Field.json", edited("Field.json", "\"viewWidth\": 5.6", "\"viewWidth\": 2147483647"),
          "/Field.json: viewWidth: must be between 1 and 40, found 2147483647"},
         {"Field.json", edited("Field.json", "[1.5, 1.65]", "[1.65, 1.5]"),
          "/Field.json: tilesDistanceRange: the low end is above the high end"},
@@ -354,7 +375,7 @@ TEST_F(ContentAssets, ValuesOutsideTheirSaneRangeAreRefused) {
          "/MainMenu.json: coinBlast.velocityY: the low end is above the high end"},
         {"MainMenu.json", edited("MainMenu.json", "[[0, 0.6], [1, 1.6]]", "[[0, 0.6], [1, 0]]"),
          "/MainMenu.json: coinCollectCurve[1]: a speed of 0 or less would stop the flight"},
-        {"MainMenu.json", edited("MainMenu.json", "\"changeSeconds\": 0.3", "\"changeSeconds\": 3600"),
+        {"MainMenu.json", edited("MainMenu.json", "\"changeSeconds\": 0.8", "\"changeSeconds\": 3600"),
          "/MainMenu.json: coinCounter.changeSeconds: must be between 0 and 60, found 3600"},
     };
     for (const Case& c : cases) {
@@ -409,7 +430,7 @@ TEST_F(ContentAssets, QuietFaultsAreRefusedWithTheirPlace) {
          "/Categories.json: categories[0].name: the key is given twice"},
         {"GameSettings.json", edited("GameSettings.json", link, link + link), "/GameSettings.json: _googlePlayLink: the key is given twice"},
         // Not plain (an escape), so the general parser finds it.
-        {"Field.json", edited("Field.json", R"("viewWidth": 6.0)", R"("viewWidth": 6.0, "view\u0057idth": 6)"),
+        {"Field.json", edited("Field.json", R"("viewWidth": 5.6)", R"("viewWidth": 5.6, "view\u0057idth": 6)"),
          "/Field.json: viewWidth: the key is given twice"},
     };
     for (const Case& c : cases) {
@@ -448,22 +469,22 @@ TEST_F(ContentAssets, ValuesThatWouldStopPlayAreRefused) {
     const std::vector<Case> cases = {
         // The first row beyond the front coverage (-frontCoverageMargin, 0.55): no second is made.
         {"Field.json", edited("Field.json", {{start, R"("startAboveViewBottom": 0.5)"}}),
-         "/Field.json: startAboveViewBottom: must be between 0.56 and 10.666667, found 0.5: the first row"},
+         "/Field.json: startAboveViewBottom: must be between 0.61 and 9.955555, found 0.5: the first row"},
         {"Field.json", edited("Field.json", {{start, R"("startAboveViewBottom": -3)"}}),
-         "/Field.json: startAboveViewBottom: must be between 0.56 and"},
+         "/Field.json: startAboveViewBottom: must be between 0.61 and"},
         {"Field.json", edited("Field.json", {{start, R"("startAboveViewBottom": 11)"}}),
-         "/Field.json: startAboveViewBottom: must be between 0.56 and 10.666667, found 11"},
+         "/Field.json: startAboveViewBottom: must be between 0.61 and 9.955555, found 11"},
         // Where rows are removed (half a unit below the view) binds once the coverage reaches further.
         {"Field.json",
-         edited("Field.json", {{start, R"("startAboveViewBottom": -0.6)"}, {R"("frontCoverageMargin": -0.55)", R"("frontCoverageMargin": 2)"}}),
+         edited("Field.json", {{start, R"("startAboveViewBottom": -0.6)"}, {R"("frontCoverageMargin": -0.6)", R"("frontCoverageMargin": 2)"}}),
          "/Field.json: startAboveViewBottom: must be between -0.49 and"},
         // A narrow view shows less than the margin takes away: nothing ahead is ever made.
         {"Field.json",
-         edited("Field.json", {{R"("viewWidth": 6.0)", R"("viewWidth": 3)"}, {R"("frontCoverageMargin": -0.55)", R"("frontCoverageMargin": -3)"}}),
+         edited("Field.json", {{R"("viewWidth": 5.6)", R"("viewWidth": 3)"}, {R"("frontCoverageMargin": -0.6)", R"("frontCoverageMargin": -3)"}}),
          "/Field.json: frontCoverageMargin: must be between -2.656667 and 20, found -3: lower and the front coverage is empty"},
-        {"Field.json", edited("Field.json", {{"[0.8, 0.2]", "[0, 1]"}}), "/Field.json: letterSelectProbabilities[0]: must be above 0"},
-        {"Field.json", edited("Field.json", {{"[0.8, 0.2]", "[]"}}), "/Field.json: letterSelectProbabilities: needs a weight"},
-        {"Field.json", edited("Field.json", {{"[0.8, 0.2]", "[0.1, 0.5, 0.5]"}}),
+        {"Field.json", edited("Field.json", {{"[0.9, 0.1]", "[0, 1]"}}), "/Field.json: letterSelectProbabilities[0]: must be above 0"},
+        {"Field.json", edited("Field.json", {{"[0.9, 0.1]", "[]"}}), "/Field.json: letterSelectProbabilities: needs a weight"},
+        {"Field.json", edited("Field.json", {{"[0.9, 0.1]", "[0.1, 0.5, 0.5]"}}),
          "/Field.json: letterSelectProbabilities[0]: must be at least a tenth of all the weights"},
         // A key time that a float makes infinite, one beyond any flight, and speeds that never land.
         {"GamePlayPanel.json", enterKeys("[[0, 0.7], [0.5, 1.5], [1e300, 0.6]]"),
@@ -477,7 +498,7 @@ TEST_F(ContentAssets, ValuesThatWouldStopPlayAreRefused) {
          "/GamePlayPanel.json: curves.targetWordEnter: dips to -"},
         {"GamePlayPanel.json", edited("GamePlayPanel.json", {{R"("position": [0, -120], "size": [720, 210])", R"("position": [0, -5000], "size": [720, 210])"}}),
          "/GamePlayPanel.json: tapToPlay.position[1]: must be between -960 and 960, found -5000: off the screen, a game carried on"},
-        {"GamePlayPanel.json", edited("GamePlayPanel.json", {{R"("normalPoint": [0, -290])", R"("normalPoint": [0, 290])"}}),
+        {"GamePlayPanel.json", edited("GamePlayPanel.json", {{R"("normalPoint": [0, -225])", R"("normalPoint": [0, 290])"}}),
          "/GamePlayPanel.json: wordGroup.normalPoint[1]: must be between -1920 and 0, found 290"},
         // The pill must hold the longest word a category may hold.
         {"GamePlayPanel.json", edited("GamePlayPanel.json", {{R"("size": [660, 140])", R"("size": [400, 140])"}}),
