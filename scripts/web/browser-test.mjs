@@ -132,10 +132,14 @@ const browser = await puppeteer.launch({
   args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
 });
 const errors = [];
+const lines = [];  // every console line of the phone's page: {type, text}
 try {
   const page = await browser.newPage();
   await page.emulate({viewport: PHONE, userAgent: ANDROID});
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('console', (m) => {
+    lines.push({type: m.type(), text: m.text()});
+    if (m.type() === 'error') errors.push(m.text());
+  });
   page.on('pageerror', (e) => errors.push(String(e)));
   const cdp = await page.createCDPSession();
   const url = `http://127.0.0.1:${port}/index.html?seed=7`;
@@ -177,6 +181,9 @@ try {
   await sleep(1000);  // the last save's push to IndexedDB
   const after = await prefs(cdp);
   check(after !== before && after.length > 0, 'the game changed the progress');
+  const infoLines = lines.filter((l) => l.text.includes('[info]'));
+  check(infoLines.length === 0,
+        `a game without ?verbose logs no information line (${infoLines.length}${infoLines.length ? ': ' + infoLines[0].text : ''})`);
 
   await page.reload({waitUntil: 'load'});
   await waitStarted(cdp, 'reload');
@@ -221,9 +228,14 @@ try {
   await idb(`const r = store.put({timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('{"int": {"x": ')},
                                  '/progress/prefs.json');
              r.onsuccess = () => resolve(true); r.onerror = () => reject(r.error);`);
+  const errorsBefore = errors.length;
   await page.reload({waitUntil: 'load'});
   await waitStarted(cdp, 'damaged progress');
   await sleep(1000);
+  // The one error expected: the damaged file reported, as an error.
+  const reported = errors.splice(errorsBefore);
+  check(reported.length === 1 && /\[error\] preferences file .* is damaged/.test(reported[0]),
+        `the damage is reported as a console error (${reported.join(' | ')})`);
   const kept = await idb(`const r = store.get('/progress/prefs.json.damaged-1');
                           r.onsuccess = () => resolve(r.result ? new TextDecoder().decode(r.result.contents) : null);
                           r.onerror = () => reject(r.error);`);
@@ -248,11 +260,15 @@ try {
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
   const cdp = await page.createCDPSession();
-  await page.goto(`http://127.0.0.1:${port}/index.html?seed=7`, {waitUntil: 'load'});
+  const verboseLines = [];
+  page.on('console', (m) => { if (m.text().includes('[info]')) verboseLines.push(m.type()); });
+  await page.goto(`http://127.0.0.1:${port}/index.html?seed=7&verbose`, {waitUntil: 'load'});
   const webgl2 = await quietly(cdp, '!!document.createElement("canvas").getContext("webgl2")');
   await waitStarted(cdp, `WebGL1 only (webgl2 ${webgl2 ? 'still offered' : 'absent'})`);
   await sleep(1500);
   await shot(page, old, 'web-webgl1.png');
+  check(verboseLines.length > 0 && verboseLines.every((t) => t === 'info'),
+        `with ?verbose the information lines show, as console.info (${verboseLines.length})`);
   // A wide desktop window: the portrait game stands centred at 9:16.
   // (Leaving touch emulation reloads the page.)
   await page.setViewport({width: 1600, height: 900, deviceScaleFactor: 1});
