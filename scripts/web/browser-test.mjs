@@ -7,6 +7,7 @@ import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
@@ -32,9 +33,22 @@ function freePort() {
   });
 }
 
+// Every file the local server was asked for, by path without the query, and how often.
+const served = new Map();
+
 async function serve(port) {
   const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
-      {stdio: 'ignore'});
+      {stdio: ['ignore', 'ignore', 'pipe']});
+  let rest = '';
+  server.stderr.on('data', (chunk) => {
+    const text = rest + chunk;
+    const lines = text.split('\n');
+    rest = lines.pop();
+    for (const line of lines) {
+      const m = /"GET ([^ ?"]+)[^ "]* HTTP/.exec(line);
+      if (m) served.set(m[1], (served.get(m[1]) || 0) + 1);
+    }
+  });
   for (let i = 0; i < 100; i++) {
     const up = await new Promise((r) => {
       const c = net.connect(port, '127.0.0.1', () => { c.end(); r(true); });
@@ -123,6 +137,15 @@ async function playByTouch(page, cdp, seconds) {
   return {taps, over};
 }
 
+// What a first visit downloads, gzip -9 as scripts/web/sizes counts it, within bounds: the bounds
+// the build reaches now, so that it only shrinks (the aim is 200 KB of code and 250 in all).
+const CODE_LIMIT_KB = 242, FIRST_VISIT_LIMIT_KB = 272;
+const gzipKb = (files) => files.reduce((t, f) => t + zlib.gzipSync(fs.readFileSync(path.join(site, f)), {level: 9}).length, 0) / 1024;
+const code = gzipKb(['app.wasm', 'app.js']);
+const firstVisit = code + gzipKb(['app.data', 'index.html', 'manifest.json', 'sw.js', 'icon-192.png', 'icon-512.png']);
+check(code <= CODE_LIMIT_KB, `code ${code.toFixed(1)} KB gzip, at most ${CODE_LIMIT_KB}`);
+check(firstVisit <= FIRST_VISIT_LIMIT_KB, `first visit ${firstVisit.toFixed(1)} KB gzip, at most ${FIRST_VISIT_LIMIT_KB}`);
+
 const port = await freePort();
 let server = await serve(port);
 fs.mkdirSync(shots, {recursive: true});
@@ -161,6 +184,18 @@ try {
   check(installErrors.length === 0, `installable (${installErrors.map((e) => e.errorId).join(', ') || 'no errors'})`);
   await sleep(1500);
   await shot(page, browser, 'web-menu.png');
+  // One download: once the offline copy is in place, every file was asked for once at most.
+  const cached = await quietly(cdp, `(async () => {
+    await navigator.serviceWorker.ready;
+    for (let i = 0; i < 200; i++) {
+      const names = (await caches.keys()).filter((k) => k.startsWith('wordgame-'));
+      if (names.length && (await (await caches.open(names[0])).keys()).length >= 8) return true;
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    return false; })()`);
+  const twice = [...served].filter(([, n]) => n > 1).map(([f, n]) => `${f} ${n}x`);
+  check(cached && twice.length === 0,
+        `a first visit asks for each file once, the offline copy included (${[...served].map(([f, n]) => f + (n > 1 ? ' ' + n + 'x' : '')).join(', ')})`);
   const before = await prefs(cdp);
 
   await quietly(cdp, 'Module._wg_frame_stats_reset()');
