@@ -172,9 +172,32 @@ try {
     navigator.vibrate = (ms) => { window.wgVibrations.push(ms); return true; };
   });
 
+  // The loading bar, watched on a slow line: every width it shows, in order.
+  await page.evaluateOnNewDocument(() => {
+    window.wgBar = [];
+    new MutationObserver(() => {
+      const fill = document.getElementById('fill');
+      if (fill) window.wgBar.push(parseFloat(fill.style.width) || 0);
+    }).observe(document, {subtree: true, attributes: true, attributeFilter: ['style']});
+  });
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+                 {offline: false, latency: 20, downloadThroughput: 1024 * 1024, uploadThroughput: 1024 * 1024});
   const t0 = Date.now();
   await page.goto(url, {waitUntil: 'load'});
   await waitStarted(cdp, 'first visit');
+  await cdp.send('Network.emulateNetworkConditions', {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+  const bar = await quietly(cdp, `(() => {
+    const t = (f) => performance.getEntriesByName(new URL(f, location).href)[0];
+    return {widths: window.wgBar, load: Module.wgLoad, wasmStart: t('app.wasm').startTime, jsEnd: t('app.js').responseEnd}; })()`);
+  const bytes = ['app.js', 'app.wasm', 'app.data'].reduce((n, f) => n + fs.statSync(path.join(site, f)).size, 0);
+  const rising = bar.widths.every((w, i) => i === 0 || w >= bar.widths[i - 1]);
+  check(bar.load.total === bytes && bar.load.loaded === bytes && rising && bar.widths.length >= 5 &&
+        bar.widths[bar.widths.length - 1] === 100,
+        `the loading bar follows all ${bytes} bytes in ${bar.widths.length} steps up to 100% ` +
+        `(${bar.widths.slice(0, 4).map((w) => w.toFixed(0)).join(', ')} ... ${bar.widths.slice(-2).join(', ')}; ` +
+        `${bar.load.loaded} of ${bar.load.total} counted)`);
+  check(bar.wasmStart < bar.jsEnd, `the wasm is asked for before the script has come (${bar.wasmStart.toFixed(0)} < ${bar.jsEnd.toFixed(0)} ms)`);
   console.log(`     started ${Date.now() - t0} ms after the request`);
   const canvas = await quietly(cdp, '(() => { const c = document.getElementById("canvas"); return [c.width, c.height]; })()');
   check(canvas[0] === 1170 && canvas[1] === 2532, `canvas backing store is CSS size x 3 (${canvas.join('x')})`);
