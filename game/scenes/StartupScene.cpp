@@ -10,8 +10,9 @@
 namespace game::StartupScene {
 
 namespace {
-// The loading screen's colour, so the cover that follows does not flash.
-constexpr engine::Color BACKGROUND{0.36f, 0.27f, 0.80f, 1.0f};
+// The menu's deep indigo, as the loading cover and the web page are: one colour from the page's
+// first paint to the menu.
+constexpr engine::Color BACKGROUND{0.165f, 0.133f, 0.447f, 1.0f};
 constexpr engine::Color TITLE{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 

@@ -61,8 +61,8 @@ struct Palette {
     static constexpr Color ON_SECONDARY = game::PanelLook::ON_SECONDARY;
     static constexpr Color LINK{0.33f, 0.40f, 0.85f, 1.0f};
     static constexpr Color STAR{1.0f, 0.76f, 0.18f, 1.0f};
-    static constexpr Color LOADING_BACK{0.36f, 0.27f, 0.80f, 1.0f};
-    static constexpr Color ON_LOADING{1.0f, 1.0f, 1.0f, 1.0f};  // 6.9:1
+    static constexpr Color LOADING_BACK{0.165f, 0.133f, 0.447f, 1.0f};  // the menu's, so nothing flashes
+    static constexpr Color ON_LOADING{1.0f, 1.0f, 1.0f, 1.0f};         // 13:1
     static constexpr Color DIAMOND{1.0f, 0.74f, 0.16f, 1.0f};
 };
 

@@ -104,6 +104,23 @@ async function busyShare(browser, png) {
   return share;
 }
 
+// The colour of a PNG's first pixel, read in a blank page.
+async function firstPixel(browser, png) {
+  const page = await browser.newPage();
+  const rgb = await page.evaluate(async (data) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + data;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    c.getContext('2d').drawImage(img, 0, 0);
+    return Array.from(c.getContext('2d').getImageData(0, 0, 1, 1).data.slice(0, 3));
+  }, Buffer.from(png).toString('base64'));
+  await page.close();
+  return rgb;
+}
+
 async function shot(page, browser, name) {
   const png = await page.screenshot({path: path.join(shots, name)});
   const share = await busyShare(browser, png);
@@ -186,6 +203,8 @@ try {
   const t0 = Date.now();
   await page.goto(url, {waitUntil: 'load'});
   await waitStarted(cdp, 'first visit');
+  // The game's first frames: its start-up screen and the loading cover behind the title.
+  const firstFrames = await firstPixel(browser, await page.screenshot({clip: {x: 0, y: 0, width: 4, height: 4}}));
   await cdp.send('Network.emulateNetworkConditions', {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
   const bar = await quietly(cdp, `(() => {
     const t = (f) => performance.getEntriesByName(new URL(f, location).href)[0];
@@ -207,6 +226,12 @@ try {
   check(installErrors.length === 0, `installable (${installErrors.map((e) => e.errorId).join(', ') || 'no errors'})`);
   await sleep(1500);
   await shot(page, browser, 'web-menu.png');
+  // A calm start: the page, its loading cover and the game's first frames share the menu's colour.
+  const pageColours = await quietly(cdp, `[getComputedStyle(document.body).backgroundColor,
+    getComputedStyle(document.getElementById('overlay')).backgroundColor]`);
+  const MENU = [42, 34, 114];  // #2A2272
+  check(pageColours.every((c) => c === `rgb(${MENU.join(', ')})`) && firstFrames.every((v, i) => Math.abs(v - MENU[i]) <= 3),
+        `one background from the page to the menu (${pageColours.join(', ')}; the game's first frames rgb(${firstFrames.join(', ')}))`);
   // One download: once the offline copy is in place, every file was asked for once at most.
   const cached = await quietly(cdp, `(async () => {
     await navigator.serviceWorker.ready;
