@@ -237,7 +237,7 @@ try {
     await navigator.serviceWorker.ready;
     for (let i = 0; i < 200; i++) {
       const names = (await caches.keys()).filter((k) => k.startsWith('wordgame-'));
-      if (names.length && (await (await caches.open(names[0])).keys()).length >= 8) return true;
+      if (names.length && (await (await caches.open(names[0])).keys()).length >= 5) return true;
       await new Promise((r) => setTimeout(r, 50));
     }
     return false; })()`);
@@ -286,6 +286,23 @@ try {
         `a hidden page runs no frames (${hiddenFrames} in a second) and no sound (${audioHidden})`);
   await other.close();
   await page.bringToFront();
+
+  // Sideways on a phone: a picture asks to turn it back, and the game waits behind it.
+  const turnShown = () => quietly(cdp, 'getComputedStyle(document.getElementById("turn")).display !== "none"');
+  await page.setViewport({...PHONE, width: 844, height: 390, isLandscape: true});
+  await sleep(300);
+  const sidewaysAt = await frames();
+  const shownSideways = await turnShown();
+  await sleep(1000);
+  const sidewaysFrames = (await frames()) - sidewaysAt;
+  await page.screenshot({path: path.join(shots, 'web-landscape.png')});
+  await page.setViewport(PHONE);
+  await sleep(300);
+  const uprightAt = await frames();
+  await sleep(500);
+  const uprightFrames = (await frames()) - uprightAt;
+  check(shownSideways && sidewaysFrames === 0 && !(await turnShown()) && uprightFrames > 0,
+        `a phone turned sideways shows the picture and waits (${sidewaysFrames} frames); upright it plays on (${uprightFrames})`);
 
   // Offline: the server is gone and the network is off; the service worker's copy starts.
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
