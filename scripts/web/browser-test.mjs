@@ -33,7 +33,7 @@ function freePort() {
   });
 }
 
-// Every file the local server was asked for, by path without the query, and how often.
+// Every file the local server sent, by path without the query, and how often.
 const served = new Map();
 
 async function serve(port) {
@@ -45,7 +45,8 @@ async function serve(port) {
     const lines = text.split('\n');
     rest = lines.pop();
     for (const line of lines) {
-      const m = /"GET ([^ ?"]+)[^ "]* HTTP/.exec(line);
+      // Downloads only: a revalidation (304, no body) of a browser's own icon fetch is no second copy.
+      const m = /"GET ([^ ?"]+)[^ "]* HTTP\/[0-9.]+" 200/.exec(line);
       if (m) served.set(m[1], (served.get(m[1]) || 0) + 1);
     }
   });
@@ -243,7 +244,7 @@ try {
     return false; })()`);
   const twice = [...served].filter(([, n]) => n > 1).map(([f, n]) => `${f} ${n}x`);
   check(cached && twice.length === 0,
-        `a first visit asks for each file once, the offline copy included (${[...served].map(([f, n]) => f + (n > 1 ? ' ' + n + 'x' : '')).join(', ')})`);
+        `a first visit downloads each file once, the offline copy included (${[...served].map(([f, n]) => f + (n > 1 ? ' ' + n + 'x' : '')).join(', ')})`);
   const before = await prefs(cdp);
 
   await quietly(cdp, 'Module._wg_frame_stats_reset()');
@@ -260,6 +261,9 @@ try {
               ` work median ${stats[3].toFixed(1)} ms, worst ${stats[4].toFixed(1)} ms`);
   const audioAfter = await quietly(cdp, 'Module.wgAudio ? Module.wgAudio.state : "none"');
   check(audioAfter === 'running', `sound runs after a tap (audio context ${audioAfter})`);
+  const node = await quietly(cdp, 'Module.wgAudioNode ? Module.wgAudioNode.constructor.name : "none"');
+  const blocks = await quietly(cdp, 'Module.wgAudioBlocks || 0');
+  check(node === 'AudioWorkletNode' && blocks > 10, `sound is played by an AudioWorklet (${node}, ${blocks} blocks fed)`);
   await shot(page, browser, 'web-after-game.png');
   await sleep(1000);  // the last save's push to IndexedDB
   const after = await prefs(cdp);
