@@ -58,11 +58,19 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* user) {
     return EM_FALSE;
 }
 
+WebBackend* g_backend = nullptr;  // the one the page's script reaches
+
 }  // namespace
+
+// The page's script says whether it covers the game.
+extern "C" EMSCRIPTEN_KEEPALIVE void wg_page_covered(int covered) {
+    if (g_backend) g_backend->SetCovered(covered != 0);
+}
 
 WebBackend::WebBackend() { _running = this; }
 
 WebBackend::~WebBackend() {
+    if (g_backend == this) g_backend = nullptr;
     emscripten_html5_remove_all_event_listeners();
     if (_running == this) _running = nullptr;
 }
@@ -81,7 +89,9 @@ bool WebBackend::Init(std::string& error) {
     emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnBlur);
     EmscriptenVisibilityChangeEvent state;
-    if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS) _visible = !state.hidden;
+    if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS) _hidden = state.hidden;
+    _visible = !_hidden;
+    g_backend = this;
     return true;
 }
 
@@ -92,7 +102,14 @@ void WebBackend::SetMixer(engine::Mixer* mixer) {
     _audio.SetPaused(!_visible);
 }
 
-void WebBackend::VisibilityChanged(bool visible) {
+void WebBackend::SetCovered(bool covered) {
+    _covered = covered;
+    VisibilityChanged(!_hidden);
+}
+
+void WebBackend::VisibilityChanged(bool shown) {
+    _hidden = !shown;
+    const bool visible = shown && !_covered;
     if (visible == _visible) return;
     _visible = visible;
     _audio.SetPaused(!visible);

@@ -50,6 +50,9 @@ public:
     void RequestBack() { _input.Signal(engine::InputEvent::Type::Back); }
     // The backend the page's calls reach; null when none is running.
     static WebBackend* Running() { return _running; }
+    // The page covers the game (a phone turned sideways shows a picture asking to turn it back):
+    // the game pauses as when hidden.
+    void SetCovered(bool covered);
 
 private:
     void UpdateSize();
@@ -60,6 +63,7 @@ private:
     engine::Mixer* _mixer = nullptr;
     int _width = 1, _height = 1;
     bool _visible = true;
+    bool _hidden = false, _covered = false;  // what _visible is made of
     bool _resumed = false;
     bool _presented = false;
     bool _soundOpen = true;
