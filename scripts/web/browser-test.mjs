@@ -157,10 +157,11 @@ async function playByTouch(page, cdp, seconds) {
 
 // What a first visit downloads, gzip -9 as scripts/web/sizes counts it, within bounds: the bounds
 // the build reaches now, so that it only shrinks (the aim is 200 KB of code and 250 in all).
-const CODE_LIMIT_KB = 242, FIRST_VISIT_LIMIT_KB = 272;
+const CODE_LIMIT_KB = 242, FIRST_VISIT_LIMIT_KB = 275;
 const gzipKb = (files) => files.reduce((t, f) => t + zlib.gzipSync(fs.readFileSync(path.join(site, f)), {level: 9}).length, 0) / 1024;
 const code = gzipKb(['app.wasm', 'app.js']);
-const firstVisit = code + gzipKb(['app.data', 'index.html', 'manifest.json', 'sw.js', 'icon-192.png', 'icon-512.png']);
+const firstVisit = code + gzipKb(['app.data', 'index.html', 'manifest.json', 'sw.js', 'icon-192.png', 'icon-512.png',
+                                   'icon-maskable-512.png']);
 check(code <= CODE_LIMIT_KB, `code ${code.toFixed(1)} KB gzip, at most ${CODE_LIMIT_KB}`);
 check(firstVisit <= FIRST_VISIT_LIMIT_KB, `first visit ${firstVisit.toFixed(1)} KB gzip, at most ${FIRST_VISIT_LIMIT_KB}`);
 
@@ -225,6 +226,10 @@ try {
   check(audio === 'suspended', `sound waits for the first tap (audio context ${audio})`);
   const installErrors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors;
   check(installErrors.length === 0, `installable (${installErrors.map((e) => e.errorId).join(', ') || 'no errors'})`);
+  const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.json'), 'utf8'));
+  const maskable = manifest.icons.find((i) => i.purpose === 'maskable');
+  check(manifest.id && maskable && fs.existsSync(path.join(site, maskable.src)),
+        `the manifest names its id (${manifest.id}) and a maskable icon (${maskable && maskable.src})`);
   await sleep(1500);
   await shot(page, browser, 'web-menu.png');
   // A calm start: the page, its loading cover and the game's first frames share the menu's colour.
@@ -365,13 +370,16 @@ try {
   page.on('pageerror', (e) => errors.push(String(e)));
   const cdp = await page.createCDPSession();
   const verboseLines = [];
-  page.on('console', (m) => { if (m.text().includes('[info]')) verboseLines.push(m.type()); });
+  page.on('console', (m) => { if (m.text().includes('[info]')) verboseLines.push(m.type() + ' ' + m.text()); });
   await page.goto(`http://127.0.0.1:${port}/index.html?seed=7&verbose`, {waitUntil: 'load'});
   const webgl2 = await quietly(cdp, '!!document.createElement("canvas").getContext("webgl2")');
   await waitStarted(cdp, `WebGL1 only (webgl2 ${webgl2 ? 'still offered' : 'absent'})`);
   await sleep(1500);
   await shot(page, old, 'web-webgl1.png');
-  check(verboseLines.length > 0 && verboseLines.every((t) => t === 'info'),
+  const persisted = await quietly(cdp, 'navigator.storage.persisted()');
+  check(verboseLines.some((l) => l.includes('Persistent storage ' + (persisted ? 'granted' : 'not granted'))),
+        `the answer to the request for persistent storage is logged (${persisted ? 'granted' : 'not granted'})`);
+  check(verboseLines.length > 0 && verboseLines.every((l) => l.startsWith('info ')),
         `with ?verbose the information lines show, as console.info (${verboseLines.length})`);
   // A wide desktop window: the portrait game stands centred at 9:16.
   // (Leaving touch emulation reloads the page.)

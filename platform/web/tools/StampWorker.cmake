@@ -1,6 +1,6 @@
 # Writes SITE/sw.js from TEMPLATE with the hash of every file the worker caches.
 set(all "")
-foreach(f index.html app.js app.wasm app.data manifest.json icon-192.png icon-512.png)
+foreach(f index.html app.js app.wasm app.data manifest.json icon-192.png icon-512.png icon-maskable-512.png)
   file(SHA256 ${SITE}/${f} h)
   string(APPEND all ${h})
 endforeach()

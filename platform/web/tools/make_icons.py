@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the home-screen icons: three letter tiles in the game's colours on its dark ground.
-Usage: make_icons.py OUT_DIR. Writes icon-192.png and icon-512.png (no libraries needed)."""
+Usage: make_icons.py OUT_DIR. Writes icon-192.png, icon-512.png and icon-maskable-512.png, whose
+tiles stand within the circle of 40 % of its width that every mask keeps (no libraries needed)."""
 import struct
 import sys
 import zlib
@@ -18,12 +19,12 @@ def inside_tile(x, y, cx, cy, h):
     return abs(x - cx) <= h and abs(y - cy) <= h and dx * dx + dy * dy <= RADIUS * RADIUS
 
 
-def pixel(size, px, py):
+def pixel(size, px, py, scale=1.0):
     acc = [0.0, 0.0, 0.0]
     for sy in range(SAMPLES):
         for sx in range(SAMPLES):
-            x = (px + (sx + 0.5) / SAMPLES) / size
-            y = (py + (sy + 0.5) / SAMPLES) / size
+            x = 0.5 + ((px + (sx + 0.5) / SAMPLES) / size - 0.5) / scale
+            y = 0.5 + ((py + (sy + 0.5) / SAMPLES) / size - 0.5) / scale
             colour = GROUND
             for cx, cy, h, c in TILES:
                 if inside_tile(x, y, cx, cy, h):
@@ -35,8 +36,8 @@ def pixel(size, px, py):
     return bytes(int(v / n + 0.5) for v in acc)
 
 
-def png(size):
-    rows = b''.join(b'\0' + b''.join(pixel(size, x, y) for x in range(size)) for y in range(size))
+def png(size, scale=1.0):
+    rows = b''.join(b'\0' + b''.join(pixel(size, x, y, scale) for x in range(size)) for y in range(size))
 
     def chunk(kind, data):
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
@@ -49,3 +50,5 @@ if __name__ == '__main__':
     for size in (192, 512):
         with open(f'{sys.argv[1]}/icon-{size}.png', 'wb') as f:
             f.write(png(size))
+    with open(f'{sys.argv[1]}/icon-maskable-512.png', 'wb') as f:
+        f.write(png(512, 0.8))
