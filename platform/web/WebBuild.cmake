@@ -7,6 +7,13 @@ set(WG_WEB ${CMAKE_SOURCE_DIR}/platform/web)
 file(MAKE_DIRECTORY ${WG_SITE} ${WG_PACK}/fonts)
 find_program(WG_PYTHON python3 REQUIRED)
 find_program(WG_PYFTSUBSET pyftsubset REQUIRED)
+find_program(WG_NODE node REQUIRED)
+# emscripten's JavaScript keeps its long names without the closure compiler (not in Debian):
+# terser, from scripts/web's npm lock, shortens them.
+find_program(WG_TERSER terser PATHS ${CMAKE_SOURCE_DIR}/scripts/web/node_modules/.bin NO_DEFAULT_PATH)
+if(NOT WG_TERSER)
+  message(FATAL_ERROR "terser missing: run npm ci in scripts/web (scripts/play --web and scripts/test do)")
+endif()
 
 file(GLOB_RECURSE WG_MESH_SOURCES CONFIGURE_DEPENDS platform/mesh/*.cpp)
 add_library(wg_mesh STATIC ${WG_MESH_SOURCES})
@@ -65,6 +72,8 @@ target_link_options(wordgame PRIVATE
 
 # The page around it; the service worker's cache is named after a hash of everything served.
 add_custom_command(TARGET wordgame POST_BUILD
+  COMMAND ${WG_NODE} ${WG_TERSER} ${WG_SITE}/app.js --compress passes=2 --mangle reserved=[Module] --toplevel
+          --output ${WG_SITE}/app.js
   COMMAND ${CMAKE_COMMAND} -E copy ${WG_WEB}/page/index.html ${WG_WEB}/page/manifest.json ${WG_SITE}
   COMMAND ${WG_PYTHON} ${WG_WEB}/tools/make_icons.py ${WG_SITE}
   COMMAND ${CMAKE_COMMAND} -DSITE=${WG_SITE} -DTEMPLATE=${WG_WEB}/page/sw.js.in -P ${WG_WEB}/tools/StampWorker.cmake
