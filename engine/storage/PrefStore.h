@@ -38,6 +38,13 @@ public:
     virtual std::string SaveProblem() const { return {}; }
     // The same as a flag, cheap enough to ask every frame.
     virtual bool SavesFail() const { return false; }
+    // Another copy of the game (a second process on the same folder, another browser tab) keeps
+    // the progress, so this one saves nothing. Some stores can take it over for this copy: the
+    // other one then stops saving. TakeOver may finish later (a browser tab reloads, to read the
+    // progress again before it saves).
+    virtual bool HeldElsewhere() const { return false; }
+    virtual bool CanTakeOver() const { return false; }
+    virtual void TakeOver() {}
 
 protected:
     struct Value {
@@ -84,6 +91,7 @@ public:
     const std::string& DamagedCopy() const { return _damagedCopy; }
     // Whether another copy of the game holds this folder.
     bool AnotherCopyRunning() const { return _anotherCopy; }
+    bool HeldElsewhere() const override { return _anotherCopy; }
     // Saves attempted, and folder syncs after a replace, for the tests.
     int SaveAttempts() const { return _attempts; }
     int FolderSyncs() const { return _folderSyncs; }
