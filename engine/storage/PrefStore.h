@@ -71,6 +71,13 @@ public:
     }
     // Whether that report means the save before the damaged one was loaded (else: defaults).
     virtual bool LoadedPrevious() const { return false; }
+    // Another copy of the game (a second process on the same folder, another browser tab) keeps
+    // the progress, so this one saves nothing. Some stores can take it over for this copy: the
+    // other one then stops saving. TakeOver may finish later (a browser tab reloads, to read the
+    // progress again before it saves).
+    virtual bool HeldElsewhere() const { return false; }
+    virtual bool CanTakeOver() const { return false; }
+    virtual void TakeOver() {}
 
 protected:
     struct Value {
@@ -150,6 +157,7 @@ public:
     std::string FileText() const { return Serialize(_values); }
     // Whether another copy of the game holds this folder.
     bool AnotherCopyRunning() const { return _anotherCopy; }
+    bool HeldElsewhere() const override { return _anotherCopy; }
     // Saves attempted, and folder syncs after a replace, for the tests.
     int SaveAttempts() const { return _attempts; }
     int FolderSyncs() const { return _folderSyncs; }

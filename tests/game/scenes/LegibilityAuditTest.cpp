@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/common/AudioManager.h"
 #include "game/settings/Settings.h"
+#include "game/ui/SaveProblemNotice.h"
 #include "tests/game/RunStatics.h"
 
 using namespace engine;
@@ -265,5 +267,47 @@ TEST(Legibility, TheSettingsAndEveryScreenTheyChangeReadAt45To1WithThumbWideButt
         h.StepSeconds(c.settle);
         if (c.then) c.then(h);
         Audit(h.GetEngine(), c.name);
+    }
+}
+
+namespace {
+// A store whose saves fail: on its own, or because another copy of the game keeps the progress,
+// with or without the offer to play here.
+class FailingStore final : public PrefStore {
+public:
+    FailingStore(bool elsewhere, bool offer) : _elsewhere(elsewhere), _offer(offer) {}
+    bool Save() override { return false; }
+    void SaveChanges() override {}
+    std::string SaveProblem() const override { return "the test's store saves nothing"; }
+    bool SavesFail() const override { return true; }
+    bool HeldElsewhere() const override { return _elsewhere; }
+    bool CanTakeOver() const override { return _offer; }
+
+private:
+    bool _elsewhere, _offer;
+};
+}  // namespace
+
+TEST(Legibility, TheSaveProblemNoticesReadAt45To1AndTheirOfferIsAThumbWide) {
+    const struct {
+        const char* name;
+        bool elsewhere, offer;
+    } notices[] = {
+        {"the menu under the save problem notice", false, false},
+        {"the menu under the notice that the game is open elsewhere", true, false},
+        {"the menu under the offer to play here", true, true},
+    };
+    for (const auto& n : notices) {
+        SCOPED_TRACE(n.name);
+        Statics statics;
+        HarnessOptions options;
+        options.prefs = std::make_unique<FailingStore>(n.elsewhere, n.offer);
+        Harness h(std::move(options));
+        game::RegisterGameScenes(h.GetEngine());
+        h.GetEngine().LoadSceneNow("MainMenu");
+        h.StepSeconds(2.0);
+        ASSERT_NE(game::SaveProblemNotice::Instance(), nullptr);
+        EXPECT_EQ(game::SaveProblemNotice::Instance()->OffersPlayHere(), n.offer);
+        Audit(h.GetEngine(), n.name);
     }
 }
