@@ -4,9 +4,10 @@
 // hidden page runs no frames; two tabs keep the progress one at a time, and a page closed at the
 // winning tap keeps the level-up; then a WebGL1-only browser draws it, centred on a wide screen.
 // Usage: node browser-test.mjs SITE_DIR [SHOTS_DIR]
-import {spawn} from 'node:child_process';
+import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
@@ -282,6 +283,34 @@ try {
   await page.reload({waitUntil: 'load'});
   await waitStarted(cdp, 'reload');
   check(await prefs(cdp) === after, 'a reload keeps the progress');
+
+  // Progress moves by its code from the window's build to the page and back, value for value.
+  const desktop = path.resolve(process.env.WG_DESKTOP || 'build/release/wordgame');
+  if (fs.existsSync(desktop)) {
+    const run = (...args) => execFileSync(desktop, args, {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']});
+    const from = fs.mkdtempSync(path.join(os.tmpdir(), 'wg-move-from-'));
+    const to = fs.mkdtempSync(path.join(os.tmpdir(), 'wg-move-to-'));
+    run('--headless', '--category', 'Animals', '--autoplay', '--games', '1', '--seed', '2', '--data-dir', from);
+    run('--export-progress', path.join(from, 'code.txt'), '--data-dir', from);
+    const code = fs.readFileSync(path.join(from, 'code.txt'), 'utf8').trim();
+    const importInPage = (text) => `(() => {
+      const bytes = new TextEncoder().encode(${JSON.stringify(text)});
+      const p = Module._malloc(bytes.length + 1);
+      Module.HEAPU8.set(bytes, p); Module.HEAPU8[p + bytes.length] = 0;
+      const answer = Module.UTF8ToString(Module._wg_import_progress(p)); Module._free(p);
+      return answer;
+    })()`;
+    const own = await quietly(cdp, 'Module.UTF8ToString(Module._wg_export_progress())');
+    const imported = await quietly(cdp, `[${importInPage(code)}, Module.UTF8ToString(Module._wg_prefs_dump()),
+      Module.UTF8ToString(Module._wg_export_progress())]`);
+    check(imported[0] === '' && imported[1] === run('--print-prefs', '--data-dir', from),
+          `the window's progress code imports in the browser as it was kept${imported[0] ? ' (' + imported[0] + ')' : ''}`);
+    fs.writeFileSync(path.join(to, 'code.txt'), imported[2] + '\n');
+    run('--import-progress', path.join(to, 'code.txt'), '--data-dir', to);
+    check(run('--print-prefs', '--data-dir', to) === imported[1], "the browser's progress code imports in the window as it was kept");
+    await quietly(cdp, importInPage(own));  // the page's own progress back, for the steps after
+    check(await prefs(cdp) === after, "the page's own progress code brings its progress back");
+  }
 
   // Hidden: another tab in front; no frames run.
   const frames = () => quietly(cdp, `(() => { const p = Module._malloc(40); Module._wg_frame_stats(p);
