@@ -67,25 +67,25 @@ engine::ScreenQuad QuadOf(engine::Engine& e, const char* name) {
 }  // namespace
 
 TEST(SettingsAtDefault, ARunPlaysAndStoresAsWithNoSettingsAtAll) {
-    RunSpec spec;
-    spec.seed = 2;
-    spec.mistakeAfter = 4;
-    spec.frames = 4200;
-    const Played plain = Play(spec);
+    RunPlan plan;
+    plan.seed = 2;
+    plan.mistakeAfter = 4;
+    plan.frames = 4200;
+    const Played plain = Play(plan);
     ASSERT_TRUE(std::any_of(plain.log.begin(), plain.log.end(),
                             [](const std::string& l) { return l.find("GameOverPanel shown") != std::string::npos; }))
         << "the run never lost: it checks less than it should";
     EXPECT_EQ(plain.prefs.find("Setting_"), std::string::npos) << "a default was stored";
 
-    RunSpec stored = spec;
+    RunPlan stored = plan;
     stored.before = [](engine::Harness&) {
         for (const Option o : Settings::ALL) engine::PlayerPrefs::SetInt(Settings::Key(o), 0);
     };
-    RunSpec forRun = spec;
+    RunPlan forRun = plan;
     forRun.before = [](engine::Harness&) {
         for (const Option o : Settings::ALL) Settings::Override(o, false);
     };
-    for (const RunSpec* s : {&stored, &forRun}) {
+    for (const RunPlan* s : {&stored, &forRun}) {
         const Played p = Play(*s);
         EXPECT_EQ(p.log, plain.log);
         EXPECT_EQ(WithoutSettings(p.prefs), plain.prefs);
@@ -97,11 +97,11 @@ TEST(SettingsAtDefault, ARunPlaysAndStoresAsWithNoSettingsAtAll) {
 TEST(ReducedMotion, NoShakeAndNoScaleTweenWhileEveryPanelAndResultKeepsItsFrame) {
     bool shook = false, scaled = false;
     std::string scaledName, shakeSeen;
-    RunSpec spec;
-    spec.seed = 5;
-    spec.mistakeAfter = 3;
-    spec.frames = 3600;
-    spec.frame = [&](engine::Harness& h, int) {
+    RunPlan plan;
+    plan.seed = 5;
+    plan.mistakeAfter = 3;
+    plan.frames = 3600;
+    plan.frame = [&](engine::Harness& h, int) {
         engine::Engine& e = h.GetEngine();
         if (const engine::Camera* camera = engine::Camera::Main(e)) {
             const engine::Transform& t = camera->GetTransform();
@@ -120,13 +120,13 @@ TEST(ReducedMotion, NoShakeAndNoScaleTweenWhileEveryPanelAndResultKeepsItsFrame)
             }
         });
     };
-    const Played moving = Play(spec);
+    const Played moving = Play(plan);
     ASSERT_TRUE(shook) << "no shake to take away";
     ASSERT_TRUE(scaled) << "no scale tween to take away";
 
     shook = scaled = false;
-    spec.before = [](engine::Harness&) { Settings::Override(Option::ReducedMotion, true); };
-    const Played still = Play(spec);
+    plan.before = [](engine::Harness&) { Settings::Override(Option::ReducedMotion, true); };
+    const Played still = Play(plan);
     EXPECT_FALSE(shook) << shakeSeen;
     EXPECT_FALSE(scaled) << scaledName << " changed size";
     EXPECT_EQ(still.log, moving.log);
@@ -141,10 +141,10 @@ TEST(RelaxedPace, ALevelsCameraRunsAtThreeQuartersAndTheLevelLastsLongerButTheQu
     };
     const auto play = [](MyGame::LoadGameData request, bool relaxed) {
         Seen seen;
-        RunSpec spec = OneLevel(2, -1, 90);
-        spec.request = request;
-        spec.before = [relaxed](engine::Harness&) { Settings::Override(Option::RelaxedPace, relaxed); };
-        spec.frame = [&seen](engine::Harness& h, int frame) {
+        RunPlan plan = OneLevel(2, -1, 90);
+        plan.request = request;
+        plan.before = [relaxed](engine::Harness&) { Settings::Override(Option::RelaxedPace, relaxed); };
+        plan.frame = [&seen](engine::Harness& h, int frame) {
             const game::LevelManager* level = game::LevelManager::Instance();
             if (frame == 1) seen.speed = level->GetCameraController()->Speed();
             engine::GameObject* mark = h.GetEngine().Find(game::RelaxedMark::NAME);
@@ -152,7 +152,7 @@ TEST(RelaxedPace, ALevelsCameraRunsAtThreeQuartersAndTheLevelLastsLongerButTheQu
             if (GameOver() && seen.wonAt < 0 && level->WordCompleteCount() == static_cast<int>(level->LevelWords().size()))
                 seen.wonAt = h.GetEngine().TimeInfo().time;
         };
-        Play(spec);
+        Play(plan);
         return seen;
     };
     const Seen level = play(LevelOf("Animals"), false), relaxedLevel = play(LevelOf("Animals"), true);
@@ -197,9 +197,9 @@ TEST(HighContrast, LettersReadAtSevenToOneAndEveryJudgementCarriesAMarkBesideIts
     std::set<std::string> wordMarks;
     int crossedTiles = 0, tilesSeen = 0;
     bool darkField = true;
-    RunSpec spec = OneLevel(2, 3, 60);
-    spec.before = [](engine::Harness&) { Settings::Override(Option::HighContrast, true); };
-    spec.frame = [&](engine::Harness& h, int) {
+    RunPlan plan = OneLevel(2, 3, 60);
+    plan.before = [](engine::Harness&) { Settings::Override(Option::HighContrast, true); };
+    plan.frame = [&](engine::Harness& h, int) {
         engine::Engine& e = h.GetEngine();
         darkField = darkField && engine::Camera::Main(e)->BackgroundColor() == game::HighContrastLook::FIELD_BACKGROUND;
         for (const auto& group : game::LevelManager::Instance()->TileGenerator()->Tiles()) {
@@ -219,7 +219,7 @@ TEST(HighContrast, LettersReadAtSevenToOneAndEveryJudgementCarriesAMarkBesideIts
         crossedTiles = 0;
         ForEachObject(e, [&](engine::GameObject& g) { crossedTiles += g.Name() == game::HighContrastLook::TILE_MARK; });
     };
-    Play(spec);
+    Play(plan);
     EXPECT_GT(tilesSeen, 0);
     EXPECT_TRUE(darkField);
     EXPECT_EQ(wordMarks, (std::set<std::string>{"\uF5E0", "\uF159"})) << "a tick for the word, a cross for the loss";
@@ -266,9 +266,9 @@ TEST(LeftHanded, BothTopBarsSwapSidesAtOnceAndBack) {
 TEST(WordHint, TheWordShowsWhilePlayedAndEachFoundLetterCoversItsOwn) {
     int framesHinted = 0, framesFilling = 0;
     bool hintedInPresentation = false, wasShown = false;
-    RunSpec spec = OneLevel(2, -1, 40);
-    spec.before = [](engine::Harness&) { Settings::Override(Option::WordHint, true); };
-    spec.frame = [&](engine::Harness&, int) {
+    RunPlan plan = OneLevel(2, -1, 40);
+    plan.before = [](engine::Harness&) { Settings::Override(Option::WordHint, true); };
+    plan.frame = [&](engine::Harness&, int) {
         game::GamePlayPanel* panel = Panel();
         engine::Text* hint = game::WordHintLabel::Find(*panel->WordGroup());
         const bool shown = hint && hint->GetGameObject().ActiveInHierarchy();
@@ -294,17 +294,17 @@ TEST(WordHint, TheWordShowsWhilePlayedAndEachFoundLetterCoversItsOwn) {
         EXPECT_EQ(hint->Horizontal(), engine::HorizontalAlign::Left);
         EXPECT_EQ(panel->WordTxt()->Horizontal(), engine::HorizontalAlign::Left);
     };
-    Play(spec);
+    Play(plan);
     EXPECT_GT(framesHinted, 60);
     EXPECT_GT(framesFilling, 10);
     EXPECT_FALSE(hintedInPresentation) << "the hint gives nothing away while the word is presented";
 }
 
 TEST(WordHint, SwitchedOffDuringAWordItGoesAndTheWordIsCentredAgain) {
-    RunSpec spec = OneLevel(2, -1, 20);
-    spec.before = [](engine::Harness&) { Settings::Set(Option::WordHint, true); };
+    RunPlan plan = OneLevel(2, -1, 20);
+    plan.before = [](engine::Harness&) { Settings::Set(Option::WordHint, true); };
     bool switched = false;
-    spec.frame = [&](engine::Harness&, int) {
+    plan.frame = [&](engine::Harness&, int) {
         game::GamePlayPanel* panel = Panel();
         engine::Text* hint = game::WordHintLabel::Find(*panel->WordGroup());
         if (switched || !hint || !hint->GetGameObject().ActiveSelf()) return;
@@ -315,7 +315,7 @@ TEST(WordHint, SwitchedOffDuringAWordItGoesAndTheWordIsCentredAgain) {
         const engine::Vector2 size = engine::RectTransform::Of(panel->WordTxt()->GetGameObject()).SizeDelta();
         EXPECT_EQ(size.x, 0.0f);
     };
-    Play(spec);
+    Play(plan);
     EXPECT_TRUE(switched);
 }
 
@@ -323,13 +323,13 @@ TEST(Haptics, ARightLetterTicksAndALossBuzzesThroughTheDevicesVibrator) {
     for (const bool storedOff : {false, true}) {
         SCOPED_TRACE(storedOff ? "switched off" : "the device's default");
         RecordingHaptics vibrator;
-        RunSpec spec = OneLevel(2, 2, 60);
-        spec.before = [&vibrator, storedOff](engine::Harness&) {
+        RunPlan plan = OneLevel(2, 2, 60);
+        plan.before = [&vibrator, storedOff](engine::Harness&) {
             engine::Haptics::Install(&vibrator);
             Settings::SetPlatformDefault(Option::Haptics, engine::Haptics::Available());
             if (storedOff) Settings::Set(Option::Haptics, false);
         };
-        Play(spec);
+        Play(plan);
         const std::vector<int> expected =
             storedOff ? std::vector<int>{}
                       : std::vector<int>{game::HapticFeedback::RIGHT_LETTER_MILLISECONDS,

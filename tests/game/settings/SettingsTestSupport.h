@@ -29,7 +29,7 @@ struct Played {
     std::string prefs;
 };
 
-struct RunSpec {
+struct RunPlan {
     uint64_t seed = 1;
     int mistakeAfter = -1;
     int frames = 3000;
@@ -40,30 +40,30 @@ struct RunSpec {
     std::function<bool(engine::Harness&)> until;        // stops early once true
 };
 
-inline Played Play(const RunSpec& spec) {
+inline Played Play(const RunPlan& plan) {
     Played played;
     game_tests::RunStatics statics;
     engine::HarnessOptions options;
-    options.seed = spec.seed;
+    options.seed = plan.seed;
     engine::Harness h(std::move(options));
     engine::Engine& e = h.GetEngine();
-    if (spec.before) spec.before(h);
+    if (plan.before) plan.before(h);
     game::Verbose::Enable();
-    MyGame::GameManager::SetLoadGameData(spec.request);
+    MyGame::GameManager::SetLoadGameData(plan.request);
     game::RegisterGameScenes(e);
-    e.LoadSceneNow(spec.scene);
+    e.LoadSceneNow(plan.scene);
     game::AutoPlayer::Options botOptions;
-    botOptions.seed = spec.seed;
-    botOptions.mistakeAfter = spec.mistakeAfter;
-    botOptions.playThroughResults = spec.scene != "Main";
+    botOptions.seed = plan.seed;
+    botOptions.mistakeAfter = plan.mistakeAfter;
+    botOptions.playThroughResults = plan.scene != "Main";
     game::AutoPlayer bot(botOptions);
     size_t logged = 0;
-    for (int frame = 1; frame <= spec.frames; ++frame) {
+    for (int frame = 1; frame <= plan.frames; ++frame) {
         game_tests::StepWithBot(h, bot);
         const auto& lines = h.LogLines().Lines();
         for (; logged < lines.size(); ++logged) played.log.push_back(std::to_string(frame) + " " + lines[logged].text);
-        if (spec.frame) spec.frame(h, frame);
-        if (spec.until && spec.until(h)) break;
+        if (plan.frame) plan.frame(h, frame);
+        if (plan.until && plan.until(h)) break;
     }
     played.prefs = game::DumpPrefs(h.Prefs());
     game::Verbose::ResetForTests();
@@ -97,18 +97,18 @@ inline MyGame::LoadGameData LevelOf(const std::string& category) {
 }
 
 // One game of the category's next level, in the game scene, until it ends or `seconds` pass.
-inline RunSpec OneLevel(uint64_t seed, int mistakeAfter, int seconds) {
-    RunSpec spec;
-    spec.seed = seed;
-    spec.mistakeAfter = mistakeAfter;
-    spec.scene = "Main";
-    spec.request = LevelOf("Animals");
-    spec.frames = seconds * 60;
-    spec.until = [](engine::Harness&) {
+inline RunPlan OneLevel(uint64_t seed, int mistakeAfter, int seconds) {
+    RunPlan plan;
+    plan.seed = seed;
+    plan.mistakeAfter = mistakeAfter;
+    plan.scene = "Main";
+    plan.request = LevelOf("Animals");
+    plan.frames = seconds * 60;
+    plan.until = [](engine::Harness&) {
         const game::LevelManager* level = game::LevelManager::Instance();
         return level && level->CurrentState() == game::LevelManager::State::Over;
     };
-    return spec;
+    return plan;
 }
 
 inline MyGame::LoadGameData DailyQuiz() {
