@@ -10,7 +10,7 @@
 #include "game/ads/StandInAdNetwork.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/gameplay/LevelManager.h"
-#include "game/progress/Categories.h"
+#include "game/content/Categories.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/ResourceManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/progress/ContentReader.h"
+#include "game/content/ContentReader.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/storage/PrefStore.h"
 #include "game/gameplay/LevelManager.h"
-#include "game/progress/Categories.h"
+#include "game/content/Categories.h"
 #include "game/progress/ResourceManager.h"
 
 namespace game {

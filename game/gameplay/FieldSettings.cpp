@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "game/progress/ContentCheck.h"
-#include "game/progress/ContentReader.h"
-#include "game/progress/ContentValues.h"
-#include "game/progress/PlayLimits.h"
+#include "game/content/ContentCheck.h"
+#include "game/content/ContentReader.h"
+#include "game/content/ContentValues.h"
+#include "game/content/PlayLimits.h"
 
 namespace game {
 namespace {

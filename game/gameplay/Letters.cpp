@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/FontSet.h"
-#include "game/progress/ContentReader.h"
+#include "game/content/ContentReader.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/progress/Category.h"
+#include "game/content/Category.h"
 
 namespace MainMenu {
 

@@ -8,7 +8,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/progress/GameSettings.h"
+#include "game/content/GameSettings.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/FieldWriter.h"
-#include "game/progress/Categories.h"
+#include "game/content/Categories.h"
 #include "game/progress/Singleton.h"
 
 namespace game {

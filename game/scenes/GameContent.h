@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progress/ContentCheck.h"
+#include "game/content/ContentCheck.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/ads/ApplovinController.h"
 #include "game/ads/PlatformAds.h"
 #include "game/ads/StandInAdNetwork.h"
-#include "game/progress/GameSettings.h"
+#include "game/content/GameSettings.h"
 #include "game/templates/AdCardTemplate.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"

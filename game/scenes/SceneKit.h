@@ -11,7 +11,7 @@
 //     }
 //
 // Interface sizes are in the canvas's reference pixels (1080 wide). Content values are read with
-// the readers in game/progress/ContentValues.h. A scene build already runs in a construction
+// the readers in game/content/ContentValues.h. A scene build already runs in a construction
 // batch; a builder that may also run on its own (a template, a panel a test builds) opens an
 // engine::BuildBatch, which joins the open one. Panels get their show/hide clips from
 // engine::AddPanelAnimator.

@@ -19,7 +19,7 @@
 #include "game/hud/GameOverPanel.h"
 #include "game/hud/BestScoreText.h"
 #include "game/hud/LevelCompletePanel.h"
-#include "game/progress/ContentReader.h"
+#include "game/content/ContentReader.h"
 #include "game/scenes/SceneKit.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/records/ShareText.h"

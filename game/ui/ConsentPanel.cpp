@@ -1,7 +1,7 @@
 #include "game/ui/ConsentPanel.h"
 
 #include "engine/core/Log.h"
-#include "game/progress/GameSettings.h"
+#include "game/content/GameSettings.h"
 #include "game/ui/AddressOpener.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/ui/RatingButton.h"
 
 #include "engine/storage/PrefStore.h"
-#include "game/progress/GameSettings.h"
+#include "game/content/GameSettings.h"
 #include "game/progress/PrefKeys.h"
 #include "game/ui/AddressOpener.h"
 

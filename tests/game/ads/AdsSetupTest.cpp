@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/ads/AdsSetup.h"
-#include "game/progress/ContentReader.h"
+#include "game/content/ContentReader.h"
 #include "game/scenes/GameContent.h"
 
 using namespace game;

@@ -12,8 +12,8 @@
 #include "engine/core/Errors.h"
 #include "engine/ui/Canvas.h"
 #include "game/hud/GamePlayPanel.h"
-#include "game/progress/Categories.h"
-#include "game/progress/PlayLimits.h"
+#include "game/content/Categories.h"
+#include "game/content/PlayLimits.h"
 #include "game/progress/ResourceManager.h"
 #include "game/templates/GamePlayPanelTemplate.h"
 

@@ -32,7 +32,7 @@
 #include "game/hud/LevelCompletePanel.h"
 #include "game/hud/UIManager.h"
 #include "game/menus/MenuNames.h"
-#include "game/progress/ContentCheck.h"
+#include "game/content/ContentCheck.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"

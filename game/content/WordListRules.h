@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/progress/Category.h"
-#include "game/progress/ContentReader.h"
+#include "game/content/Category.h"
+#include "game/content/ContentReader.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Math.h"
-#include "game/progress/ContentReader.h"
+#include "game/content/ContentReader.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/progress/AdmobSetting.h"
+#include "game/content/AdmobSetting.h"
 
 namespace game {
 

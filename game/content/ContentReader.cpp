@@ -1,4 +1,4 @@
-#include "game/progress/ContentReader.h"
+#include "game/content/ContentReader.h"
 
 #include <cmath>
 #include <cstdio>

@@ -7,13 +7,13 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Errors.h"
-#include "game/progress/Categories.h"
-#include "game/progress/ContentReader.h"
-#include "game/progress/GameSettings.h"
-#include "game/progress/WordListRules.h"
+#include "game/content/Categories.h"
+#include "game/content/ContentReader.h"
+#include "game/content/GameSettings.h"
+#include "game/content/WordListRules.h"
 #include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameContent.h"
-#include "ProgressTestSupport.h"
+#include "tests/game/progress/ProgressTestSupport.h"
 
 using namespace game;
 using progress_tests::ContentDirWith;

@@ -1,7 +1,7 @@
-#include "game/progress/ContentValues.h"
+#include "game/content/ContentValues.h"
 
 #include "engine/anim/AnimationCurve.h"
-#include "game/progress/PlayLimits.h"
+#include "game/content/PlayLimits.h"
 
 namespace game {
 namespace {

@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/progress/AdsSettings.h"
-#include "game/progress/DailyRewardSetting.h"
-#include "game/progress/LeadersboardSetting.h"
-#include "game/progress/PrivatePolicySetting.h"
+#include "game/content/AdsSettings.h"
+#include "game/content/DailyRewardSetting.h"
+#include "game/content/LeadersboardSetting.h"
+#include "game/content/PrivatePolicySetting.h"
 
 namespace game {
 

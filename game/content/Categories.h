@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/progress/Category.h"
+#include "game/content/Category.h"
 
 namespace game {
 

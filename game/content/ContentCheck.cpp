@@ -1,4 +1,4 @@
-#include "game/progress/ContentCheck.h"
+#include "game/content/ContentCheck.h"
 
 #include <algorithm>
 #include <cmath>

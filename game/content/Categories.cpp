@@ -1,4 +1,4 @@
-#include "game/progress/Categories.h"
+#include "game/content/Categories.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,9 +7,9 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
-#include "game/progress/ContentReader.h"
-#include "game/progress/PlayLimits.h"
-#include "game/progress/WordListRules.h"
+#include "game/content/ContentReader.h"
+#include "game/content/PlayLimits.h"
+#include "game/content/WordListRules.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/progress/WordListRules.h"
+#include "game/content/WordListRules.h"
 
 #include <unordered_map>
 

@@ -1,6 +1,6 @@
-#include "game/progress/GameSettings.h"
+#include "game/content/GameSettings.h"
 
-#include "game/progress/ContentReader.h"
+#include "game/content/ContentReader.h"
 
 namespace game {
 namespace {

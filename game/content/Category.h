@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progress/LockDetails.h"
+#include "game/content/LockDetails.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
-#include "game/progress/ContentReader.h"
+#include "game/content/ContentReader.h"
 
 namespace engine {
 class Assets;
