@@ -19,6 +19,7 @@
 #include "engine/app/AddressLauncher.h"
 #include "engine/app/Sharer.h"
 #include "StartedClock.h"
+#include "Tools.h"
 #include "engine/app/App.h"
 #include "engine/app/Haptics.h"
 #include "engine/audio/Mixer.h"
@@ -47,22 +48,6 @@
 
 using namespace app;
 
-namespace {
-int PrintPrefs(const std::string& dataDir) {
-    const game::StoredPrefsReport report = game::ReportStoredPrefs(dataDir);
-    std::fputs(report.out.c_str(), stdout);
-    std::fputs(report.err.c_str(), stderr);
-    return report.status;
-}
-
-int CheckContentFolder(const std::string& contentDir) {
-    const std::vector<std::string> problems = game::CheckContent(contentDir);
-    for (const std::string& p : problems) std::printf("%s\n", p.c_str());
-    if (problems.empty()) std::printf("content in %s is sound\n", contentDir.c_str());
-    return problems.empty() ? 0 : 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CommandLine cl;
@@ -76,13 +61,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;
-    if (cl.printPrefs) {
-        if (!UsableDataDirectory(dataDir, false, error)) {
-            std::fprintf(stderr, "wordgame: %s\n", error.c_str());
-            return 1;
-        }
-        return PrintPrefs(dataDir);
-    }
+    std::string contentDir, fontDir;
+    if (const int status = RunTool(cl, dataDir, contentDir, fontDir); status >= 0) return status;
     InputRecord replay;
     if (!cl.replay.empty()) {
         if (!ReadInputRecord(cl.replay, replay, error)) {
@@ -91,38 +71,6 @@ int main(int argc, char** argv) {
         }
         TakeRecordedLaunch(replay, cl);
     }
-    if (cl.printStats || !cl.exportProgress.empty() || !cl.importProgress.empty()) {
-        // An import may be the first thing a new device's data folder holds.
-        if (!UsableDataDirectory(dataDir, !cl.importProgress.empty(), error)) {
-            std::fprintf(stderr, "wordgame: %s\n", error.c_str());
-            return 1;
-        }
-        if (cl.printStats) return PrintStats(dataDir, cl.nowGiven ? cl.nowTicks : -1);
-        if (!cl.exportProgress.empty()) return ExportProgress(dataDir, cl.exportProgress);
-        return ImportProgress(dataDir, cl.importProgress);
-    }
-    if (cl.soundReport) {
-        std::fputs(game::SoundReport().c_str(), stdout);
-        return 0;
-    }
-
-    const std::string contentDir = cl.contentDir.empty() ? FindShippedFolder("content") : cl.contentDir;
-    if (cl.checkContent) {
-        if (contentDir.empty()) {
-            std::fprintf(stderr, "wordgame: cannot find the game's content beside %s\n", ExecutableDirectory().c_str());
-            return 1;
-        }
-        return CheckContentFolder(contentDir);
-    }
-    const std::string fontDir = FindShippedFolder("fonts");
-    if (contentDir.empty() || fontDir.empty()) {
-        std::fprintf(stderr, "wordgame: cannot find the game's %s beside %s\n", contentDir.empty() ? "content" : "fonts",
-                     ExecutableDirectory().c_str());
-        return 1;
-    }
-    if (cl.listScenes) return ListScenes(contentDir);
-    if (!cl.printScene.empty())
-        return PrintScene(cl.printScene, contentDir, fontDir, cl.width ? cl.width : 1080, cl.height ? cl.height : 1920);
     RecordFile recordFile;
     if (!cl.record.empty() && !recordFile.Open(cl.record, error)) {
         std::fprintf(stderr, "wordgame: %s\n", error.c_str());
@@ -217,23 +165,12 @@ int main(int argc, char** argv) {
     }
     game.SetAtlas(&atlas);
 
-    game::GameLaunch launch;
-    launch.scene = cl.scene;
-    launch.category = cl.category;
-    launch.daily = cl.daily;
-    launch.continueGame = cl.continueGame;
-    launch.ads = cl.ads;
-    launch.verbose = cl.verbose;
-    launch.games = cl.games;
-    launch.seed = seed;
-    launch.mistakeAfter = cl.mistakeAfter;
-    launch.settings = cl.settings;
+    // A run nobody watches (headless) is a run nobody hears, unless its sound is captured.
+    game::GameLaunch launch = LaunchOf(cl, seed, active->ShowsEveryFrame() || !cl.captureAudio.empty());
 #ifdef __EMSCRIPTEN__
     launch.prefersReducedMotion = platform::PagePrefersReducedMotion();
     launch.prefersMoreContrast = platform::PagePrefersMoreContrast();
 #endif
-    // A run nobody watches (headless) is a run nobody hears, unless its sound is captured.
-    launch.heard = active->ShowsEveryFrame() || !cl.captureAudio.empty();
     game::Game wordGame(game, launch);
 #ifndef __EMSCRIPTEN__
     InputChain input(cl, *active, game, wordGame, clocks, replay, recordFile.Get());
