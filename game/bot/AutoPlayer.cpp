@@ -94,13 +94,15 @@ void AutoPlayer::Feed(engine::Engine& engine, std::vector<engine::InputEvent>& o
         aim = Aim::Button;
     }
     if (target != _candidate.Get() || aim != _candidateAim) {
-        // Something new became tappable: a moment passes before the finger gets there.
+        // Something new became tappable: a moment passes before the finger gets there. A finger
+        // keeps real time: under an ad card game time stands still, and the card's close must
+        // still be tapped.
         _candidate = target;
         _candidateAim = aim;
-        _tapAt = engine.TimeInfo().time + _random.Range(_options.delay.x, _options.delay.y);
+        _tapAt = engine.TimeInfo().unscaledTime + _random.Range(_options.delay.x, _options.delay.y);
         return;
     }
-    if (!target || engine.TimeInfo().time < _tapAt) return;
+    if (!target || engine.TimeInfo().unscaledTime < _tapAt) return;
 
     if (move.drag) {
         _dragFrom = move.from;
