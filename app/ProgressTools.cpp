@@ -1,7 +1,6 @@
 #include "ProgressTools.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -14,8 +13,6 @@
 
 namespace app {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // The store of `dataDir` untouched, or null after saying why it cannot be used.
@@ -27,27 +24,6 @@ std::unique_ptr<engine::FilePrefStore> OpenForReading(const std::string& dataDir
         return nullptr;
     }
     return store;
-}
-
-bool WriteText(const fs::path& path, const std::string& text, std::string& error) {
-    const fs::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            error = "cannot write " + tmp.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        error = "cannot write " + path.string() + ": " + ec.message();
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -68,7 +44,7 @@ int ExportProgress(const std::string& dataDir, const std::string& file) {
     const auto store = OpenForReading(dataDir);
     if (!store) return 1;
     std::string error;
-    if (!WriteText(file, game::ExportProgress(*store) + "\n", error)) {
+    if (!game::WriteProgressCode(file, *store, error)) {
         std::fprintf(stderr, "wordgame: %s\n", error.c_str());
         return 1;
     }

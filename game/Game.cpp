@@ -222,6 +222,10 @@ std::string KeepProgressBackup(const std::string& dataDir, const engine::PrefSto
     return ProgressCode::KeepBackup(dataDir, store, error);
 }
 
+bool WriteProgressCode(const std::string& path, const engine::PrefStore& store, std::string& error) {
+    return ProgressCode::WriteFile(path, store, error);
+}
+
 std::string ExportProgress(const engine::PrefStore& store) { return ProgressCode::Encode(store.Entries()); }
 
 bool ImportProgress(const std::string& code, engine::PrefStore& store, std::string& summary, std::string& error) {

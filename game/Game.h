@@ -92,6 +92,8 @@ std::string ExportProgress(const engine::PrefStore& store);
 // Reads a code; false with a player-readable `error`, and `store` untouched, when it is not sound.
 // Otherwise replaces every value of `store` and says in `summary` what it now holds.
 bool ImportProgress(const std::string& code, engine::PrefStore& store, std::string& summary, std::string& error);
+// Writes `store`'s code to the file `path`, whole or not at all; false with `error`.
+bool WriteProgressCode(const std::string& path, const engine::PrefStore& store, std::string& error);
 // Keeps `store` as a code file in `dataDir` so an import can be undone: its path, or "" with `error`.
 std::string KeepProgressBackup(const std::string& dataDir, const engine::PrefStore& store, std::string& error);
 

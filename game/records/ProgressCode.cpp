@@ -237,6 +237,29 @@ std::string Summary(const std::vector<engine::PrefStore::Entry>& entries) {
     return text;
 }
 
+bool WriteFile(const std::string& path, const engine::PrefStore& store, std::string& error) {
+    namespace fs = std::filesystem;
+    // Whole or not at all: a half-written code would only be refused later.
+    const fs::path tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << Encode(store.Entries()) << "\n";
+        out.flush();
+        if (!out) {
+            error = "cannot write " + tmp.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        error = "cannot write " + path + ": " + ec.message();
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
 std::string KeepBackup(const std::string& dataDir, const engine::PrefStore& store, std::string& error) {
     namespace fs = std::filesystem;
     fs::path kept;
@@ -244,24 +267,7 @@ std::string KeepBackup(const std::string& dataDir, const engine::PrefStore& stor
         kept = fs::path(dataDir) / ("progress-before-import-" + std::to_string(n) + ".txt");
         if (!fs::exists(kept)) break;
     }
-    const fs::path tmp = kept.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << Encode(store.Entries()) << "\n";
-        out.flush();
-        if (!out) {
-            error = "cannot write " + tmp.string();
-            return {};
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, kept, ec);
-    if (ec) {
-        error = "cannot write " + kept.string() + ": " + ec.message();
-        fs::remove(tmp, ec);
-        return {};
-    }
-    return kept.string();
+    return WriteFile(kept.string(), store, error) ? kept.string() : std::string();
 }
 
 void Replace(engine::PrefStore& store, const std::vector<engine::PrefStore::Entry>& entries) {

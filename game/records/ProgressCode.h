@@ -21,6 +21,8 @@ bool Decode(std::string_view code, std::vector<engine::PrefStore::Entry>& out, s
 std::string Summary(const std::vector<engine::PrefStore::Entry>& entries);
 // Replaces every value of `store` with `entries`.
 void Replace(engine::PrefStore& store, const std::vector<engine::PrefStore::Entry>& entries);
+// Writes `store`'s code and a line feed to `path`, whole or not at all; false with `error`.
+bool WriteFile(const std::string& path, const engine::PrefStore& store, std::string& error);
 // Keeps `store` as a code file of its own in `dataDir` (progress-before-import-N.txt, the first
 // free N), so an import can be undone by importing it. The file's path, or "" with `error`.
 std::string KeepBackup(const std::string& dataDir, const engine::PrefStore& store, std::string& error);
