@@ -84,6 +84,24 @@ async function waitStarted(cdp, what) {
 
 const prefs = (cdp) => quietly(cdp, 'Module.UTF8ToString(Module._wg_prefs_dump())');
 
+// What differs between two dumps, line by line: "Coins=30 -> Coins=35".
+function changedLines(was, now) {
+  const a = was.split('\n').filter(Boolean), b = now.split('\n').filter(Boolean);
+  return [...a.filter((l) => !b.includes(l)).map((l) => l + ' ->'), ...b.filter((l) => !a.includes(l)).map((l) => '-> ' + l)].join(', ');
+}
+
+// The progress once it has stood still for 1.5 s (at most 30 s): what a reload must find.
+async function settledPrefs(cdp) {
+  let last = await prefs(cdp), since = Date.now();
+  const until = since + 30000;
+  while (Date.now() < until && Date.now() - since < 1500) {
+    await sleep(100);
+    const now = await prefs(cdp);
+    if (now !== last) [last, since] = [now, Date.now()];
+  }
+  return last;
+}
+
 // How much of a PNG differs from its first pixel, measured in a blank page.
 async function busyShare(browser, png) {
   const page = await browser.newPage();
@@ -273,8 +291,8 @@ try {
   const blocks = await quietly(cdp, 'Module.wgAudioBlocks || 0');
   check(node === 'AudioWorkletNode' && blocks > 10, `sound is played by an AudioWorklet (${node}, ${blocks} blocks fed)`);
   await shot(page, browser, 'web-after-game.png');
-  await sleep(1000);  // the last save's push to IndexedDB
-  const after = await prefs(cdp);
+  // The last word's coins land a moment after the game is over (later on a slow machine).
+  const after = await settledPrefs(cdp);
   check(after !== before && after.length > 0, 'the game changed the progress');
   const infoLines = lines.filter((l) => l.text.includes('[info]'));
   check(infoLines.length === 0,
@@ -282,7 +300,8 @@ try {
 
   await page.reload({waitUntil: 'load'});
   await waitStarted(cdp, 'reload');
-  check(await prefs(cdp) === after, 'a reload keeps the progress');
+  const reloaded = await prefs(cdp);
+  check(reloaded === after, `a reload keeps the progress${reloaded === after ? '' : ' (' + changedLines(after, reloaded) + ')'}`);
 
   // Progress moves by its code from the window's build to the page and back, value for value.
   const desktop = path.resolve(process.env.WG_DESKTOP || 'build/release/wordgame');
