@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;
     std::string contentDir, fontDir;
     if (const int status = RunTool(cl, dataDir, contentDir, fontDir); status >= 0) return status;
+#ifndef __EMSCRIPTEN__
     InputRecord replay;
     if (!cl.replay.empty()) {
         if (!ReadInputRecord(cl.replay, replay, error)) {
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wordgame: %s\n", error.c_str());
         return 1;
     }
+#endif
 
     // A folder the game cannot use is said at once, not found out at the first save.
     if (!UsableDataDirectory(dataDir, true, error)) {
@@ -152,7 +154,11 @@ int main(int argc, char** argv) {
         engine::Backend* clockSource = active;
         clocks.wall = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });
     }
+#ifdef __EMSCRIPTEN__
+    config.clock = std::move(clocks.wall);  // a page's run is never recorded nor replayed
+#else
     config.clock = EngineClock(recordFile.Get() || !cl.replay.empty(), clocks);
+#endif
     engine::Engine game(std::move(config));
     // Known before the first scene is built: a run that never draws (headless, no screenshot)
     // has no use for glyphs made ready ahead of its frames.
@@ -187,9 +193,9 @@ int main(int argc, char** argv) {
 
     engine::LoopOptions loop;
     loop.frames = cl.frames;
-    app::AudioCapture capture;
     loop.screenshotPath = cl.screenshot;
 #ifndef __EMSCRIPTEN__
+    app::AudioCapture capture;
     if (cl.headless) {
         auto* headless = static_cast<platform::HeadlessBackend*>(active);
         loop.fixedFrameTime = 1.0 / 60.0;
