@@ -1,9 +1,9 @@
 #include "game/records/ProgressCode.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "game/progress/PrefKeys.h"
@@ -242,10 +242,10 @@ bool WriteFile(const std::string& path, const engine::PrefStore& store, std::str
     // Whole or not at all: a half-written code would only be refused later.
     const fs::path tmp = path + ".tmp";
     {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << Encode(store.Entries()) << "\n";
-        out.flush();
-        if (!out) {
+        const std::string text = Encode(store.Entries()) + "\n";
+        std::FILE* out = std::fopen(tmp.c_str(), "wb");
+        const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        if (!out || std::fclose(out) != 0 || !written) {
             error = "cannot write " + tmp.string();
             return false;
         }
