@@ -5,12 +5,54 @@
 #include <vector>
 
 #include "Paths.h"
+#ifndef __EMSCRIPTEN__
 #include "PrintScene.h"
 #include "ProgressTools.h"
+#endif
 #include "game/Game.h"
 
 namespace app {
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// The first of the command line's desktop tools asked for, or null. They print to a terminal or
+// read and write files the player names, and a browser tab has neither: the phone build goes
+// without them (its page exports and imports the progress itself).
+const char* DesktopToolAsked(const CommandLine& cl) {
+    if (cl.checkContent) return "--check-content";
+    if (cl.printPrefs) return "--print-prefs";
+    if (cl.printStats) return "--print-stats";
+    if (!cl.exportProgress.empty()) return "--export-progress";
+    if (!cl.importProgress.empty()) return "--import-progress";
+    if (cl.soundReport) return "--sound-report";
+    if (cl.listScenes) return "--list-scenes";
+    if (!cl.printScene.empty()) return "--print-scene";
+    if (cl.monkey) return "--monkey";
+    if (!cl.record.empty()) return "--record";
+    if (!cl.replay.empty()) return "--replay";
+    if (!cl.dumpSceneAt.empty()) return "--dump-scene-at";
+    if (!cl.taps.empty()) return "--tap";
+    if (!cl.chords.empty()) return "--key";
+    if (!cl.captureAudio.empty()) return "--capture-audio";
+    return nullptr;
+}
+}  // namespace
+
+int RunTool(const CommandLine& cl, const std::string&, std::string& contentDir, std::string& fontDir) {
+    if (const char* tool = DesktopToolAsked(cl)) {
+        std::fprintf(stderr, "wordgame: %s is a desktop tool\n", tool);
+        return 2;
+    }
+    contentDir = cl.contentDir.empty() ? FindShippedFolder("content") : cl.contentDir;
+    fontDir = FindShippedFolder("fonts");
+    if (contentDir.empty() || fontDir.empty()) {
+        std::fprintf(stderr, "wordgame: cannot find the game's %s beside %s\n", contentDir.empty() ? "content" : "fonts",
+                     ExecutableDirectory().c_str());
+        return 1;
+    }
+    return -1;
+}
+#else
 namespace {
 int PrintPrefs(const std::string& dataDir) {
     const game::StoredPrefsReport report = game::ReportStoredPrefs(dataDir);
@@ -71,6 +113,7 @@ int RunTool(const CommandLine& cl, const std::string& dataDir, std::string& cont
         return PrintScene(cl.printScene, contentDir, fontDir, cl.width ? cl.width : 1080, cl.height ? cl.height : 1920);
     return -1;
 }
+#endif
 
 game::GameLaunch LaunchOf(const CommandLine& cl, uint64_t seed, bool heard) {
     game::GameLaunch launch;
@@ -85,6 +128,9 @@ game::GameLaunch LaunchOf(const CommandLine& cl, uint64_t seed, bool heard) {
     launch.mistakeAfter = cl.mistakeAfter;
     launch.settings = cl.settings;
     launch.heard = heard;
+#ifndef __EMSCRIPTEN__
+    launch.registerDevelopmentScenes = game::RegisterDevelopmentScenes;
+#endif
     return launch;
 }
 

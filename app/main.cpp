@@ -1,10 +1,11 @@
 // wordgame: the desktop, headless and browser entry point. Parses the command line, finds the
 // shipped content and fonts, opens the progress store and runs the game over the chosen backend.
 // In the browser the page passes the command line, content and fonts are folders of its file
-// system, and main hands over to the page's animation frames with its locals left standing.
+// system, and main hands over to the page's animation frames, with what they use on the heap.
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,9 +49,41 @@
 
 using namespace app;
 
+namespace {
+// What the game's frames use once main has started them. In the browser main returns while the
+// page's animation frames go on, and its stack unwinds (WebAssembly exceptions run every
+// destructor on the way): there this lives on the heap for the life of the page. On the desktop
+// it ends with main, in the reverse order of these lines.
+struct Running {
+    CommandLine cl;
+    std::unique_ptr<engine::Backend> backend;
+    engine::Mixer mixer;
+#ifdef __EMSCRIPTEN__
+    platform::WebAddressLauncher addressLauncher;
+    platform::WebHaptics haptics;
+    platform::WebSharer sharer;
+#else
+    app::WindowBackendPtr window;  // from the window module, which alone links SDL
+    platform::DesktopAddressLauncher addressLauncher;
+    std::optional<engine::ClipboardSharer> sharer;
+#endif
+    RunClock clocks;
+    std::optional<engine::Engine> engine;
+    engine::GlyphAtlas atlas;
+    std::optional<game::Game> game;
+#ifdef __EMSCRIPTEN__
+    std::optional<engine::FrameLoop> frames;
+#endif
+};
+}  // namespace
 
 int main(int argc, char** argv) {
-    CommandLine cl;
+#ifdef __EMSCRIPTEN__
+    Running& run = *new Running;  // never freed: the page's game lives as long as the page
+#else
+    Running run;
+#endif
+    CommandLine& cl = run.cl;
     std::string error;
     if (!ParseCommandLine(argc, argv, cl, error)) {
         std::fprintf(stderr, "wordgame: %s (see --help)\n", error.c_str());
@@ -63,6 +96,7 @@ int main(int argc, char** argv) {
     const std::string dataDir = cl.dataDir.empty() ? DefaultDataDirectory() : cl.dataDir;
     std::string contentDir, fontDir;
     if (const int status = RunTool(cl, dataDir, contentDir, fontDir); status >= 0) return status;
+#ifndef __EMSCRIPTEN__
     InputRecord replay;
     if (!cl.replay.empty()) {
         if (!ReadInputRecord(cl.replay, replay, error)) {
@@ -76,6 +110,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wordgame: %s\n", error.c_str());
         return 1;
     }
+#endif
 
     // A folder the game cannot use is said at once, not found out at the first save.
     if (!UsableDataDirectory(dataDir, true, error)) {
@@ -106,10 +141,10 @@ int main(int argc, char** argv) {
     config.screenWidth = width;
     config.screenHeight = height;
 
-    std::unique_ptr<engine::Backend> backend;
-    engine::Mixer mixer;
+    std::unique_ptr<engine::Backend>& backend = run.backend;
+    engine::Mixer& mixer = run.mixer;
 #ifndef __EMSCRIPTEN__
-    app::WindowBackendPtr window;  // from the window module, which alone links SDL
+    app::WindowBackendPtr& window = run.window;
 #endif
 #ifdef __EMSCRIPTEN__
     auto web = std::make_unique<platform::WebBackend>();
@@ -121,9 +156,7 @@ int main(int argc, char** argv) {
     web->SetMixer(&mixer);
     platform::WebBackend& webBackend = *web;
     backend = std::move(web);
-    platform::WebAddressLauncher addressLauncher;
-    platform::WebHaptics haptics;
-    engine::Haptics::Install(&haptics);
+    engine::Haptics::Install(&run.haptics);
     engine::Backend* const active = backend.get();
 #else
     if (cl.headless) {
@@ -136,29 +169,31 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    platform::DesktopAddressLauncher addressLauncher;
     engine::Backend* const active = backend ? backend.get() : window.get();
 #endif
 
-    engine::AddressLauncher::Install(&addressLauncher);
+    engine::AddressLauncher::Install(&run.addressLauncher);
 #ifdef __EMSCRIPTEN__
-    platform::WebSharer sharer;
+    engine::Sharer::Install(&run.sharer);
 #else
-    engine::ClipboardSharer sharer(*active);
+    engine::Sharer::Install(&run.sharer.emplace(*active));
 #endif
-    engine::Sharer::Install(&sharer);
-    RunClock clocks;
+    RunClock& clocks = run.clocks;
     if (cl.nowGiven) {
         engine::Backend* clockSource = active;
         clocks.wall = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });
     }
+#ifdef __EMSCRIPTEN__
+    config.clock = std::move(clocks.wall);  // a page's run is never recorded nor replayed
+#else
     config.clock = EngineClock(recordFile.Get() || !cl.replay.empty(), clocks);
-    engine::Engine game(std::move(config));
+#endif
+    engine::Engine& game = run.engine.emplace(std::move(config));
     // Known before the first scene is built: a run that never draws (headless, no screenshot)
     // has no use for glyphs made ready ahead of its frames.
     game.SetDrawEveryFrame(active->ShowsEveryFrame() || !cl.screenshot.empty());
     game.SetAudio(&mixer);
-    engine::GlyphAtlas atlas;
+    engine::GlyphAtlas& atlas = run.atlas;
     if (!engine::LoadFontSet(atlas, fontDir, error)) {
         std::fprintf(stderr, "wordgame: %s\n", error.c_str());
         return 1;
@@ -171,7 +206,7 @@ int main(int argc, char** argv) {
     launch.prefersReducedMotion = platform::PagePrefersReducedMotion();
     launch.prefersMoreContrast = platform::PagePrefersMoreContrast();
 #endif
-    game::Game wordGame(game, launch);
+    game::Game& wordGame = run.game.emplace(game, launch);
 #ifndef __EMSCRIPTEN__
     InputChain input(cl, *active, game, wordGame, clocks, replay, recordFile.Get());
     engine::Backend& driven = input.Driven();
@@ -187,9 +222,9 @@ int main(int argc, char** argv) {
 
     engine::LoopOptions loop;
     loop.frames = cl.frames;
-    app::AudioCapture capture;
     loop.screenshotPath = cl.screenshot;
 #ifndef __EMSCRIPTEN__
+    app::AudioCapture capture;
     if (cl.headless) {
         auto* headless = static_cast<platform::HeadlessBackend*>(active);
         loop.fixedFrameTime = 1.0 / 60.0;
@@ -222,8 +257,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef __EMSCRIPTEN__
     ExportedBot::Install(wordGame);
-    engine::FrameLoop frames(game, cl.autoplay ? wordGame.Autoplay(*active) : *active, loop);
-    platform::RunBrowserLoop(frames, webBackend);  // does not return
+    engine::FrameLoop& frames = run.frames.emplace(game, cl.autoplay ? wordGame.Autoplay(*active) : *active, loop);
+    platform::RunBrowserLoop(frames, webBackend);  // the page's animation frames take over
+    return 0;
 #else
     const int status = engine::RunLoop(game, driven, loop);
     game.Prefs().Save();

@@ -119,7 +119,8 @@ LaunchResult Game::Start() {
     engine::Engine& engine = s.engine;
     const GameLaunch& launch = s.launch;
     if (const LaunchResult settings = ApplySettings(launch); settings.status >= 0) return settings;
-    RegisterGameScenes(engine, launch.heard);
+    RegisterPlayScenes(engine, launch.heard);
+    if (launch.registerDevelopmentScenes) launch.registerDevelopmentScenes(engine);
     const std::string scene = launch.scene.empty() ? StartupSceneName() : launch.scene;
     if (!engine.HasScene(scene)) return {2, "no scene named \"" + scene + "\" (see --help)"};
     s.contentBad = ContentErrorScene::LoadIfContentIsBad(engine);

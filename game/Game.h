@@ -33,6 +33,9 @@ struct GameLaunch {
     uint64_t seed = 1;          // the bot's randomness
     int mistakeAfter = -1;      // the bot taps a wrong tile after this many right ones (< 0: never)
     bool heard = true;          // false: a sound is made when it first plays (a run nobody hears)
+    // Registers the development scenes beside the player's (the desktop's RegisterDevelopmentScenes);
+    // the phone build leaves it empty and so links none of them.
+    void (*registerDevelopmentScenes)(engine::Engine& engine) = nullptr;
     // Settings for this run only ("Setting_..." keys, 0 or 1), never stored.
     std::vector<std::pair<std::string, int>> settings;
     // What the platform says the player prefers, for the settings the player has not chosen.
@@ -78,6 +81,8 @@ private:
 
 // Every scene of the game, registered with an engine that only builds and prints them.
 void RegisterScenes(engine::Engine& engine, bool heard);
+// Showcase, Panels and its kin, the ads', Field, Effects and Icon: scenes for development.
+void RegisterDevelopmentScenes(engine::Engine& engine);
 std::string StartupSceneName();
 // Every problem in a content folder, each naming its file and place; empty when sound.
 std::vector<std::string> CheckContent(const std::string& contentDir);

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -15,10 +15,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Folders.h"
 #include "engine/storage/PrefStore.h"
 
 namespace engine {
-namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* TMP_PREFIX = "prefs.json.tmp";
@@ -122,15 +122,13 @@ bool ReadWhole(const std::string& path, std::string& text, bool& missing, bool& 
 // Where a chain of symbolic links ends; the path itself when it is none. A link may name a
 // file that does not exist yet: the first save makes it.
 std::string ResolveLinks(const std::string& path) {
-    fs::path p = path;
+    std::string p = path;
     for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
-        const fs::path target = fs::read_symlink(p, ec);
-        if (ec) break;
-        p = target.is_absolute() ? target : p.parent_path() / target;
+        std::string target;
+        if (!Folders::IsLink(p) || !Folders::ReadLink(p, target)) break;
+        p = Folders::Join(Folders::Parent(p), target);
     }
-    return p.lexically_normal().string();
+    return Folders::Normal(p);
 }
 
 std::string TooLargeText() {
@@ -176,12 +174,12 @@ void FilePrefStore::FailNextMoveAsideForTest() { g_failNextMoveAside = true; }
 
 FilePrefStore::FilePrefStore(std::string directory, Access access, Writes writes)
     : _directory(std::move(directory)), _access(access), _writes(writes) {
-    _path = (fs::path(_directory) / "prefs.json").string();
+    _path = Folders::Join(_directory, "prefs.json");
     // Saves go through a link to the file it names, and the generations are kept beside that.
     _file = ResolveLinks(_path);
-    _fileDir = fs::path(_file).parent_path().string();
+    _fileDir = Folders::Parent(_file);
     if (_fileDir.empty()) _fileDir = ".";
-    _tmpPrefix = fs::path(_file).filename().string() + ".tmp";
+    _tmpPrefix = Folders::FileName(_file) + ".tmp";
     _previousPath = _file + PREVIOUS_SUFFIX;
     if (_access == Access::ReadOnly) _keepOut = "preferences in " + _path + " were opened read-only";
     else if (!TakeLock() && _lockBusy) AnotherCopyFound();
@@ -209,7 +207,7 @@ void FilePrefStore::AnotherCopyFound() {
 bool FilePrefStore::TakeLock() {
     if (_lockFd >= 0) return true;
     if (_lockBusy) return false;
-    const std::string lockPath = (fs::path(_directory) / "prefs.lock").string();
+    const std::string lockPath = Folders::Join(_directory, "prefs.lock");
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         _lockProblem = "the lock file " + lockPath + " cannot be opened (" + ErrorText() + ")";
@@ -270,13 +268,12 @@ std::string FilePrefStore::Serialize(const Values& values) {
 }
 
 void FilePrefStore::Load() {
-    std::error_code ec;
     if (_lockFd >= 0) {
         // Holding the lock, no other copy is saving: any temporary file is a save that never
         // finished, and the real file is still whole.
         for (const auto& [folder, prefix] : {std::pair{_directory, std::string(TMP_PREFIX)}, std::pair{_fileDir, _tmpPrefix}})
-            for (const auto& entry : fs::directory_iterator(folder, ec))
-                if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove(entry.path(), ec);
+            for (const std::string& name : Folders::Names(folder))
+                if (name.rfind(prefix, 0) == 0) std::remove(Folders::Join(folder, name).c_str());
     }
     std::string text, error;
     bool missing = false, tooLarge = false;
@@ -371,11 +368,10 @@ bool FilePrefStore::LoadPrevious(std::string& problem) {
 // Moves a damaged file to the first free `prefs.json.damaged-N`; returns that name, or empty
 // with the reason.
 std::string FilePrefStore::MoveAside(const std::string& path, std::string& error) {
-    std::error_code ec;
     error = "no free name";
     for (int n = 1; n < 10000; ++n) {
         const std::string aside = _file + ".damaged-" + std::to_string(n);
-        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        if (Folders::NameExists(aside)) continue;
         if (std::exchange(g_failNextMoveAside, false)) {
             error = "refused for a test";
             return {};
@@ -398,8 +394,7 @@ bool FilePrefStore::Fail(const std::string& error) {
 // The writing itself, on whichever thread writes: the folder, the lock, the file.
 FilePrefStore::Outcome FilePrefStore::Write(const std::string& data) {
     ++_attempts;
-    std::error_code ec;
-    fs::create_directories(_directory, ec);
+    Folders::MakeAll(_directory);
     if (!TakeLock()) {
         if (_lockBusy) return {false, true, {}};
         // Saving without it, two copies would each write their own progress over the other's.
@@ -531,7 +526,7 @@ bool FilePrefStore::KeepPrevious(std::string& error) {
         return true;
     }
     const std::string tmp =
-        (fs::path(_fileDir) / (_tmpPrefix + "-previous-" + std::to_string(::getpid()))).string();
+        Folders::Join(_fileDir, _tmpPrefix + "-previous-" + std::to_string(::getpid()));
     ::unlink(tmp.c_str());
     if (::link(_file.c_str(), tmp.c_str()) != 0 && !WriteAllAndSync(tmp, _currentText, error)) {
         ::unlink(tmp.c_str());
@@ -549,7 +544,7 @@ bool FilePrefStore::KeepPrevious(std::string& error) {
 bool FilePrefStore::WriteFile(const std::string& data, std::string& error) {
     // Unique per process and per save, so no other writer's file is ever taken for ours.
     const std::string tmp =
-        (fs::path(_fileDir) / (_tmpPrefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(++_tmpCount))).string();
+        Folders::Join(_fileDir, _tmpPrefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(++_tmpCount));
     if (!WriteAllAndSync(tmp, data, error)) {
         ::unlink(tmp.c_str());
         error = "could not save preferences to " + tmp + ": " + error;
@@ -580,8 +575,7 @@ bool FilePrefStore::WriteFile(const std::string& data, std::string& error) {
 
 bool FilePrefStore::KeepCopy(std::string& where, std::string& error) const {
     const std::string data = Serialize(_values);
-    std::error_code ec;
-    fs::create_directories(_fileDir, ec);  // nothing may have been saved yet
+    Folders::MakeAll(_fileDir);  // nothing may have been saved yet
     for (int n = 1; n < 10000; ++n) {
         const std::string copy = _file + ".reset-" + std::to_string(n);
         // A new name only: an earlier copy is never written over.

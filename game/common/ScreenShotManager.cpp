@@ -1,10 +1,10 @@
 #include "game/common/ScreenShotManager.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Folders.h"
 
 namespace game {
 namespace {
@@ -27,10 +27,11 @@ std::string ScreenShotManager::FileName(const engine::DateTime& t) {
 }
 
 std::string ScreenShotManager::ScreenshotPath(const std::string& dataDirectory, const engine::DateTime& time) {
-    std::filesystem::path dir(dataDirectory);
+    namespace Folders = engine::Folders;
+    std::string dir = dataDirectory;
     // "a/b/" names the same directory as "a/b": its parent is "a".
-    if (!dir.has_filename()) dir = dir.parent_path();
-    return (dir.parent_path() / FileName(time)).string();
+    if (Folders::FileName(dir).empty()) dir = Folders::Parent(dir);
+    return Folders::Join(Folders::Parent(dir), FileName(time));
 }
 
 void ScreenShotManager::Start() { engine::Log::Info(GetGameObject().GetEngine().DataDirectory()); }

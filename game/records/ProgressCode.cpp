@@ -1,11 +1,13 @@
 #include "game/records/ProgressCode.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <cstdint>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
 #include <optional>
 
+#include "engine/storage/Folders.h"
 #include "game/progress/PrefKeys.h"
 #include "game/records/Statistics.h"
 
@@ -238,36 +240,32 @@ std::string Summary(const std::vector<engine::PrefStore::Entry>& entries) {
 }
 
 bool WriteFile(const std::string& path, const engine::PrefStore& store, std::string& error) {
-    namespace fs = std::filesystem;
     // Whole or not at all: a half-written code would only be refused later.
-    const fs::path tmp = path + ".tmp";
+    const std::string tmp = path + ".tmp";
     {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << Encode(store.Entries()) << "\n";
-        out.flush();
-        if (!out) {
-            error = "cannot write " + tmp.string();
+        const std::string text = Encode(store.Entries()) + "\n";
+        std::FILE* out = std::fopen(tmp.c_str(), "wb");
+        const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        if (!out || std::fclose(out) != 0 || !written) {
+            error = "cannot write " + tmp;
             return false;
         }
     }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        error = "cannot write " + path + ": " + ec.message();
-        fs::remove(tmp, ec);
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + std::generic_category().message(errno);
+        std::remove(tmp.c_str());
         return false;
     }
     return true;
 }
 
 std::string KeepBackup(const std::string& dataDir, const engine::PrefStore& store, std::string& error) {
-    namespace fs = std::filesystem;
-    fs::path kept;
+    std::string kept;
     for (int n = 1;; ++n) {
-        kept = fs::path(dataDir) / ("progress-before-import-" + std::to_string(n) + ".txt");
-        if (!fs::exists(kept)) break;
+        kept = engine::Folders::Join(dataDir, "progress-before-import-" + std::to_string(n) + ".txt");
+        if (!engine::Folders::Exists(kept)) break;
     }
-    return WriteFile(kept.string(), store, error) ? kept.string() : std::string();
+    return WriteFile(kept, store, error) ? kept : std::string();
 }
 
 void Replace(engine::PrefStore& store, const std::vector<engine::PrefStore::Entry>& entries) {

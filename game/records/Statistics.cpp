@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <sstream>
+#include <string>
 
 #include "engine/core/Clock.h"
 #include "game/progress/PrefManager.h"
@@ -31,8 +31,11 @@ struct DayEntry {
 
 std::vector<DayEntry> ReadDays() {
     std::vector<DayEntry> days;
-    std::istringstream in(PrefManager::GetString(Statistics::QUIZ_DAYS, ""));
-    for (std::string item; std::getline(in, item, ',');) {
+    const std::string text = PrefManager::GetString(Statistics::QUIZ_DAYS, "");
+    for (size_t start = 0; start < text.size();) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, comma - start);
+        start = comma + 1;
         const size_t colon = item.find(':');
         if (colon == std::string::npos) continue;  // damaged entries are dropped, not fatal
         const auto day = PrefManager::ParseLong(item.substr(0, colon));

@@ -58,7 +58,8 @@ void RunBrowserLoop(engine::FrameLoop& loop, WebBackend& backend) {
     s.backend = &backend;
     s.intervals.reserve(MAX_SAMPLES);
     s.work.reserve(MAX_SAMPLES);
-    emscripten_set_main_loop_arg(Tick, nullptr, 0, EM_TRUE);
+    // Returns at once: main returns after it, and the page's animation frames run the loop.
+    emscripten_set_main_loop_arg(Tick, nullptr, 0, EM_FALSE);
 }
 
 }  // namespace platform

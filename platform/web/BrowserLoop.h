@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// Hands control to the browser and does not return; `loop` and `backend` must live for ever
-// (locals of main do: the browser never unwinds main's stack).
+// Hands the loop to the browser's animation frames and returns; `loop` and `backend` must live
+// as long as the page (not on main's stack: main returns right after).
 void RunBrowserLoop(engine::FrameLoop& loop, WebBackend& backend);
 
 }  // namespace platform

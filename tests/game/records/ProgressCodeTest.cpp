@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -80,4 +83,28 @@ TEST(ProgressCode, AForeignOrNewerCodeSaysWhatItIs) {
     EXPECT_EQ(error, "This code comes from a newer version of the game.");
     EXPECT_TRUE(Code::Decode(Code::Encode({}), back, error)) << "an empty store is a sound code";
     EXPECT_EQ(Code::Summary({}), "Level 1 \xC2\xB7 0 diamonds \xC2\xB7 streak 0");
+}
+
+TEST(ProgressCode, AFileHoldsTheWholeCodeAndAFolderThatIsNotThereIsSaid) {
+    char dirTemplate[] = "/tmp/wordgame-code-XXXXXX";
+    ASSERT_NE(::mkdtemp(dirTemplate), nullptr);
+    const std::string dir = dirTemplate;
+    engine::MemoryPrefStore store;
+    for (const Entry& e : Sample()) {
+        if (e.isText) store.SetString(e.key, e.text);
+        else store.SetInt(e.key, e.number);
+    }
+    std::string error;
+    ASSERT_TRUE(Code::WriteFile(dir + "/progress.txt", store, error)) << error;
+    std::string text;
+    if (std::FILE* f = std::fopen((dir + "/progress.txt").c_str(), "rb")) {
+        for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+        std::fclose(f);
+    }
+    EXPECT_EQ(text, Code::Encode(store.Entries()) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/progress.txt.tmp"));
+
+    EXPECT_FALSE(Code::WriteFile(dir + "/missing/progress.txt", store, error));
+    EXPECT_EQ(error, "cannot write " + dir + "/missing/progress.txt.tmp");
+    std::filesystem::remove_all(dir);
 }

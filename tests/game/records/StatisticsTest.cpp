@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
+#include "game/progress/PrefManager.h"
 #include "game/records/Statistics.h"
 #include "testsupport/Harness.h"
 
@@ -47,6 +48,22 @@ TEST(Statistics, AClockSetBackOrASecondWinTheSameDayAddsNothing) {
     // Moving the clock on again continues from the latest day seen.
     Quiz(true, 12);
     EXPECT_EQ(Statistics::Read(At(12)).quizStreak, 3);
+}
+
+TEST(Statistics, DamagedQuizDaysAreDroppedAndTheSoundOnesStillCount) {
+    engine::Harness h;
+    Quiz(true, 1);
+    Quiz(true, 2);
+    const std::string sound = game::PrefManager::GetString(Statistics::QUIZ_DAYS, "");
+    ASSERT_NE(sound.find(','), std::string::npos);
+    // Empty items, no colon, no day, nothing after the colon, a trailing comma.
+    game::PrefManager::SetString(Statistics::QUIZ_DAYS, ",junk,," + sound + ",7:,:W3,");
+    const Statistics::Figures f = Statistics::Read(At(2));
+    EXPECT_EQ(f.quizStreak, 2);
+    EXPECT_EQ(f.lastWeek[5], Day::Won);
+    EXPECT_EQ(f.lastWeek[6], Day::Won);
+    Quiz(true, 3);
+    EXPECT_EQ(Statistics::Read(At(3)).quizStreak, 3) << "a day after damaged ones is still added";
 }
 
 TEST(Statistics, TheLastWeekShowsLossesWinsAndGaps) {
