@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     ExportedBot::Install(wordGame);
     engine::FrameLoop frames(game, cl.autoplay ? wordGame.Autoplay(*active) : *active, loop);
-    platform::RunBrowserLoop(frames, webBackend);  // does not return
+    platform::RunBrowserLoop(game, frames, webBackend);  // does not return
 #else
     const int status = engine::RunLoop(game, driven, loop);
     game.Prefs().Save();
