@@ -481,6 +481,7 @@ void Engine::RunDraw() {
     _drawList.screenWidth = _screenWidth;
     _drawList.screenHeight = _screenHeight;
     _drawList.pages = _atlas ? &_atlas->Pages() : nullptr;
+    if (_atlas) _atlas->StartChangedRows();
     RenderContext ctx{*this, _drawList};
     DrawDrawables(ctx, true);
     RunPhase<Component::PHASE_ON_GUI, &Component::OnGUI>("OnGUI");
