@@ -101,6 +101,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wg_frame_stats_reset() {
     s.lastStart = 0;
 }
 
+// Frames since the last reset whose work took longer than `ms`.
+extern "C" EMSCRIPTEN_KEEPALIVE int wg_frame_count_over(double ms) {
+    const auto& work = platform::State().work;
+    return static_cast<int>(std::count_if(work.begin(), work.end(), [ms](float w) { return w > ms; }));
+}
+
 // Scenes loaded since the last reset.
 extern "C" EMSCRIPTEN_KEEPALIVE int wg_frame_scene_loads() { return platform::State().sceneLoads; }
 
