@@ -1,9 +1,9 @@
 // The frames around a first game, as a fresh process meets them: start-up, the menu, the bot's
 // game, its result and the next level, every frame drawn. Figures: the slowest frame once the
 // menu is up, the slowest that loaded a scene, and the slowest before the menu (the loading
-// screen's); the slowest frames are written out by phase. Sounds and glyphs are made once per
-// process, so only the first run meets them: the case runs once, before any other case has
-// played (it registers under a name that sorts first).
+// screen's); the slowest frames are written out by phase. Sounds are made once per process:
+// run the case alone (--benchmark_filter=AFirstGame) for a fresh process's first game; after
+// other cases it finds them made.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
