@@ -613,12 +613,13 @@ try {
 // ---- A slow phone: the page's CPU at a quarter speed (DevTools' CPU throttling) plays a game by
 // touch, through its result into the next level. Once the menu is up, the aim is no frame whose
 // own work (as the page measures it) takes more than a frame at 60 Hz; the figures and the
-// slowest frames by phase are printed. The check fails only above SLOW_FRAME_LIMIT_MS: here the
-// frames that build the game scene take 30-36 ms at this speed, and a software GPU sharing two
-// cores with the page adds stalls of up to 40 ms to single frames, so a bound near 16 would fail
-// by chance; 100 ms (six frames) still catches a frame that does a whole start-up's work or
-// waits on something. Last, in a browser of its own, so that nothing else runs throttled.
-const THROTTLE = 4, FRAME_MS = 16, SLOW_FRAME_LIMIT_MS = 100;
+// slowest frames by phase are printed. The check fails only above SLOW_FRAME_LIMIT_MS: the page
+// measures wall time, and the throttling stretches every moment the page waits for a core too,
+// so the frame that builds the game scene, 31-36 ms here on a quiet machine, took 90-140 ms with
+// builds running beside it; a bound near 16 would fail by chance. 250 ms (15 frames) still
+// catches a frame that does a whole start-up's work or waits on something. Last, in a browser
+// of its own, so that nothing else runs throttled.
+const THROTTLE = 4, FRAME_MS = 16, SLOW_FRAME_LIMIT_MS = 250;
 const frameStats = (cdp) => quietly(cdp, `(() => {
   const p = Module._malloc(40); Module._wg_frame_stats(p);
   const s = Array.from(Module.HEAPF64.subarray(p >> 3, (p >> 3) + 5)); Module._free(p);
