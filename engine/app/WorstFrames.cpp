@@ -1,49 +1,60 @@
 #include "engine/app/WorstFrames.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace engine {
 
+namespace {
+// Indices 0..n-1 ordered by `larger` first; plain insertion, as there are a handful (and the
+// phone build is counted by the byte).
+template <class Larger>
+std::vector<int> Order(int n, Larger larger) {
+    std::vector<int> order;
+    for (int i = 0; i < n; ++i) {
+        size_t at = order.size();
+        while (at > 0 && larger(i, order[at - 1])) --at;
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), i);
+    }
+    return order;
+}
+}  // namespace
+
 void WorstFrames::Add(uint64_t frame, double workMs, const FramePhases& phases, const std::string& scene) {
     if (_keep == 0) return;
-    if (_frames.size() == _keep && workMs <= _frames.back().workMs) return;
-    const auto at = std::find_if(_frames.begin(), _frames.end(), [&](const Frame& f) { return f.workMs < workMs; });
-    _frames.insert(at, Frame{frame, workMs, phases, scene});
-    if (_frames.size() > _keep) _frames.pop_back();
+    if (_frames.size() < _keep) {
+        _frames.push_back(Frame{frame, workMs, phases, scene});
+        return;
+    }
+    Frame* quickest = &_frames[0];
+    for (Frame& f : _frames)
+        if (f.workMs < quickest->workMs) quickest = &f;
+    if (workMs > quickest->workMs) *quickest = Frame{frame, workMs, phases, scene};
 }
 
 std::string WorstFrames::Text() const {
     std::string out;
     char buf[96];
-    for (const Frame& f : _frames) {
+    const auto slowest = Order(static_cast<int>(_frames.size()), [this](int a, int b) {
+        return _frames[static_cast<size_t>(a)].workMs > _frames[static_cast<size_t>(b)].workMs;
+    });
+    for (const int i : slowest) {
+        const Frame& f = _frames[static_cast<size_t>(i)];
         std::snprintf(buf, sizeof buf, "frame %llu in %s%s: %.1f ms", static_cast<unsigned long long>(f.frame),
                       f.scene.empty() ? "no scene" : f.scene.c_str(), f.phases.sceneLoaded ? ", loaded" : "", f.workMs);
         out += buf;
         // The phases that mattered, largest first; what the engine did not account for is the backend's.
         double engineMs = 0;
-        std::vector<int> order;
-        for (int p = 0; p < FramePhases::COUNT; ++p) {
-            engineMs += f.phases.ms[p];
-            order.push_back(p);
-        }
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return f.phases.ms[a] > f.phases.ms[b]; });
-        const double backendMs = std::max(0.0, f.workMs - engineMs);
+        for (const double ms : f.phases.ms) engineMs += ms;
+        const double backendMs = f.workMs > engineMs ? f.workMs - engineMs : 0.0;
+        // The backend as one more phase, after the engine's.
+        auto msOf = [&](int p) { return p < FramePhases::COUNT ? f.phases.ms[p] : backendMs; };
         std::string parts;
-        auto part = [&](const char* name, double ms) {
-            if (ms < 0.05) return;
-            std::snprintf(buf, sizeof buf, "%s%s %.1f", parts.empty() ? "" : ", ", name, ms);
+        for (const int p : Order(FramePhases::COUNT + 1, [&](int a, int b) { return msOf(a) > msOf(b); })) {
+            if (msOf(p) < 0.05) continue;
+            std::snprintf(buf, sizeof buf, "%s%s %.1f", parts.empty() ? "" : ", ",
+                          p < FramePhases::COUNT ? FramePhases::Name(p) : "backend", msOf(p));
             parts += buf;
-        };
-        bool backendShown = false;
-        for (const int p : order) {
-            if (!backendShown && backendMs >= f.phases.ms[p]) {
-                part("backend", backendMs);
-                backendShown = true;
-            }
-            part(FramePhases::Name(p), f.phases.ms[p]);
         }
-        if (!backendShown) part("backend", backendMs);
         out += parts.empty() ? "\n" : " (" + parts + ")\n";
     }
     return out;

@@ -29,7 +29,7 @@ private:
         std::string scene;
     };
     size_t _keep;
-    std::vector<Frame> _frames;  // slowest first
+    std::vector<Frame> _frames;  // in no order
 };
 
 }  // namespace engine
