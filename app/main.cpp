@@ -258,7 +258,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     ExportedBot::Install(wordGame);
     engine::FrameLoop& frames = run.frames.emplace(game, cl.autoplay ? wordGame.Autoplay(*active) : *active, loop);
-    platform::RunBrowserLoop(frames, webBackend);  // the page's animation frames take over
+    platform::RunBrowserLoop(game, frames, webBackend);  // the page's animation frames take over
     return 0;
 #else
     const int status = engine::RunLoop(game, driven, loop);

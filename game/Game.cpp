@@ -188,9 +188,9 @@ engine::Backend& Game::Autoplay(engine::Backend& inner) {
     return *s.autoplay;
 }
 
-void Game::StartPageBot() {
-    // A page script's bot plays one game where it is started, and stops.
-    _state->page.bot = std::make_unique<AutoPlayer>(BotOptions(_state->launch, false));
+void Game::StartPageBot(bool playThroughResults) {
+    // A page script's bot plays one game where it is started, and stops, unless told to go on.
+    _state->page.bot = std::make_unique<AutoPlayer>(BotOptions(_state->launch, playThroughResults));
     _state->page.hasTap = false;
 }
 

@@ -68,10 +68,11 @@ public:
     engine::Backend& Autoplay(engine::Backend& inner);
     // A bot for a page script: it aims as --autoplay would but taps nothing itself; each tap it
     // would make waits, in screen pixels, for the script to make with real touch events.
-    // (Re)starts it on the game now showing.
-    void StartPageBot();
+    // (Re)starts it on the game now showing. It stops once its game is over, or with
+    // `playThroughResults` goes on through the results to the games after, as --autoplay does.
+    void StartPageBot(bool playThroughResults = false);
     // 1 with `xy` filled once for the tap it wants next, 0 when it wants none, 2 once its game
-    // is over.
+    // is over (never while it plays through results).
     int TakePageBotTap(float xy[2]);
 
 private:

@@ -364,6 +364,7 @@ void Engine::ApplySceneLoad() {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyTree(std::move(*it));
     old.reset();
     FlushDestroyed();
+    Lap(FramePhases::SCENE_UNLOAD);
     BeginBatch();
     try {
         _builders.at(name)(*_active);
@@ -371,7 +372,10 @@ void Engine::ApplySceneLoad() {
         Log::Error("building scene " + name + " failed: " + e.what());
     }
     EndBatch();
+    Lap(FramePhases::SCENE_BUILD);
     WarmGlyphs();
+    Lap(FramePhases::GLYPH_WARM);
+    if (_phaseClock) _phaseTimes.sceneLoaded = true;
 }
 
 // A scene just built is drawn once into a list nobody sees, so that its labels and icons are in
@@ -477,6 +481,7 @@ void Engine::RunDraw() {
     _drawList.screenWidth = _screenWidth;
     _drawList.screenHeight = _screenHeight;
     _drawList.pages = _atlas ? &_atlas->Pages() : nullptr;
+    if (_atlas) _atlas->StartChangedRows();
     RenderContext ctx{*this, _drawList};
     DrawDrawables(ctx, true);
     RunPhase<Component::PHASE_ON_GUI, &Component::OnGUI>("OnGUI");
@@ -488,6 +493,10 @@ void Engine::Frame(double realDelta, const std::vector<InputEvent>& events) {
     g_current = this;
     if (realDelta < 0) realDelta = 0;
     if (realDelta > MAX_FRAME_DELTA) realDelta = MAX_FRAME_DELTA;
+    if (_phaseClock) {
+        _phaseTimes = {};
+        _lapStart = _phaseClock();
+    }
     ++_time.frameCount;
     _time.unscaledDeltaTime = realDelta;
     _time.deltaTime = _time.holds ? 0.0 : realDelta * _time.timeScale;
@@ -504,7 +513,9 @@ void Engine::Frame(double realDelta, const std::vector<InputEvent>& events) {
         _time.deltaTime = 0;
         _routines.SetNow(_time.frameCount, _time.time);
     }
+    Lap(FramePhases::INPUT);
     RunStarts();
+    Lap(FramePhases::STARTS);
 
     _time.fixedAccumulator += _time.deltaTime;
     _time.inFixedStep = true;
@@ -513,16 +524,24 @@ void Engine::Frame(double realDelta, const std::vector<InputEvent>& events) {
         RunPhase<Component::PHASE_FIXED_UPDATE, &Component::FixedUpdate>("FixedUpdate");
     }
     _time.inFixedStep = false;
+    Lap(FramePhases::FIXED);
 
     RunPhase<Component::PHASE_UPDATE, &Component::Update>("Update");
+    Lap(FramePhases::UPDATE);
     _routines.Step(_time.frameCount, _time.time);
+    Lap(FramePhases::ROUTINES);
     RunPhase<Component::PHASE_LATE_UPDATE, &Component::LateUpdate>("LateUpdate");
+    Lap(FramePhases::LATE);
     RunDraw();
     for (auto& h : _afterDraw) h(*this);
+    Lap(FramePhases::DRAW);
     _routines.StepEndOfFrame();
+    Lap(FramePhases::END_OF_FRAME);
     FlushDestroyed();
+    Lap(FramePhases::DESTROY);
     ApplySceneLoad();
     _prefs->SaveChanges();
+    Lap(FramePhases::SAVE);
     g_current = outer ? outer : this;
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/FramePhases.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
@@ -76,6 +77,10 @@ public:
     // Raised each frame once input is read and the interface has had its clicks, before any
     // fixed step: what stops game time here (a pause) stops it for this frame already.
     Event<> InputApplied;
+    // With a clock, each frame times its phases (see LastFramePhases); null stops timing.
+    void SetPhaseClock(FramePhases::Clock clock) { _phaseClock = clock; }
+    // The phases of the last frame, while a phase clock is set.
+    const FramePhases& LastFramePhases() const { return _phaseTimes; }
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
@@ -157,6 +162,13 @@ private:
     void CompactRegistry();
     void QueueDrawable(Component* c);
     void DestroyTree(std::unique_ptr<GameObject> root);
+    // Ends the phase under way: what it took since the last lap goes to it.
+    void Lap(int phase) {
+        if (!_phaseClock) return;
+        const double now = _phaseClock();
+        _phaseTimes.ms[phase] += now - _lapStart;
+        _lapStart = now;
+    }
 
     TimeState _time;
     InputState _input;
@@ -199,6 +211,9 @@ private:
     DrawList _warmList;  // a just-built scene drawn for nobody; see WarmGlyphs
     std::vector<std::function<void(Engine&)>> _afterInput, _afterDraw;
     std::vector<std::string> _screenshotRequests;
+    FramePhases::Clock _phaseClock = nullptr;
+    FramePhases _phaseTimes;
+    double _lapStart = 0;
 };
 
 // Destroy without reaching for the engine first; null is ignored.

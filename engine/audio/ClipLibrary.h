@@ -17,6 +17,10 @@ struct ClipLibrary {
     // From now on Get makes a clip it hands out for the first time at once (clips handed out
     // before stay made when first played). Main thread only, as Get is.
     static void MakeAhead();
+    // After MakeAhead, makes one of the synthesiser's clips not made yet, so that a loading
+    // screen can make them a frame at a time before any scene takes them. False once all are
+    // made; does nothing (and says false) before MakeAhead.
+    static bool MakeOneAhead();
 };
 
 }  // namespace engine

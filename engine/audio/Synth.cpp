@@ -259,6 +259,12 @@ std::vector<std::shared_ptr<const AudioClip>> SynthesizeDefaultClips() {
     return clips;
 }
 
+std::vector<std::string> DefaultClipNames() {
+    std::vector<std::string> names;
+    for (const Recipe& r : Recipes()) names.emplace_back(r.name);
+    return names;
+}
+
 std::shared_ptr<const AudioClip> SynthesizeClip(const std::string& name) {
     for (const Recipe& r : Recipes()) {
         if (name == r.name) return Make(r);

@@ -16,6 +16,9 @@ namespace engine {
 // "Tap" (an interface button).
 std::vector<std::shared_ptr<const AudioClip>> SynthesizeDefaultClips();
 
+// The names of those clips, in the order above.
+std::vector<std::string> DefaultClipNames();
+
 // One clip by name; null for a name the synthesiser does not know.
 std::shared_ptr<const AudioClip> SynthesizeClip(const std::string& name);
 // The same clip, synthesised on first use (see AudioClip::Samples).

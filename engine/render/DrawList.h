@@ -34,11 +34,24 @@ struct DrawCommand {
 };
 
 // An 8-bit coverage image that glyph commands sample. `version` changes whenever texels change,
-// so a GPU backend knows when to upload again.
+// so a GPU backend knows when to upload again. Every change since version `changedSince` lies in
+// rows [changedTop, changedBottom): a backend that holds a copy from that version or later need
+// only upload those rows (on a phone a whole page is a megabyte each time a glyph is added).
 struct AlphaPage {
     int width = 0, height = 0;
     std::vector<uint8_t> texels;
     uint32_t version = 0;
+    uint32_t changedSince = 0;
+    int changedTop = 0, changedBottom = 0;
+
+    // What a copy at `held` must take again: false for nothing; rows [top, bottom) otherwise.
+    bool RowsToUpload(uint32_t held, int& top, int& bottom) const {
+        if (held == version) return false;
+        const bool band = held >= changedSince && held < version;
+        top = band ? changedTop : 0;
+        bottom = band ? changedBottom : height;
+        return true;
+    }
 };
 
 class DrawList {

@@ -45,6 +45,8 @@ void GlyphAtlas::Clear() {
     for (size_t i = 0; i < _pages.size(); ++i) {
         std::fill(_pages[i].texels.begin(), _pages[i].texels.end(), uint8_t{0});
         ++_pages[i].version;
+        _pages[i].changedTop = 0;  // all of it
+        _pages[i].changedBottom = _pages[i].height;
         _space[i] = PageSpace{};
     }
 }
@@ -131,6 +133,9 @@ bool GlyphAtlas::Rasterize(int font, int glyph, float rasterSize, Entry& entry) 
     AlphaPage& p = _pages[static_cast<size_t>(page)];
     uint8_t* const origin = p.texels.data() + (y + PADDING) * p.width + (x + PADDING);
     f.RasterizeGlyph(glyph, rasterSize, origin, box.Width(), box.Height(), p.width);
+    if (p.changedTop == p.changedBottom) p.changedTop = p.changedBottom = y;
+    p.changedTop = std::min(p.changedTop, y);
+    p.changedBottom = std::max(p.changedBottom, y + h);
     ++p.version;
 
     entry.page = static_cast<uint16_t>(page);
@@ -178,6 +183,13 @@ bool GlyphAtlas::PlaceOnPage(PageSpace& space, int w, int h, int& x, int& y) con
     return true;
 }
 
+void GlyphAtlas::StartChangedRows() {
+    for (AlphaPage& p : _pages) {
+        p.changedSince = p.version;
+        p.changedTop = p.changedBottom = 0;
+    }
+}
+
 void GlyphAtlas::KeepSparePage() {
     if (static_cast<int>(_pages.size()) >= MAX_PAGES) return;
     if (_space.empty() || _space.back().top * 2 > _pageSize) AddPage();
@@ -189,6 +201,7 @@ void GlyphAtlas::AddPage() {
     p.height = _pageSize;
     p.texels.assign(static_cast<size_t>(_pageSize) * static_cast<size_t>(_pageSize), 0);
     p.version = 1;
+    p.changedBottom = p.height;  // all of it is new
     _pages.push_back(std::move(p));
     _space.emplace_back();
 }

@@ -54,6 +54,8 @@ public:
     // Adds an empty page now if the last one is more than half full (and the budget allows), so
     // that glyphs that still come later do not pay for a page in the middle of play.
     void KeepSparePage();
+    // Starts each page's changed rows afresh (see AlphaPage): once a frame, before it draws.
+    void StartChangedRows();
     // Glyphs rasterized since the atlas was made, warm-ups included.
     long long RasterizedCount() const { return _rasterized; }
 

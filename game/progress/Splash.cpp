@@ -1,11 +1,15 @@
 #include "game/progress/Splash.h"
 
+#include "engine/audio/ClipLibrary.h"
+
 #include "game/progress/GameManager.h"
 #include "game/progress/SceneNames.h"
 
 namespace game {
 
 void Splash::Start() { StartCoroutine(LoadMenu()); }
+
+void Splash::Update() { engine::ClipLibrary::MakeOneAhead(); }
 
 engine::Routine Splash::LoadMenu() {
     co_await engine::Seconds(WAIT_SECONDS);

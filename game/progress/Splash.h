@@ -1,5 +1,5 @@
 // The start-up scene's one job: a moment after it starts, load the menu behind the loading
-// screen.
+// screen. Meanwhile it makes the game's sounds, one a frame, so that no later frame has to.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -13,6 +13,7 @@ public:
     static constexpr float LOADING_SCREEN_SPEED = 1.0f;
 
     void Start() override;
+    void Update() override;
 
 private:
     static engine::Routine LoadMenu();

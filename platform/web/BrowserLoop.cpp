@@ -3,7 +3,10 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#include "engine/app/WorstFrames.h"
 
 namespace platform {
 
@@ -12,11 +15,17 @@ namespace {
 constexpr size_t MAX_SAMPLES = 1 << 16;  // about 18 minutes at 60 Hz; later frames go unmeasured
 
 struct LoopState {
+    engine::Engine* engine = nullptr;
     engine::FrameLoop* loop = nullptr;
     WebBackend* backend = nullptr;
     double lastStart = 0;
     std::vector<float> intervals, work;  // milliseconds
+    engine::WorstFrames worst{8};
+    int sceneLoads = 0;
+    std::string report;
 };
+
+double Now() { return emscripten_get_now(); }
 
 LoopState& State() {
     static LoopState state;
@@ -33,8 +42,15 @@ void Tick(void*) {
     }
     if (s.lastStart > 0 && s.intervals.size() < MAX_SAMPLES) s.intervals.push_back(static_cast<float>(start - s.lastStart));
     s.lastStart = start;
+    const uint64_t before = s.engine->FrameCount();
     const bool more = s.loop->Step();
-    if (s.work.size() < MAX_SAMPLES) s.work.push_back(static_cast<float>(emscripten_get_now() - start));
+    const double work = emscripten_get_now() - start;
+    if (s.work.size() < MAX_SAMPLES) s.work.push_back(static_cast<float>(work));
+    // A step that ran no engine frame (hidden, sideways) has no phases of its own.
+    const engine::FramePhases none;
+    const engine::FramePhases& phases = s.engine->FrameCount() != before ? s.engine->LastFramePhases() : none;
+    if (phases.sceneLoaded) ++s.sceneLoads;
+    s.worst.Add(s.work.size(), work, phases, s.engine->ActiveScene().Name());
     if (!more) {
         emscripten_cancel_main_loop();
         s.loop->Finish();
@@ -52,8 +68,10 @@ float Worst(const std::vector<float>& v) { return v.empty() ? 0 : *std::max_elem
 
 }  // namespace
 
-void RunBrowserLoop(engine::FrameLoop& loop, WebBackend& backend) {
+void RunBrowserLoop(engine::Engine& engine, engine::FrameLoop& loop, WebBackend& backend) {
     LoopState& s = State();
+    s.engine = &engine;
+    engine.SetPhaseClock(Now);
     s.loop = &loop;
     s.backend = &backend;
     s.intervals.reserve(MAX_SAMPLES);
@@ -79,5 +97,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wg_frame_stats_reset() {
     platform::LoopState& s = platform::State();
     s.intervals.clear();
     s.work.clear();
+    s.worst.Clear();
+    s.sceneLoads = 0;
     s.lastStart = 0;
+}
+
+// Frames since the last reset whose work took longer than `ms`.
+extern "C" EMSCRIPTEN_KEEPALIVE int wg_frame_count_over(double ms) {
+    const auto& work = platform::State().work;
+    return static_cast<int>(std::count_if(work.begin(), work.end(), [ms](float w) { return w > ms; }));
+}
+
+// Scenes loaded since the last reset.
+extern "C" EMSCRIPTEN_KEEPALIVE int wg_frame_scene_loads() { return platform::State().sceneLoads; }
+
+// The slowest frames since the last reset, one line each with what their phases took (ms).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* wg_frame_report() {
+    platform::LoopState& s = platform::State();
+    s.report = s.worst.Text();
+    return s.report.c_str();
 }

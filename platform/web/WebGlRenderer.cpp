@@ -140,7 +140,9 @@ unsigned WebGlRenderer::PageTextureFor(const engine::DrawList& list, uint16_t in
     }
     if (_pages.size() <= index) _pages.resize(static_cast<size_t>(index) + 1);
     PageTexture& t = _pages[index];
-    if (t.texture && t.width == page.width && t.height == page.height && t.version == page.version) return t.texture;
+    const bool same = t.texture && t.width == page.width && t.height == page.height;
+    int top = 0, bottom = 0;
+    if (same && !page.RowsToUpload(t.version, top, bottom)) return t.texture;
     if (!t.texture) {
         glGenTextures(1, &t.texture);
         glBindTexture(GL_TEXTURE_2D, t.texture);
@@ -151,8 +153,16 @@ unsigned WebGlRenderer::PageTextureFor(const engine::DrawList& list, uint16_t in
     } else {
         glBindTexture(GL_TEXTURE_2D, t.texture);
     }
-    // The coverage bytes go up as they are: an alpha texture, one byte a texel.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, page.width, page.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, page.texels.data());
+    // The coverage bytes go up as they are: an alpha texture, one byte a texel; once the page is
+    // there, only the rows that changed.
+    if (same) {
+        if (bottom > top)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, page.width, bottom - top, GL_ALPHA, GL_UNSIGNED_BYTE,
+                            page.texels.data() + static_cast<size_t>(top) * static_cast<size_t>(page.width));
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, page.width, page.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                     page.texels.data());
+    }
     t.width = page.width;
     t.height = page.height;
     t.version = page.version;

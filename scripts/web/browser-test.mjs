@@ -2,7 +2,8 @@
 // loads with no console errors, a game is played by real touch taps (the game's bot only says
 // where), the picture is not blank, a reload keeps the progress, the game starts offline, a
 // hidden page runs no frames; two tabs keep the progress one at a time, and a page closed at the
-// winning tap keeps the level-up; then a WebGL1-only browser draws it, centred on a wide screen.
+// winning tap keeps the level-up; then a WebGL1-only browser draws it, centred on a wide screen;
+// last, a phone at a quarter of the CPU speed plays a game, its slowest frames printed by phase.
 // Usage: node browser-test.mjs SITE_DIR [SHOTS_DIR]
 import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
@@ -23,6 +24,13 @@ function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
   if (!ok) failures++;
 }
+
+// Headless Chromium drawing with its software GPU; `gl` in place of ANGLE's SwiftShader.
+const chromium = (gl = ['--use-angle=swiftshader']) => puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--enable-unsafe-swiftshader', ...gl],
+});
 
 function freePort() {
   return new Promise((resolve, reject) => {
@@ -189,11 +197,7 @@ check(firstVisit <= FIRST_VISIT_LIMIT_KB, `first visit ${firstVisit.toFixed(1)} 
 const port = await freePort();
 let server = await serve(port);
 fs.mkdirSync(shots, {recursive: true});
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
-});
+const browser = await chromium();
 const errors = [];
 const lines = [];  // every console line of the phone's page: {type, text}
 try {
@@ -558,11 +562,7 @@ async function checkCloseAtTheWinningTap(browser, url) {
 }
 
 server = await serve(port);
-const tabs = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
-});
+const tabs = await chromium();
 try {
   const url = `http://127.0.0.1:${port}/index.html?seed=11`;
   for (const step of [checkOneWriterAmongTabs, checkCloseAtTheWinningTap]) {
@@ -575,11 +575,7 @@ try {
 
 // A browser with WebGL1 only still draws the game.
 server = await serve(port);
-const old = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--disable-webgl2'],
-});
+const old = await chromium(['--disable-webgl2']);
 try {
   const page = await old.newPage();
   await page.emulate({viewport: PHONE, userAgent: ANDROID});
@@ -612,6 +608,84 @@ try {
   check(false, String(e && e.stack || e));
 } finally {
   await old.close();
+  server.kill();
+}
+// ---- A slow phone: the page's CPU at a quarter speed (DevTools' CPU throttling) plays a game by
+// touch, through its result into the next level. Once the menu is up, the aim is no frame whose
+// own work (as the page measures it) takes more than a frame at 60 Hz; the figures and the
+// slowest frames by phase are printed. The check fails only above SLOW_FRAME_LIMIT_MS: the page
+// measures wall time, and the throttling stretches every moment the page waits for a core too,
+// so the frame that builds the game scene, 31-36 ms here on a quiet machine, took 90-140 ms with
+// builds running beside it; a bound near 16 would fail by chance. 250 ms (15 frames) still
+// catches a frame that does a whole start-up's work or waits on something. Last, in a browser
+// of its own, so that nothing else runs throttled.
+const THROTTLE = 4, FRAME_MS = 16, SLOW_FRAME_LIMIT_MS = 250;
+const frameStats = (cdp) => quietly(cdp, `(() => {
+  const p = Module._malloc(40); Module._wg_frame_stats(p);
+  const s = Array.from(Module.HEAPF64.subarray(p >> 3, (p >> 3) + 5)); Module._free(p);
+  return {frames: s[0], worst: s[4], median: s[3], loads: Module._wg_frame_scene_loads(),
+          over: Module._wg_frame_count_over(${FRAME_MS}), report: Module.UTF8ToString(Module._wg_frame_report())}; })()`);
+
+async function checkFramesOnASlowPhone(browser, url) {
+  const page = await browser.newPage();
+  await page.emulate({viewport: PHONE, userAgent: ANDROID});
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: THROTTLE});
+  try {
+    await page.goto(url, {waitUntil: 'load'});
+    await waitStarted(cdp, `a phone at 1/${THROTTLE} speed`);
+    // From the first frame the menu shows.
+    await quietly(cdp, 'Module._wg_frame_stats_reset(), true');
+    for (const until = Date.now() + 60000; (await frameStats(cdp)).loads < 1;) {
+      if (Date.now() > until) throw new Error('the menu did not come within a minute');
+      await sleep(50);
+    }
+    const loading = await frameStats(cdp);
+    console.log(`     from the start-up screen to the menu, slowest frames:\n${loading.report.trimEnd().replace(/^/gm, '       ')}`);
+    await quietly(cdp, 'Module._wg_frame_stats_reset(), true');
+    // Menu -> game -> result -> the next level, and that level's first frames.
+    await quietly(cdp, 'Module._wg_bot_start_playing_on(), Module.wgTap = Module._malloc(8), true');
+    let taps = 0, nextAt = 0;
+    for (const until = Date.now() + 240000; Date.now() < until;) {
+      const aim = await quietly(cdp, `(() => {
+        const got = Module._wg_bot_take_tap(Module.wgTap), loads = Module._wg_frame_scene_loads();
+        if (got !== 1) return {got, loads};
+        const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+        const x = Module.HEAPF32[Module.wgTap >> 2], y = Module.HEAPF32[(Module.wgTap >> 2) + 1];
+        return {got, loads, x: r.left + x * r.width / c.width, y: r.top + (c.height - y) * r.height / c.height};
+      })()`);
+      if (aim.loads >= 2 && !nextAt) nextAt = Date.now();
+      if (nextAt && Date.now() - nextAt > 2000) break;
+      if (aim.got === 1) {
+        await page.touchscreen.tap(aim.x, aim.y);
+        taps++;
+      }
+      await sleep(15);
+    }
+    const played = await frameStats(cdp);
+    console.log(`     ${played.frames} frames, ${played.loads} scene loads, ${taps} taps; work median ` +
+                `${played.median.toFixed(1)} ms; ${played.over} frames over ${FRAME_MS} ms; slowest frames:\n` +
+                played.report.trimEnd().replace(/^/gm, '       '));
+    check(nextAt > 0 && played.worst <= SLOW_FRAME_LIMIT_MS,
+          `at 1/${THROTTLE} CPU speed, menu -> game -> result -> next level by ${taps} taps: the slowest frame's work ` +
+          `${played.worst.toFixed(1)} ms (aim ${FRAME_MS}, at most ${SLOW_FRAME_LIMIT_MS})` +
+          `${nextAt ? '' : ' (the next level never came)'}`);
+  } finally {
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+    await page.close();
+  }
+}
+
+server = await serve(port);
+const slow = await chromium();
+try {
+  await checkFramesOnASlowPhone(slow, `http://127.0.0.1:${port}/index.html?seed=5`);
+} catch (e) {
+  check(false, String(e && e.stack || e));
+} finally {
+  await slow.close();
   server.kill();
 }
 check(errors.length === 0, `no console errors${errors.length ? ': ' + errors.join(' | ') : ''}`);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Loudness.h"
 #include "engine/audio/Synth.h"
 
@@ -171,3 +172,19 @@ TEST(Synth, TheFlightsWhooshRisingAndFalling) {
 
 }  // namespace
 }  // namespace engine
+
+// The clips handed out later come made: a loading screen made them one a frame.
+TEST(ClipLibrary, MakesEveryClipAheadOneAtATimeAndThenNoMore) {
+    engine::ClipLibrary::MakeAhead();
+    const std::vector<std::string> names = engine::DefaultClipNames();
+    ASSERT_EQ(names.size(), engine::SynthesizeDefaultClips().size());
+    size_t made = 0;
+    while (engine::ClipLibrary::MakeOneAhead()) ASSERT_LE(++made, names.size()) << "one at a time, each once";
+    EXPECT_FALSE(engine::ClipLibrary::MakeOneAhead());
+    for (const std::string& name : names) {
+        const auto clip = engine::ClipLibrary::Get(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_FALSE(clip->make) << name << " is made already";
+        EXPECT_FALSE(clip->samples.empty()) << name;
+    }
+}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Rasterizer.h"
@@ -236,6 +238,42 @@ TEST_F(TextTest, ASparePageIsAddedOnlyWhenTheLastIsHalfFull) {
     ASSERT_EQ(fresh.Pages().size(), 1u);
     fresh.KeepSparePage();
     EXPECT_EQ(fresh.Pages().size(), 2u);
+}
+
+TEST_F(TextTest, APageTellsWhichRowsChangedSinceACopyWasTaken) {
+    GlyphAtlas fresh(256);
+    const int font = fresh.AddFont(LoadFont("game.ttf"));
+    GlyphInfo g;
+    ASSERT_TRUE(fresh.Get(font, 'A', 30.0f, g));
+    const AlphaPage& page = fresh.Pages()[0];
+    int top = -1, bottom = -1;
+    ASSERT_TRUE(page.RowsToUpload(0, top, bottom));
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(bottom, 256) << "a copy from before the page existed takes all of it";
+    const uint32_t held = page.version;
+    const std::vector<uint8_t> copy = page.texels;
+    EXPECT_FALSE(page.RowsToUpload(held, top, bottom)) << "an up-to-date copy takes nothing";
+
+    fresh.StartChangedRows();  // a frame begins
+    // Enough glyphs to open a second shelf below the first.
+    for (const char c : std::string("BCDEFGHIJKLMNOPQRSTUVWXYZ")) ASSERT_TRUE(fresh.Get(font, static_cast<uint32_t>(c), 30.0f, g));
+    ASSERT_GT(g.v0, 0) << "the last glyph sits lower down";
+    ASSERT_TRUE(page.RowsToUpload(held, top, bottom));
+    EXPECT_LE(top, g.v0);
+    EXPECT_GE(bottom, g.v1);
+    EXPECT_LT(bottom - top, 256) << "only the band the new glyphs took";
+    for (int row = 0; row < 256; ++row) {
+        if (row >= top && row < bottom) continue;
+        ASSERT_TRUE(std::equal(copy.begin() + row * 256, copy.begin() + (row + 1) * 256, page.texels.begin() + row * 256))
+            << "row " << row << " changed outside the band";
+    }
+    ASSERT_TRUE(page.RowsToUpload(0, top, bottom));
+    EXPECT_EQ(bottom - top, 256) << "a copy older than the band's start takes all of it";
+
+    fresh.Clear();
+    ASSERT_TRUE(page.RowsToUpload(page.version - 1, top, bottom));
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(bottom, 256) << "a page cleared changed everywhere";
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "engine/app/WorstFrames.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+// Indices 0..n-1 ordered by `larger` first; plain insertion, as there are a handful (and the
+// phone build is counted by the byte).
+template <class Larger>
+std::vector<int> Order(int n, Larger larger) {
+    std::vector<int> order;
+    for (int i = 0; i < n; ++i) {
+        size_t at = order.size();
+        while (at > 0 && larger(i, order[at - 1])) --at;
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), i);
+    }
+    return order;
+}
+}  // namespace
+
+void WorstFrames::Add(uint64_t frame, double workMs, const FramePhases& phases, const std::string& scene) {
+    if (_keep == 0) return;
+    if (_frames.size() < _keep) {
+        _frames.push_back(Frame{frame, workMs, phases, scene});
+        return;
+    }
+    Frame* quickest = &_frames[0];
+    for (Frame& f : _frames)
+        if (f.workMs < quickest->workMs) quickest = &f;
+    if (workMs > quickest->workMs) *quickest = Frame{frame, workMs, phases, scene};
+}
+
+std::string WorstFrames::Text() const {
+    std::string out;
+    char buf[96];
+    const auto slowest = Order(static_cast<int>(_frames.size()), [this](int a, int b) {
+        return _frames[static_cast<size_t>(a)].workMs > _frames[static_cast<size_t>(b)].workMs;
+    });
+    for (const int i : slowest) {
+        const Frame& f = _frames[static_cast<size_t>(i)];
+        std::snprintf(buf, sizeof buf, "frame %llu in %s%s: %.1f ms", static_cast<unsigned long long>(f.frame),
+                      f.scene.empty() ? "no scene" : f.scene.c_str(), f.phases.sceneLoaded ? ", loaded" : "", f.workMs);
+        out += buf;
+        // The phases that mattered, largest first; what the engine did not account for is the backend's.
+        double engineMs = 0;
+        for (const double ms : f.phases.ms) engineMs += ms;
+        const double backendMs = f.workMs > engineMs ? f.workMs - engineMs : 0.0;
+        // The backend as one more phase, after the engine's.
+        auto msOf = [&](int p) { return p < FramePhases::COUNT ? f.phases.ms[p] : backendMs; };
+        std::string parts;
+        for (const int p : Order(FramePhases::COUNT + 1, [&](int a, int b) { return msOf(a) > msOf(b); })) {
+            if (msOf(p) < 0.05) continue;
+            std::snprintf(buf, sizeof buf, "%s%s %.1f", parts.empty() ? "" : ", ",
+                          p < FramePhases::COUNT ? FramePhases::Name(p) : "backend", msOf(p));
+            parts += buf;
+        }
+        out += parts.empty() ? "\n" : " (" + parts + ")\n";
+    }
+    return out;
+}
+
+}  // namespace engine
