@@ -22,6 +22,7 @@
 #include "Tools.h"
 #include "engine/app/App.h"
 #include "engine/app/Haptics.h"
+#include "engine/app/Installer.h"
 #include "engine/audio/Mixer.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
@@ -39,6 +40,7 @@
 #include "platform/web/WebSharer.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebHaptics.h"
+#include "platform/web/WebInstaller.h"
 #include "platform/web/WebPrefStore.h"
 #else
 #include "platform/desktop/DesktopAddressLauncher.h"
@@ -124,6 +126,8 @@ int main(int argc, char** argv) {
     platform::WebAddressLauncher addressLauncher;
     platform::WebHaptics haptics;
     engine::Haptics::Install(&haptics);
+    platform::WebInstaller installer;
+    engine::Installer::SetCurrent(&installer);
     engine::Backend* const active = backend.get();
 #else
     if (cl.headless) {
