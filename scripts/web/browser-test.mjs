@@ -251,6 +251,21 @@ try {
   const maskable = manifest.icons.find((i) => i.purpose === 'maskable');
   check(manifest.id && maskable && fs.existsSync(path.join(site, maskable.src)),
         `the manifest names its id (${manifest.id}) and a maskable icon (${maskable && maskable.src})`);
+  // The install sheet's pictures: real files of the sizes named, upright phone pictures within
+  // the bounds Chromium shows (320 to 3840 px, at most 2.3 times as tall as wide).
+  const pictures = (manifest.screenshots || []).map((s) => {
+    const file = path.join(site, s.src);
+    if (!fs.existsSync(file)) return `${s.src} missing`;
+    const png = fs.readFileSync(file);
+    const [w, h] = [png.readUInt32BE(16), png.readUInt32BE(20)];
+    const ok = s.sizes === `${w}x${h}` && s.type === 'image/png' && s.form_factor === 'narrow' && s.label &&
+        h > w && w >= 320 && h <= 3840 && h <= 2.3 * w;
+    return ok ? '' : `${s.src} ${w}x${h} as ${s.sizes}, ${s.type}, ${s.form_factor}`;
+  });
+  const parsed = await cdp.send('Page.getAppManifest');
+  check(pictures.length >= 1 && pictures.every((p) => p === '') && parsed.errors.length === 0,
+        `the manifest shows ${pictures.length} pictures of the game for the install sheet ` +
+        `(${[...pictures.filter(Boolean), ...parsed.errors.map((e) => e.message)].join('; ') || 'Chromium reads it without errors'})`);
   await sleep(1500);
   await shot(page, browser, 'web-menu.png');
   // A calm start: the page, its loading cover and the game's first frames share the menu's colour.
@@ -268,6 +283,9 @@ try {
       await new Promise((r) => setTimeout(r, 50));
     }
     return false; })()`);
+  // Only the install sheet asks for its pictures: a first visit never does.
+  const fetchedPictures = (manifest.screenshots || []).filter((p) => served.has('/' + p.src)).map((p) => p.src);
+  check(fetchedPictures.length === 0, `a first visit fetches none of the install sheet's pictures (${fetchedPictures.join(', ') || 'none'})`);
   const twice = [...served].filter(([, n]) => n > 1).map(([f, n]) => `${f} ${n}x`);
   check(cached && twice.length === 0,
         `a first visit downloads each file once, the offline copy included (${[...served].map(([f, n]) => f + (n > 1 ? ' ' + n + 'x' : '')).join(', ')})`);
@@ -302,6 +320,47 @@ try {
   await waitStarted(cdp, 'reload');
   const reloaded = await prefs(cdp);
   check(reloaded === after, `a reload keeps the progress${reloaded === after ? '' : ' (' + changedLines(after, reloaded) + ')'}`);
+
+  // The browser's offer to install (headless Chromium makes none): a stand-in event shows the
+  // menu's Install button, a finger's tap opens the offer's prompt once, and once installed
+  // (offered again, then installed from the browser's own menu) the button is gone.
+  const installButton = () => quietly(cdp, `(() => {
+    const p = Module._malloc(8), got = Module._wg_install_button(p);
+    const x = Module.HEAPF32[p >> 2], y = Module.HEAPF32[(p >> 2) + 1];
+    Module._free(p);
+    if (got !== 1) return null;
+    const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+    return {x: r.left + x * r.width / c.width, y: r.top + (c.height - y) * r.height / c.height};
+  })()`);
+  const offer = `(() => {
+    const e = new Event('beforeinstallprompt', {cancelable: true});
+    e.prompt = () => { window.wgPrompts = (window.wgPrompts || 0) + 1; return Promise.resolve(); };
+    e.userChoice = Promise.resolve({outcome: 'accepted', platform: 'web'});
+    dispatchEvent(e);
+    return e.defaultPrevented; })()`;
+  const waitButton = async (shown) => {
+    for (let i = 0; i < 40; i++) {
+      const at = await installButton();
+      if (!!at === shown) return at;
+      await sleep(50);
+    }
+    return shown ? null : await installButton();
+  };
+  const beforeOffer = await installButton();
+  const offerKept = await quietly(cdp, offer);
+  const offered = await waitButton(true);
+  if (offered) await shot(page, browser, 'web-install.png');
+  if (offered) await page.touchscreen.tap(offered.x, offered.y);
+  const gone = await waitButton(false);
+  const prompts = await quietly(cdp, 'window.wgPrompts || 0');
+  await quietly(cdp, offer);
+  const offeredAgain = await waitButton(true);
+  await quietly(cdp, 'dispatchEvent(new Event("appinstalled")), true');
+  const installed = await waitButton(false);
+  check(!beforeOffer && offerKept && offered && !gone && prompts === 1 && offeredAgain && !installed,
+        `an offer to install shows the menu's Install button, a tap prompts once, installed it goes ` +
+        `(before ${!!beforeOffer}, kept ${offerKept}, shown ${!!offered}, after the tap ${!!gone}, prompts ${prompts}, ` +
+        `offered again ${!!offeredAgain}, installed ${!!installed})`);
 
   // Progress moves by its code from the window's build to the page and back, value for value.
   const desktop = path.resolve(process.env.WG_DESKTOP || 'build/release/wordgame');
