@@ -321,9 +321,10 @@ try {
   const reloaded = await prefs(cdp);
   check(reloaded === after, `a reload keeps the progress${reloaded === after ? '' : ' (' + changedLines(after, reloaded) + ')'}`);
 
-  // The browser's offer to install (headless Chromium makes none): a stand-in event shows the
-  // menu's Install button, a finger's tap opens the offer's prompt once, and once installed
-  // (offered again, then installed from the browser's own menu) the button is gone.
+  // The browser's offer to install (headless Chromium may make one of its own, which is set
+  // aside): a stand-in event shows the menu's Install button, a finger's tap opens the offer's
+  // prompt once, and once installed (offered again, then installed from the browser's own menu)
+  // the button is gone.
   const installButton = () => quietly(cdp, `(() => {
     const p = Module._malloc(8), got = Module._wg_install_button(p);
     const x = Module.HEAPF32[p >> 2], y = Module.HEAPF32[(p >> 2) + 1];
@@ -346,7 +347,10 @@ try {
     }
     return shown ? null : await installButton();
   };
-  const beforeOffer = await installButton();
+  const chromiumOffer = await quietly(cdp, 'window.wgInstallOffer ? window.wgInstallOffer.constructor.name : "none"');
+  console.log(`     Chromium's own offer to install: ${chromiumOffer}`);
+  await quietly(cdp, 'window.wgInstallOffer = null, true');
+  const beforeOffer = await waitButton(false);
   const offerKept = await quietly(cdp, offer);
   const offered = await waitButton(true);
   if (offered) await shot(page, browser, 'web-install.png');
