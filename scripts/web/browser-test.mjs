@@ -348,7 +348,8 @@ try {
     return shown ? null : await installButton();
   };
   const chromiumOffer = await quietly(cdp, 'window.wgInstallOffer ? window.wgInstallOffer.constructor.name : "none"');
-  console.log(`     Chromium's own offer to install: ${chromiumOffer}`);
+  // Its own offer shows the button too, when it made one.
+  const ownShown = chromiumOffer === 'none' || !!(await waitButton(true));
   await quietly(cdp, 'window.wgInstallOffer = null, true');
   const beforeOffer = await waitButton(false);
   const offerKept = await quietly(cdp, offer);
@@ -361,9 +362,9 @@ try {
   const offeredAgain = await waitButton(true);
   await quietly(cdp, 'dispatchEvent(new Event("appinstalled")), true');
   const installed = await waitButton(false);
-  check(!beforeOffer && offerKept && offered && !gone && prompts === 1 && offeredAgain && !installed,
+  check(ownShown && !beforeOffer && offerKept && offered && !gone && prompts === 1 && offeredAgain && !installed,
         `an offer to install shows the menu's Install button, a tap prompts once, installed it goes ` +
-        `(before ${!!beforeOffer}, kept ${offerKept}, shown ${!!offered}, after the tap ${!!gone}, prompts ${prompts}, ` +
+        `(Chromium's own offer: ${chromiumOffer}${ownShown ? '' : ' not shown'}; before ${!!beforeOffer}, kept ${offerKept}, shown ${!!offered}, after the tap ${!!gone}, prompts ${prompts}, ` +
         `offered again ${!!offeredAgain}, installed ${!!installed})`);
 
   // Progress moves by its code from the window's build to the page and back, value for value.
