@@ -9,6 +9,7 @@ import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
@@ -39,8 +40,9 @@ function freePort() {
 const served = new Map();
 
 async function serve(port) {
-  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
-      {stdio: ['ignore', 'ignore', 'pipe']});
+  // Served as a host would (compressed, with cache headers), as scripts/play --web does.
+  const server = spawn('python3', [path.join(path.dirname(fileURLToPath(import.meta.url)), 'serve.py'), site, String(port)],
+      {stdio: ['ignore', 'pipe', 'pipe']});
   let rest = '';
   server.stderr.on('data', (chunk) => {
     const text = rest + chunk;
@@ -52,14 +54,17 @@ async function serve(port) {
       if (m) served.set(m[1], (served.get(m[1]) || 0) + 1);
     }
   });
-  for (let i = 0; i < 100; i++) {
-    const up = await new Promise((r) => {
-      const c = net.connect(port, '127.0.0.1', () => { c.end(); r(true); });
-      c.on('error', () => r(false));
+  // Up once it says so: a probe of the port could still meet the server just stopped.
+  const up = await new Promise((resolve) => {
+    let said = '';
+    server.stdout.on('data', (chunk) => {
+      said += chunk;
+      if (said.includes('Serving')) resolve(true);
     });
-    if (up) return server;
-    await sleep(50);
-  }
+    server.on('exit', () => resolve(false));
+    setTimeout(() => resolve(false), 30000);
+  });
+  if (up) return server;
   server.kill();
   throw new Error('the local server did not start');
 }
@@ -188,6 +193,28 @@ check(firstVisit <= FIRST_VISIT_LIMIT_KB, `first visit ${firstVisit.toFixed(1)} 
 
 const port = await freePort();
 let server = await serve(port);
+
+// The host: each encoding as asked, the code's exact type, revalidation by tag, nothing outside
+// the site.
+{
+  const at = (file, headers) => fetch(`http://127.0.0.1:${port}/${file}`, {headers});
+  const wasm = fs.statSync(path.join(site, 'app.wasm')).size;
+  const got = {};
+  for (const ask of ['br, gzip', 'gzip', 'identity']) {
+    const r = await at('app.wasm', {'Accept-Encoding': ask});
+    const body = Buffer.from(await r.arrayBuffer());  // fetch decodes what it was sent
+    got[ask] = [r.headers.get('content-encoding') || 'none', r.headers.get('content-type'), body.length === wasm];
+  }
+  const first = await at('index.html', {});
+  const again = await at('index.html', {'If-None-Match': first.headers.get('etag')});
+  const outside = await at('..%2f..%2fCMakeCache.txt', {});
+  check(got['br, gzip'][0] === 'br' && got.gzip[0] === 'gzip' && got.identity[0] === 'none' &&
+        Object.values(got).every(([, type, whole]) => type === 'application/wasm' && whole) &&
+        first.headers.get('cache-control') === 'no-cache' && again.status === 304 && outside.status === 404,
+        `the host sends brotli, gzip or plain as asked (${Object.values(got).map((g) => g[0]).join(', ')}), ` +
+        `application/wasm, and revalidates (${first.headers.get('cache-control')}, then ${again.status}; outside ${outside.status})`);
+  served.clear();
+}
 fs.mkdirSync(shots, {recursive: true});
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',

@@ -5,8 +5,9 @@ Each text file goes out compressed as the browser accepts it (brotli, else gzip)
 at start-up at the strongest settings; pictures go as they are. Every file has its exact type
 (application/wasm for the code, so the browser compiles it as it arrives). A file whose name
 carries its content's hash (app.3f9a1c0d.wasm) never changes under that name: it is kept a year.
-Every other file is revalidated on each use (an ETag, answered 304 when unchanged), so a new
-build is seen at once.
+Pictures are kept a day. Every other file is revalidated on each use (an ETag, answered 304
+when unchanged), so a new build is seen at once. The site is read once, at start-up: start the
+server again after a build.
 
 Usage: serve.py SITE_DIR [PORT]   (default 8080; 0 picks a free port, printed on the first line)
 """
@@ -42,6 +43,9 @@ COMPRESSED = {'.png', '.jpg', '.webp', '.ico'}
 HASHED = re.compile(r'\.[0-9a-f]{8,}\.[A-Za-z0-9]+$')
 IMMUTABLE = 'public, max-age=31536000, immutable'
 REVALIDATE = 'no-cache'
+# The icons are asked for by the browser's own loaders, which do not revalidate: a picture kept
+# for a day is not fetched twice on a first visit.
+PICTURE = 'public, max-age=86400'
 
 
 def brotli(data):
@@ -70,7 +74,8 @@ class Site:
         ext = os.path.splitext(path)[1].lower()
         entry = {'identity': data, 'type': TYPES.get(ext, 'application/octet-stream'),
                  'etag': '"' + hashlib.sha256(data).hexdigest()[:20] + '"',
-                 'cache': IMMUTABLE if HASHED.search(os.path.basename(path)) else REVALIDATE}
+                 'cache': IMMUTABLE if HASHED.search(os.path.basename(path)) else
+                          PICTURE if ext in COMPRESSED else REVALIDATE}
         if ext not in COMPRESSED and len(data) > 256:
             entry['gzip'] = gzip.compress(data, 9, mtime=0)
             packed = brotli(data)
