@@ -23,6 +23,7 @@
 #include "Tools.h"
 #include "engine/app/App.h"
 #include "engine/app/Haptics.h"
+#include "engine/app/Installer.h"
 #include "engine/audio/Mixer.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
@@ -40,6 +41,7 @@
 #include "platform/web/WebSharer.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebHaptics.h"
+#include "platform/web/WebInstaller.h"
 #include "platform/web/WebPrefStore.h"
 #else
 #include "platform/desktop/DesktopAddressLauncher.h"
@@ -62,6 +64,7 @@ struct Running {
     platform::WebAddressLauncher addressLauncher;
     platform::WebHaptics haptics;
     platform::WebSharer sharer;
+    platform::WebInstaller installer;
 #else
     app::WindowBackendPtr window;  // from the window module, which alone links SDL
     platform::DesktopAddressLauncher addressLauncher;
@@ -157,6 +160,7 @@ int main(int argc, char** argv) {
     platform::WebBackend& webBackend = *web;
     backend = std::move(web);
     engine::Haptics::Install(&run.haptics);
+    engine::Installer::SetCurrent(&run.installer);
     engine::Backend* const active = backend.get();
 #else
     if (cl.headless) {

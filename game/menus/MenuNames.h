@@ -12,6 +12,7 @@ constexpr const char* PRIVACY_BUTTON = "PrivacyPolicyButton";
 constexpr const char* REWARD_BUTTON = "RewardCoinsButton";
 constexpr const char* STATISTICS_BUTTON = "StatisticsButton";
 constexpr const char* SETTINGS_BUTTON = "SettingsButton";
+constexpr const char* INSTALL_BUTTON = "InstallButton";
 constexpr const char* CATEGORY_LIST = "CategoryList";
 constexpr const char* COLLECT_BUTTON = "CollectButton";
 constexpr const char* DOUBLE_BUTTON = "DoubleButton";

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/app/Installer.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/BuildBatch.h"
 #include "engine/app/Engine.h"
@@ -30,6 +31,7 @@
 #include "game/menus/CategoriesPanel.h"
 #include "game/menus/CategoryTileUI.h"
 #include "game/menus/CoinsText.h"
+#include "game/menus/InstallOffer.h"
 #include "game/records/StatisticsPanel.h"
 #include "game/templates/StatisticsPanelTemplate.h"
 #include "game/ui/PanelOpener.h"
@@ -95,6 +97,7 @@ constexpr const char* ICON_BACK = "\uF141";
 constexpr const char* ICON_VIDEO = "\uF567";
 constexpr const char* ICON_CHART = "\uF128";
 constexpr const char* ICON_GEAR = "\uF493";
+constexpr const char* ICON_DOWNLOAD = "\uF1DA";
 constexpr uint32_t ICON_LOCK = 0xF33E;
 
 constexpr float TOP_BUTTON = game::PanelLook::TOP_BAR_BUTTON;
@@ -361,6 +364,23 @@ void Title(GameObject& panel) {
     Label(rush, "RUSH", 180.0f, Palette::GOLD);
 }
 
+// Only where the platform can install the game at all: elsewhere the menu stays as it was. In
+// the second row, between the statistics and the video buttons; hidden until an offer comes.
+GameObject& InstallButton(GameObject& panel) {
+    constexpr float WIDTH = 360.0f;
+    GameObject& g = Box(panel, INSTALL_BUTTON, {0, 1}, {70.0f + TOP_BUTTON + WIDTH * 0.5f, TOP_ROW_Y - 165.0f},
+                        {WIDTH, TOP_BUTTON});
+    Fill(g, Palette::LINK, TOP_BUTTON * 0.5f);
+    GameObject& icon = Box(g, "Icon", {0.0f, 0.5f}, {72.0f, 0.0f}, {90.0f, 90.0f});
+    Label(icon, ICON_DOWNLOAD, 76.0f, Palette::INK, engine::FONT_ICONS);
+    LeftLabel(Stretched(g, "Caption", 124.0f, 24.0f), "Install", 56.0f, Palette::INK);
+    auto* offer = panel.AddComponent<MainMenu::InstallOffer>();
+    offer->SetButton(&g);
+    g.AddComponent<engine::Button>()->onClick.Add(offer, &MainMenu::InstallOffer::OnClickInstall);
+    g.SetActive(false);
+    return g;
+}
+
 void TopBar(MainMenu::MainMenuPanel& menu, GameObject& panel, bool withRewardButton) {
     const auto piece = [&menu](GameObject& g) { menu.AddToTopBar(&RectTransform::Of(g)); };
     piece(SoundToggle(panel, TOP_LEFT, {40.0f + TOP_BUTTON * 0.5f, TOP_ROW_Y}, TOP_BUTTON, Palette::CHIP, 0.55f));
@@ -378,6 +398,7 @@ void TopBar(MainMenu::MainMenuPanel& menu, GameObject& panel, bool withRewardBut
 
     piece(CoinChip(panel, {-205.0f, TOP_ROW_Y}));
     if (!withRewardButton) return;
+    if (engine::Installer::Current()) piece(InstallButton(panel));
     GameObject& reward = Box(panel, REWARD_BUTTON, {1.0f, 1.0f}, {-205.0f, TOP_ROW_Y - 165.0f}, {280.0f, TOP_BUTTON});
     piece(reward);
     Fill(reward, Palette::VIDEO, TOP_BUTTON * 0.5f);

@@ -60,7 +60,7 @@ target_include_directories(wordgame PRIVATE ${CMAKE_SOURCE_DIR}/app)
 target_link_libraries(wordgame PRIVATE wg_game wg_web)
 add_dependencies(wordgame wg_web_pack)
 set_target_properties(wordgame PROPERTIES OUTPUT_NAME app SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WG_SITE}
-  LINK_DEPENDS "${WG_WEB}/page/prelude.js;${WG_WEB}/page/progress.js;${WG_PACK}/content.stamp;${WG_PACK_FILES}")
+  LINK_DEPENDS "${WG_WEB}/page/prelude.js;${WG_WEB}/page/progress.js;${WG_WEB}/page/index.html;${WG_WEB}/page/manifest.json;${WG_PACK}/content.stamp;${WG_PACK_FILES}")
 target_link_options(wordgame PRIVATE
   -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMALLOC=emmalloc
@@ -74,8 +74,10 @@ target_link_options(wordgame PRIVATE
 add_custom_command(TARGET wordgame POST_BUILD
   COMMAND ${WG_NODE} ${WG_TERSER} ${WG_SITE}/app.js --compress passes=2 --mangle reserved=[Module] --toplevel
           --output ${WG_SITE}/app.js
-  COMMAND ${CMAKE_COMMAND} -E copy ${WG_WEB}/page/index.html ${WG_WEB}/page/manifest.json ${WG_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${WG_WEB}/page/index.html ${WG_WEB}/page/manifest.json
+          ${WG_WEB}/page/screenshot-menu.png ${WG_WEB}/page/screenshot-play.png ${WG_SITE}
   COMMAND ${WG_PYTHON} ${WG_WEB}/tools/make_icons.py ${WG_SITE}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${WG_SITE} -P ${WG_WEB}/tools/StampPage.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE=${WG_SITE} -DTEMPLATE=${WG_WEB}/page/sw.js.in -P ${WG_WEB}/tools/StampWorker.cmake
   VERBATIM)
 # EM_ASM names its arguments $0, $1, ...

@@ -10,6 +10,7 @@ import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
@@ -47,8 +48,9 @@ function freePort() {
 const served = new Map();
 
 async function serve(port) {
-  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
-      {stdio: ['ignore', 'ignore', 'pipe']});
+  // Served as a host would (compressed, with cache headers), as scripts/play --web does.
+  const server = spawn('python3', [path.join(path.dirname(fileURLToPath(import.meta.url)), 'serve.py'), site, String(port)],
+      {stdio: ['ignore', 'pipe', 'pipe']});
   let rest = '';
   server.stderr.on('data', (chunk) => {
     const text = rest + chunk;
@@ -60,14 +62,17 @@ async function serve(port) {
       if (m) served.set(m[1], (served.get(m[1]) || 0) + 1);
     }
   });
-  for (let i = 0; i < 100; i++) {
-    const up = await new Promise((r) => {
-      const c = net.connect(port, '127.0.0.1', () => { c.end(); r(true); });
-      c.on('error', () => r(false));
+  // Up once it says so: a probe of the port could still meet the server just stopped.
+  const up = await new Promise((resolve) => {
+    let said = '';
+    server.stdout.on('data', (chunk) => {
+      said += chunk;
+      if (said.includes('Serving')) resolve(true);
     });
-    if (up) return server;
-    await sleep(50);
-  }
+    server.on('exit', () => resolve(false));
+    setTimeout(() => resolve(false), 30000);
+  });
+  if (up) return server;
   server.kill();
   throw new Error('the local server did not start');
 }
@@ -196,6 +201,28 @@ check(firstVisit <= FIRST_VISIT_LIMIT_KB, `first visit ${firstVisit.toFixed(1)} 
 
 const port = await freePort();
 let server = await serve(port);
+
+// The host: each encoding as asked, the code's exact type, revalidation by tag, nothing outside
+// the site.
+{
+  const at = (file, headers) => fetch(`http://127.0.0.1:${port}/${file}`, {headers});
+  const wasm = fs.statSync(path.join(site, 'app.wasm')).size;
+  const got = {};
+  for (const ask of ['br, gzip', 'gzip', 'identity']) {
+    const r = await at('app.wasm', {'Accept-Encoding': ask});
+    const body = Buffer.from(await r.arrayBuffer());  // fetch decodes what it was sent
+    got[ask] = [r.headers.get('content-encoding') || 'none', r.headers.get('content-type'), body.length === wasm];
+  }
+  const first = await at('index.html', {});
+  const again = await at('index.html', {'If-None-Match': first.headers.get('etag')});
+  const outside = await at('..%2f..%2fCMakeCache.txt', {});
+  check(got['br, gzip'][0] === 'br' && got.gzip[0] === 'gzip' && got.identity[0] === 'none' &&
+        Object.values(got).every(([, type, whole]) => type === 'application/wasm' && whole) &&
+        first.headers.get('cache-control') === 'no-cache' && again.status === 304 && outside.status === 404,
+        `the host sends brotli, gzip or plain as asked (${Object.values(got).map((g) => g[0]).join(', ')}), ` +
+        `application/wasm, and revalidates (${first.headers.get('cache-control')}, then ${again.status}; outside ${outside.status})`);
+  served.clear();
+}
 fs.mkdirSync(shots, {recursive: true});
 const browser = await chromium();
 const errors = [];
@@ -255,6 +282,21 @@ try {
   const maskable = manifest.icons.find((i) => i.purpose === 'maskable');
   check(manifest.id && maskable && fs.existsSync(path.join(site, maskable.src)),
         `the manifest names its id (${manifest.id}) and a maskable icon (${maskable && maskable.src})`);
+  // The install sheet's pictures: real files of the sizes named, upright phone pictures within
+  // the bounds Chromium shows (320 to 3840 px, at most 2.3 times as tall as wide).
+  const pictures = (manifest.screenshots || []).map((s) => {
+    const file = path.join(site, s.src);
+    if (!fs.existsSync(file)) return `${s.src} missing`;
+    const png = fs.readFileSync(file);
+    const [w, h] = [png.readUInt32BE(16), png.readUInt32BE(20)];
+    const ok = s.sizes === `${w}x${h}` && s.type === 'image/png' && s.form_factor === 'narrow' && s.label &&
+        h > w && w >= 320 && h <= 3840 && h <= 2.3 * w;
+    return ok ? '' : `${s.src} ${w}x${h} as ${s.sizes}, ${s.type}, ${s.form_factor}`;
+  });
+  const parsed = await cdp.send('Page.getAppManifest');
+  check(pictures.length >= 1 && pictures.every((p) => p === '') && parsed.errors.length === 0,
+        `the manifest shows ${pictures.length} pictures of the game for the install sheet ` +
+        `(${[...pictures.filter(Boolean), ...parsed.errors.map((e) => e.message)].join('; ') || 'Chromium reads it without errors'})`);
   await sleep(1500);
   await shot(page, browser, 'web-menu.png');
   // A calm start: the page, its loading cover and the game's first frames share the menu's colour.
@@ -272,6 +314,9 @@ try {
       await new Promise((r) => setTimeout(r, 50));
     }
     return false; })()`);
+  // Only the install sheet asks for its pictures: a first visit never does.
+  const fetchedPictures = (manifest.screenshots || []).filter((p) => served.has('/' + p.src)).map((p) => p.src);
+  check(fetchedPictures.length === 0, `a first visit fetches none of the install sheet's pictures (${fetchedPictures.join(', ') || 'none'})`);
   const twice = [...served].filter(([, n]) => n > 1).map(([f, n]) => `${f} ${n}x`);
   check(cached && twice.length === 0,
         `a first visit downloads each file once, the offline copy included (${[...served].map(([f, n]) => f + (n > 1 ? ' ' + n + 'x' : '')).join(', ')})`);
@@ -306,6 +351,52 @@ try {
   await waitStarted(cdp, 'reload');
   const reloaded = await prefs(cdp);
   check(reloaded === after, `a reload keeps the progress${reloaded === after ? '' : ' (' + changedLines(after, reloaded) + ')'}`);
+
+  // The browser's offer to install (headless Chromium may make one of its own, which is set
+  // aside): a stand-in event shows the menu's Install button, a finger's tap opens the offer's
+  // prompt once, and once installed (offered again, then installed from the browser's own menu)
+  // the button is gone.
+  const installButton = () => quietly(cdp, `(() => {
+    const p = Module._malloc(8), got = Module._wg_install_button(p);
+    const x = Module.HEAPF32[p >> 2], y = Module.HEAPF32[(p >> 2) + 1];
+    Module._free(p);
+    if (got !== 1) return null;
+    const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+    return {x: r.left + x * r.width / c.width, y: r.top + (c.height - y) * r.height / c.height};
+  })()`);
+  const offer = `(() => {
+    const e = new Event('beforeinstallprompt', {cancelable: true});
+    e.prompt = () => { window.wgPrompts = (window.wgPrompts || 0) + 1; return Promise.resolve(); };
+    e.userChoice = Promise.resolve({outcome: 'accepted', platform: 'web'});
+    dispatchEvent(e);
+    return e.defaultPrevented; })()`;
+  const waitButton = async (shown) => {
+    for (let i = 0; i < 40; i++) {
+      const at = await installButton();
+      if (!!at === shown) return at;
+      await sleep(50);
+    }
+    return shown ? null : await installButton();
+  };
+  const chromiumOffer = await quietly(cdp, 'window.wgInstallOffer ? window.wgInstallOffer.constructor.name : "none"');
+  // Its own offer shows the button too, when it made one.
+  const ownShown = chromiumOffer === 'none' || !!(await waitButton(true));
+  await quietly(cdp, 'window.wgInstallOffer = null, true');
+  const beforeOffer = await waitButton(false);
+  const offerKept = await quietly(cdp, offer);
+  const offered = await waitButton(true);
+  if (offered) await shot(page, browser, 'web-install.png');
+  if (offered) await page.touchscreen.tap(offered.x, offered.y);
+  const gone = await waitButton(false);
+  const prompts = await quietly(cdp, 'window.wgPrompts || 0');
+  await quietly(cdp, offer);
+  const offeredAgain = await waitButton(true);
+  await quietly(cdp, 'dispatchEvent(new Event("appinstalled")), true');
+  const installed = await waitButton(false);
+  check(ownShown && !beforeOffer && offerKept && offered && !gone && prompts === 1 && offeredAgain && !installed,
+        `an offer to install shows the menu's Install button, a tap prompts once, installed it goes ` +
+        `(Chromium's own offer: ${chromiumOffer}${ownShown ? '' : ' not shown'}; before ${!!beforeOffer}, kept ${offerKept}, shown ${!!offered}, after the tap ${!!gone}, prompts ${prompts}, ` +
+        `offered again ${!!offeredAgain}, installed ${!!installed})`);
 
   // Progress moves by its code from the window's build to the page and back, value for value.
   const desktop = path.resolve(process.env.WG_DESKTOP || 'build/release/wordgame');

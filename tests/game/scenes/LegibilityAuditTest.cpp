@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "testsupport/Harness.h"
+#include "engine/app/Installer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -310,4 +311,22 @@ TEST(Legibility, TheSaveProblemNoticesReadAt45To1AndTheirOfferIsAThumbWide) {
         EXPECT_EQ(game::SaveProblemNotice::Instance()->OffersPlayHere(), n.offer);
         Audit(h.GetEngine(), n.name);
     }
+}
+
+TEST(Legibility, TheMenuOfferingToInstallReadsAt45To1WithAThumbWideButton) {
+    struct Offering final : Installer {
+        bool Offered() const override { return true; }
+        void Prompt() override {}
+    } installer;
+    Installer::SetCurrent(&installer);
+    Statics statics;
+    Harness h;
+    game::RegisterGameScenes(h.GetEngine());
+    h.GetEngine().LoadSceneNow("MainMenu");
+    h.StepSeconds(1.0);
+    TapOn(h, MainMenu::MenuNames::COLLECT_BUTTON);
+    GameObject* button = h.GetEngine().Find(MainMenu::MenuNames::INSTALL_BUTTON);
+    EXPECT_TRUE(button && button->ActiveInHierarchy());
+    Audit(h.GetEngine(), "the menu offering to install");
+    Installer::SetCurrent(nullptr);
 }
