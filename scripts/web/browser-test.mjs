@@ -256,7 +256,15 @@ try {
                  {offline: false, latency: 20, downloadThroughput: 1024 * 1024, uploadThroughput: 1024 * 1024});
   const t0 = Date.now();
   await page.goto(url, {waitUntil: 'load'});
+  // The loading cover pinched larger: the game, which cannot be pinched, starts at 1x all the same.
+  const coverUp = await quietly(cdp, '!document.getElementById("overlay").classList.contains("gone")');
+  if (coverUp) await cdp.send('Emulation.setPageScaleFactor', {pageScaleFactor: 2});
   await waitStarted(cdp, 'first visit');
+  if (coverUp) {
+    await sleep(300);
+    const scale = await quietly(cdp, 'visualViewport.scale');
+    check(scale === 1, `a loading cover pinched to 2x: the game starts at ${scale}x`);
+  }
   // The game's first frames: its start-up screen and the loading cover behind the title.
   const firstFrames = await firstPixel(browser, await page.screenshot({clip: {x: 0, y: 0, width: 4, height: 4}}));
   await cdp.send('Network.emulateNetworkConditions', {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
