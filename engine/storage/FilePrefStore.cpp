@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -168,9 +168,10 @@ void AppendCompact(std::string& out, const Json& value) {
         case Json::Kind::Signed: out += std::to_string(value.AsSigned()); return;
         case Json::Kind::Unsigned: out += std::to_string(value.AsUnsigned()); return;
         case Json::Kind::Decimal: {
+            // Never in a file this store wrote: any rendering that keeps the value will do.
             char number[32];
-            const auto end = std::to_chars(number, number + sizeof number, value.AsDouble()).ptr;
-            out.append(number, end);
+            std::snprintf(number, sizeof number, "%.17g", value.AsDouble());
+            out += number;
             return;
         }
         case Json::Kind::Text: Json::AppendQuoted(out, value.AsText()); return;
