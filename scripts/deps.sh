@@ -13,7 +13,7 @@ wg_need_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-WG_BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libstb-dev rapidjson-dev
+WG_BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libstb-dev
     fonts-quicksand fonts-materialdesignicons-webfont fonts-dejavu-core)
 # faketime: the clock test's real clock, set to the moments around a daylight-saving change.
 WG_CLOCK_PACKAGES=(faketime)

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include <rapidjson/reader.h>
-
-#include "engine/assets/JsonFault.h"
+#include "engine/assets/JsonLexer.h"
 
 namespace engine {
 namespace {
+using detail::JsonLexer;
+using detail::JsonToken;
 
 // The offset of the first bracket that opens a level deeper than `maxDepth`, or npos.
 size_t TooDeepAt(const std::string& text, int maxDepth) {
@@ -33,76 +33,134 @@ size_t TooDeepAt(const std::string& text, int maxDepth) {
     return std::string::npos;
 }
 
-// Builds the document from the reader's events. Stops at a text holding a lone low surrogate
-// (an escape of DC00 to DFFF with no high surrogate before it), which the reader lets through as
-// three bytes that are no UTF-8, and at a level deeper than `maxDepth`.
-class DocumentBuilder {
-public:
-    DocumentBuilder(Json& root, int maxDepth, RepeatedKeys keys) : _root(root), _maxDepth(maxDepth), _keys(keys) {}
+bool Is(const JsonToken& t, char symbol) { return t.type == JsonToken::Structural && t.symbol == symbol; }
 
-    bool Null() { return Add(Json()); }
-    bool Bool(bool v) { return Add(Json::Bool(v)); }
-    // Numbers come as their text and are converted as the C library converts them: a whole
-    // number unsigned unless negative while it fits 64 bits, anything else by strtod.
-    bool Int(int) { return false; }  // not asked for: numbers come as text
-    bool Uint(unsigned) { return false; }
-    bool Int64(int64_t) { return false; }
-    bool Uint64(uint64_t) { return false; }
-    bool Double(double) { return false; }
-    bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
-        const char* const end = s + n;
+// Reads the grammar as the game's first JSON library did, state for state, so that a fault is
+// found at the same token and told in the same words; builds the document on the way.
+class Reader {
+public:
+    Reader(const std::string& text, Json& root, int maxDepth, RepeatedKeys keys)
+        : _text(text), _lexer(text), _root(root), _maxDepth(maxDepth), _keys(keys) {}
+
+    std::optional<JsonReadFault> Read() {
+        JsonToken t = Next();
+        bool closed = false;  // a container just closed: go on in the one around it
+        for (;;) {
+            if (!closed) {
+                switch (t.type) {
+                    case JsonToken::Structural:
+                        if (t.symbol == '{') {
+                            if (!Open(Json::Object(), t.start)) return _fault;
+                            t = Next();
+                            if (Is(t, '}')) {
+                                _stack.pop_back();
+                                break;
+                            }
+                            if (!Member(t)) return _fault;
+                            t = Next();
+                            continue;
+                        }
+                        if (t.symbol == '[') {
+                            if (!Open(Json::List(), t.start)) return _fault;
+                            t = Next();
+                            if (Is(t, ']')) {
+                                _stack.pop_back();
+                                break;
+                            }
+                            continue;
+                        }
+                        return Fail("value", "'[', '{', or a literal");
+                    case JsonToken::Literal:
+                        Place(t.symbol == 'n' ? Json() : Json::Bool(t.symbol == 't'));
+                        break;
+                    case JsonToken::Text: Place(Json::Text(_lexer.Value())); break;
+                    case JsonToken::Number:
+                        if (!AddNumber(t)) return _fault;
+                        break;
+                    case JsonToken::Fault: return Fail("value", nullptr);
+                    case JsonToken::End: return Fail("value", "'[', '{', or a literal");
+                }
+            }
+            closed = false;
+            if (_stack.empty()) break;
+            t = Next();
+            if (_stack.back()->IsList()) {
+                if (Is(t, ',')) {
+                    t = Next();
+                    continue;
+                }
+                if (!Is(t, ']')) return Fail("array", "']'");
+            } else {
+                if (Is(t, ',')) {
+                    if (!Member(Next())) return _fault;
+                    t = Next();
+                    continue;
+                }
+                if (!Is(t, '}')) return Fail("object", "'}'");
+                if (_keys == RepeatedKeys::KeepLast) _stack.back()->DropRepeatedKeys();
+            }
+            _stack.pop_back();
+            closed = true;
+        }
+        if (Next().type != JsonToken::End) return Fail("value", "end of input");
+        if (_repeated.empty()) return std::nullopt;
+        return JsonReadFault{JsonReadFault::Kind::RepeatedKey, 0, _repeated};
+    }
+
+private:
+    JsonToken Next() { return _last = _lexer.Scan(); }
+
+    // A member's key at `t`, and the colon after it.
+    bool Member(const JsonToken& t) {
+        if (t.type != JsonToken::Text) {
+            Fail("object key", "string literal");
+            return false;
+        }
+        _key = _lexer.Value();
+        if (_keys == RepeatedKeys::Refuse && _repeated.empty() && _stack.back()->Contains(_key)) _repeated = PlaceOf(_key);
+        if (!Is(Next(), ':')) {
+            Fail("object separator", "':'");
+            return false;
+        }
+        return true;
+    }
+
+    // A whole number unsigned unless negative while it fits 64 bits, anything else converted by
+    // the C library.
+    bool AddNumber(const JsonToken& t) {
+        const char* const s = _text.data() + t.start;
+        const char* const end = _text.data() + _lexer.Read();
         if (std::find_if(s, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
             if (*s == '-') {
                 int64_t v = 0;
-                if (std::from_chars(s, end, v).ec == std::errc()) return Add(Json::Signed(v));
+                if (std::from_chars(s, end, v).ec == std::errc()) return Place(Json::Signed(v)), true;
             } else {
                 uint64_t v = 0;
-                if (std::from_chars(s, end, v).ec == std::errc()) return Add(Json::Unsigned(v));
+                if (std::from_chars(s, end, v).ec == std::errc()) return Place(Json::Unsigned(v)), true;
             }
         }
-        const double v = std::strtod(std::string(s, n).c_str(), nullptr);
+        const double v = std::strtod(std::string(s, end).c_str(), nullptr);
         if (!std::isfinite(v)) {
-            _tooBig = true;
+            _fault = JsonReadFault{JsonReadFault::Kind::Overflow, t.start,
+                                   "number overflow parsing '" + detail::JsonShown(_text, t.start, _lexer.Read()) + "'"};
             return false;
         }
-        return Add(Json::Decimal(v));
-    }
-    bool String(const char* s, rapidjson::SizeType n, bool) {
-        if (!WellFormed(s, n)) return false;
-        return Add(Json::Text(std::string(s, n)));
-    }
-    bool Key(const char* s, rapidjson::SizeType n, bool) {
-        if (!WellFormed(s, n)) return false;
-        _key.assign(s, n);
-        if (_keys == RepeatedKeys::Refuse && _repeated.empty() && _stack.back()->Contains(_key)) _repeated = PlaceOf(_key);
-        return true;
-    }
-    bool StartObject() { return Open(Json::Object()); }
-    bool EndObject(rapidjson::SizeType) {
-        if (_keys == RepeatedKeys::KeepLast) _stack.back()->DropRepeatedKeys();
-        _stack.pop_back();
-        return true;
-    }
-    bool StartArray() { return Open(Json::List()); }
-    bool EndArray(rapidjson::SizeType) {
-        _stack.pop_back();
+        Place(Json::Decimal(v));
         return true;
     }
 
-    bool StoppedAtText() const { return _badText; }
-    bool StoppedAtNumber() const { return _tooBig; }
-    // The place of the first key given twice in one object, as "colors.success"; empty if none.
-    const std::string& Repeated() const { return _repeated; }
-
-private:
-    bool WellFormed(const char* s, rapidjson::SizeType n) {
-        for (rapidjson::SizeType i = 0; i + 1 < n; ++i)
-            if (static_cast<unsigned char>(s[i]) == 0xED && static_cast<unsigned char>(s[i + 1]) >= 0xA0) {
-                _badText = true;
-                return false;
-            }
-        return true;
+    std::optional<JsonReadFault> Fail(const char* context, const char* expected) {
+        const size_t read = _lexer.Read();
+        std::string words = "parse error at line " + std::to_string(_lexer.Line()) + ", column " + std::to_string(_lexer.Column()) +
+                            ": syntax error while parsing " + context + " - ";
+        const JsonToken& t = _last;
+        if (t.type == JsonToken::Fault) words.append(t.fault).append("; last read: '").append(_lexer.LastRead()).append("'");
+        else words.append("unexpected ").append(t.name);
+        if (expected) words.append("; expected ").append(expected);
+        _fault = JsonReadFault{JsonReadFault::Kind::Syntax, read - 1, std::move(words)};
+        return _fault;
     }
+
     // The member `key` of the innermost open object, placed as the content reader words places:
     // each open value is the last item of the one around it.
     std::string PlaceOf(const std::string& key) const {
@@ -128,67 +186,35 @@ private:
         if (parent.IsList()) return &parent.Append(std::move(value));
         return &parent.AddMember(std::move(_key), std::move(value));
     }
-    bool Add(Json value) {
-        Place(std::move(value));
-        return true;
-    }
-    bool Open(Json value) {
-        if (static_cast<int>(_stack.size()) >= _maxDepth) return false;
+    bool Open(Json value, size_t at) {
+        if (static_cast<int>(_stack.size()) >= _maxDepth) {
+            _fault = JsonReadFault{JsonReadFault::Kind::TooDeep, at, "nested deeper than " + std::to_string(_maxDepth) + " levels"};
+            return false;
+        }
         _stack.push_back(Place(std::move(value)));
         return true;
     }
 
+    const std::string& _text;
+    JsonLexer _lexer;
     Json& _root;
     const int _maxDepth;
     const RepeatedKeys _keys;
     std::vector<Json*> _stack;
     std::string _key, _repeated;
-    bool _badText = false;
-    bool _tooBig = false;
+    JsonToken _last;
+    std::optional<JsonReadFault> _fault;
 };
-
-detail::JsonFault FaultOf(rapidjson::ParseErrorCode code) {
-    using detail::JsonFault;
-    switch (code) {
-        case rapidjson::kParseErrorDocumentEmpty: return JsonFault::Empty;
-        case rapidjson::kParseErrorDocumentRootNotSingular: return JsonFault::AfterRoot;
-        case rapidjson::kParseErrorValueInvalid: return JsonFault::BadValue;
-        case rapidjson::kParseErrorObjectMissName: return JsonFault::BadKey;
-        case rapidjson::kParseErrorObjectMissColon: return JsonFault::MissingColon;
-        case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket: return JsonFault::ObjectNotEnded;
-        case rapidjson::kParseErrorArrayMissCommaOrSquareBracket: return JsonFault::ListNotEnded;
-        case rapidjson::kParseErrorNumberTooBig: return JsonFault::NumberTooBig;
-        default: return JsonFault::InToken;  // malformed text or number
-    }
-}
 
 }  // namespace
 
 std::optional<JsonReadFault> ReadJson(const std::string& text, Json& out, int maxDepth, RepeatedKeys keys) {
     out = Json();
-    DocumentBuilder builder(out, maxDepth, keys);
-    // A byte order mark is allowed before the document, and counted in its places.
-    const size_t skipped = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
-    // RapidJSON 1.1 reads a UTF-8 sequence's continuation bytes before it checks them, past the
-    // end of a text cut short inside one: spare zeros after the end keep those reads within it.
-    std::string padded;
-    padded.reserve(text.size() + 4);
-    padded.append(text, skipped).append(4, '\0');
-    rapidjson::StringStream stream(padded.c_str());
-    rapidjson::Reader reader;
-    constexpr unsigned FLAGS = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag;
-    const rapidjson::ParseResult result = reader.Parse<FLAGS>(stream, builder);
-    if (!result.IsError()) {
-        if (builder.Repeated().empty()) return std::nullopt;
-        return JsonReadFault{JsonReadFault::Kind::RepeatedKey, 0, builder.Repeated()};
-    }
+    std::optional<JsonReadFault> fault = Reader(text, out, maxDepth, keys).Read();
+    if (!fault || fault->kind == JsonReadFault::Kind::RepeatedKey) return fault;
+    // Too deep a document is told as that, whatever else is wrong with it.
     if (const size_t at = TooDeepAt(text, maxDepth); at != std::string::npos)
         return JsonReadFault{JsonReadFault::Kind::TooDeep, at, "nested deeper than " + std::to_string(maxDepth) + " levels"};
-    // A lone surrogate stopped the reader just past its text: point into the text.
-    const size_t offset = skipped + result.Offset() - (builder.StoppedAtText() ? 1 : 0);
-    const bool overflow = builder.StoppedAtNumber() || result.Code() == rapidjson::kParseErrorNumberTooBig;
-    JsonReadFault fault{overflow ? JsonReadFault::Kind::Overflow : JsonReadFault::Kind::Syntax, 0, {}};
-    fault.words = detail::JsonFaultText(text, offset, overflow ? detail::JsonFault::NumberTooBig : FaultOf(result.Code()), fault.offset);
     return fault;
 }
 

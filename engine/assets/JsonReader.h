@@ -1,6 +1,7 @@
 // The one reader of every JSON text the game takes in (content, the preference file, tools):
-// RapidJSON's reader builds engine::Json, and what stops it is worded as the content reader has
-// always worded it (see JsonFault.h). Documents nested deeper than `maxDepth` are never built.
+// a small reader of its own builds engine::Json, and what stops it is worded as the content
+// reader has always worded it (see JsonLexer.h). Documents nested deeper than `maxDepth` are
+// never built.
 #pragma once
 
 #include <optional>
