@@ -39,8 +39,8 @@ bool Is(const JsonToken& t, char symbol) { return t.type == JsonToken::Structura
 // found at the same token and told in the same words; builds the document on the way.
 class Reader {
 public:
-    Reader(const std::string& text, Json& root, int maxDepth, RepeatedKeys keys)
-        : _text(text), _lexer(text), _root(root), _maxDepth(maxDepth), _keys(keys) {}
+    Reader(const std::string& text, Json& root, int maxDepth, RepeatedKeys keys, Deeper deeper)
+        : _text(text), _lexer(text), _root(root), _maxDepth(maxDepth), _keys(keys), _deeper(deeper) {}
 
     std::optional<JsonReadFault> Read() {
         JsonToken t = Next();
@@ -53,7 +53,7 @@ public:
                             if (!Open(Json::Object(), t.start)) return _fault;
                             t = Next();
                             if (Is(t, '}')) {
-                                _stack.pop_back();
+                                Close();
                                 break;
                             }
                             if (!Member(t)) return _fault;
@@ -64,7 +64,7 @@ public:
                             if (!Open(Json::List(), t.start)) return _fault;
                             t = Next();
                             if (Is(t, ']')) {
-                                _stack.pop_back();
+                                Close();
                                 break;
                             }
                             continue;
@@ -82,9 +82,9 @@ public:
                 }
             }
             closed = false;
-            if (_stack.empty()) break;
+            if (_lists.empty()) break;
             t = Next();
-            if (_stack.back()->IsList()) {
+            if (_lists.back()) {
                 if (Is(t, ',')) {
                     t = Next();
                     continue;
@@ -97,9 +97,8 @@ public:
                     continue;
                 }
                 if (!Is(t, '}')) return Fail("object", "'}'");
-                if (_keys == RepeatedKeys::KeepLast) _stack.back()->DropRepeatedKeys();
             }
-            _stack.pop_back();
+            Close();
             closed = true;
         }
         if (Next().type != JsonToken::End) return Fail("value", "end of input");
@@ -117,7 +116,8 @@ private:
             return false;
         }
         _key = _lexer.Value();
-        if (_keys == RepeatedKeys::Refuse && _repeated.empty() && _stack.back()->Contains(_key)) _repeated = PlaceOf(_key);
+        if (_keys == RepeatedKeys::Refuse && _repeated.empty() && _leftOut == 0 && _stack.back()->Contains(_key))
+            _repeated = PlaceOf(_key);
         if (!Is(Next(), ':')) {
             Fail("object separator", "':'");
             return false;
@@ -133,10 +133,16 @@ private:
         if (std::find_if(s, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
             if (*s == '-') {
                 int64_t v = 0;
-                if (std::from_chars(s, end, v).ec == std::errc()) return Place(Json::Signed(v)), true;
+                if (std::from_chars(s, end, v).ec == std::errc()) {
+                    Place(Json::Signed(v));
+                    return true;
+                }
             } else {
                 uint64_t v = 0;
-                if (std::from_chars(s, end, v).ec == std::errc()) return Place(Json::Unsigned(v)), true;
+                if (std::from_chars(s, end, v).ec == std::errc()) {
+                    Place(Json::Unsigned(v));
+                    return true;
+                }
             }
         }
         const double v = std::strtod(std::string(s, end).c_str(), nullptr);
@@ -178,6 +184,7 @@ private:
         return place.append(key);
     }
     Json* Place(Json value) {
+        if (_leftOut > 0) return nullptr;
         if (_stack.empty()) {
             _root = std::move(value);
             return &_root;
@@ -187,12 +194,26 @@ private:
         return &parent.AddMember(std::move(_key), std::move(value));
     }
     bool Open(Json value, size_t at) {
-        if (static_cast<int>(_stack.size()) >= _maxDepth) {
-            _fault = JsonReadFault{JsonReadFault::Kind::TooDeep, at, "nested deeper than " + std::to_string(_maxDepth) + " levels"};
-            return false;
+        _lists.push_back(value.IsList());
+        if (_leftOut > 0 || static_cast<int>(_stack.size()) >= _maxDepth) {
+            if (_deeper == Deeper::Refuse) {
+                _fault = JsonReadFault{JsonReadFault::Kind::TooDeep, at, "nested deeper than " + std::to_string(_maxDepth) + " levels"};
+                return false;
+            }
+            ++_leftOut;
+            return true;
         }
         _stack.push_back(Place(std::move(value)));
         return true;
+    }
+    void Close() {
+        _lists.pop_back();
+        if (_leftOut > 0) {
+            --_leftOut;
+            return;
+        }
+        if (_keys == RepeatedKeys::KeepLast) _stack.back()->DropRepeatedKeys();
+        _stack.pop_back();
     }
 
     const std::string& _text;
@@ -200,7 +221,10 @@ private:
     Json& _root;
     const int _maxDepth;
     const RepeatedKeys _keys;
-    std::vector<Json*> _stack;
+    const Deeper _deeper;
+    std::vector<Json*> _stack;  // the open values built
+    std::vector<bool> _lists;   // of every open value, whether it is a list (or an object)
+    size_t _leftOut = 0;        // open values deeper than the document keeps
     std::string _key, _repeated;
     JsonToken _last;
     std::optional<JsonReadFault> _fault;
@@ -208,10 +232,10 @@ private:
 
 }  // namespace
 
-std::optional<JsonReadFault> ReadJson(const std::string& text, Json& out, int maxDepth, RepeatedKeys keys) {
+std::optional<JsonReadFault> ReadJson(const std::string& text, Json& out, int maxDepth, RepeatedKeys keys, Deeper deeper) {
     out = Json();
-    std::optional<JsonReadFault> fault = Reader(text, out, maxDepth, keys).Read();
-    if (!fault || fault->kind == JsonReadFault::Kind::RepeatedKey) return fault;
+    std::optional<JsonReadFault> fault = Reader(text, out, maxDepth, keys, deeper).Read();
+    if (!fault || fault->kind == JsonReadFault::Kind::RepeatedKey || deeper == Deeper::LeaveOut) return fault;
     // Too deep a document is told as that, whatever else is wrong with it.
     if (const size_t at = TooDeepAt(text, maxDepth); at != std::string::npos)
         return JsonReadFault{JsonReadFault::Kind::TooDeep, at, "nested deeper than " + std::to_string(maxDepth) + " levels"};

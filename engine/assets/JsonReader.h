@@ -1,7 +1,6 @@
 // The one reader of every JSON text the game takes in (content, the preference file, tools):
 // a small reader of its own builds engine::Json, and what stops it is worded as the content
-// reader has always worded it (see JsonLexer.h). Documents nested deeper than `maxDepth` are
-// never built.
+// reader has always worded it (see JsonLexer.h). No value deeper than `maxDepth` is ever built.
 #pragma once
 
 #include <optional>
@@ -27,8 +26,13 @@ struct JsonReadFault {
 // place (as a plain object store reads it).
 enum class RepeatedKeys { Refuse, KeepLast };
 
+// Whether a document nested deeper than `maxDepth` is a fault (told before any other), or read
+// to its end with what lies deeper left out of it (as a store that looks no deeper reads it).
+enum class Deeper { Refuse, LeaveOut };
+
 // Reads `text` into `out`; the fault that stopped it, if any (`out` is then unspecified). A
-// syntax fault anywhere, or too deep a document, is told before a repeated key.
-std::optional<JsonReadFault> ReadJson(const std::string& text, Json& out, int maxDepth, RepeatedKeys keys);
+// syntax fault anywhere is told before a repeated key.
+std::optional<JsonReadFault> ReadJson(const std::string& text, Json& out, int maxDepth, RepeatedKeys keys,
+                                      Deeper deeper = Deeper::Refuse);
 
 }  // namespace engine

@@ -156,8 +156,17 @@ uint32_t Crc32(const std::string& bytes) {
     return crc ^ 0xFFFFFFFFu;
 }
 
-// Real files nest two levels; far deeper is damage, and would cost stack.
+// Real files nest two levels: nothing deeper is looked at, so nothing deeper is kept.
 constexpr int MAX_DEPTH = 32;
+
+// The places of an object's members in the order of their keys: values are judged, and a fault
+// told, in that order, as they always were.
+std::vector<size_t> KeyOrder(const Json& object) {
+    std::vector<size_t> order(object.Size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return object.KeyAt(a) < object.KeyAt(b); });
+    return order;
+}
 
 // `value` as compact JSON, the members of objects in the order of their keys: the text the
 // checksum covers.
@@ -184,9 +193,7 @@ void AppendCompact(std::string& out, const Json& value) {
             out += ']';
             return;
         case Json::Kind::Object: {
-            std::vector<size_t> order(value.Size());
-            for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-            std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return value.KeyAt(a) < value.KeyAt(b); });
+            const std::vector<size_t> order = KeyOrder(value);
             out += '{';
             for (size_t i = 0; i < order.size(); ++i) {
                 if (i > 0) out += ',';
@@ -284,7 +291,7 @@ bool FilePrefStore::TakeLock() {
 void FilePrefStore::Parse(const std::string& text, Values& out) {
     Values values;
     Json doc;
-    if (const std::optional<JsonReadFault> fault = ReadJson(text, doc, MAX_DEPTH, RepeatedKeys::KeepLast))
+    if (const std::optional<JsonReadFault> fault = ReadJson(text, doc, MAX_DEPTH, RepeatedKeys::KeepLast, Deeper::LeaveOut))
         throw std::runtime_error(FaultText(*fault));
     if (!doc.IsObject()) throw std::runtime_error("the top level is not an object");
     // Every member must be one this store writes: a renamed section is damage, not an empty one.
@@ -308,7 +315,7 @@ void FilePrefStore::Parse(const std::string& text, Values& out) {
         const Json* entries = doc.Find(section);
         if (!entries) continue;
         if (!entries->IsObject()) throw std::runtime_error(std::string("\"") + section + "\" is not an object");
-        for (size_t i = 0; i < entries->Size(); ++i) {
+        for (const size_t i : KeyOrder(*entries)) {
             const std::string& key = entries->KeyAt(i);
             const Json& v = (*entries)[i];
             if (isText) {

@@ -89,6 +89,8 @@ TEST_F(PrefFileText, DamageIsWordedAsNlohmannJsonWordedIt) {
         R"({"int" {"Coins": 1}})",
         R"({"text": {"a": "\uDC00"}})",
         "{\"text\": {\"a\": \"caf\xc3\"}}",
+        "6" + std::string(40, '['),  // the fault comes before the depth
+        "{\"int\": " + std::string(40, '[') + "1" + std::string(40, ']') + ",}",
     };
     for (const std::string& text : cases) {
         std::string expected;
@@ -104,9 +106,13 @@ TEST_F(PrefFileText, DamageIsWordedAsNlohmannJsonWordedIt) {
         FilePrefStore s(dir.string());
         EXPECT_EQ(s.Damage(), expected) << text;
     }
-    // Values that parse but the store cannot hold keep their own words.
+    // Values that parse but the store cannot hold keep their own words, the first by key told.
     std::ofstream((dir / "prefs.json").string()) << R"({"int": {"Coins": 1, "Coins": 1.5}, "zz": {}, "aa": 1})";
     EXPECT_EQ(FilePrefStore(dir.string()).Damage(), "unknown section \"aa\"");
+    std::ofstream((dir / "prefs.json").string()) << R"({"int": {"b": "x", "a": "y"}})";
+    EXPECT_EQ(FilePrefStore(dir.string()).Damage(), "int value of \"a\" is not a whole number in the int range");
+    std::ofstream((dir / "prefs.json").string()) << R"({"int": )" + std::string(40, '[') + std::string(40, ']') + "}";
+    EXPECT_EQ(FilePrefStore(dir.string()).Damage(), "\"int\" is not an object") << "however deep";
     std::ofstream((dir / "prefs.json").string()) << R"({"int": {"Coins": 1.5, "Coins": 2}})";
     EXPECT_EQ(FilePrefStore(dir.string()).GetInt("Coins"), 2) << "a repeated key keeps its last value, as it did";
 }
