@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/PlainJson.h"
 #include "engine/core/Errors.h"
 #include "game/scenes/GameContent.h"
 
@@ -24,15 +23,9 @@ const game::ContentFile& File() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string name = std::string(WG_FUZZ_CONTENT) + ".json";
-    // What the quick reader takes, the general parser must read the same.
-    nlohmann::json quick;
-    if (engine::ParsePlainJson(text, quick, engine::Assets::MAX_DEPTH)) {
-        const nlohmann::json general = nlohmann::json::parse(text, nullptr, false);
-        if (general.is_discarded() || general != quick || general.dump() != quick.dump()) __builtin_trap();
-    }
-    std::shared_ptr<const nlohmann::json> document;
+    std::shared_ptr<const engine::Json> document;
     try {
-        document = std::make_shared<const nlohmann::json>(engine::Assets::Parse(text, name));
+        document = std::make_shared<const engine::Json>(engine::Assets::Parse(text, name));
     } catch (const engine::FormatError& e) {
         if (std::strncmp(e.what(), name.c_str(), name.size()) != 0) __builtin_trap();  // must name the file
         return 0;

@@ -13,11 +13,11 @@ wg_need_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-WG_BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libstb-dev nlohmann-json3-dev
+WG_BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libstb-dev
     fonts-quicksand fonts-materialdesignicons-webfont fonts-dejavu-core)
 # faketime: the clock test's real clock, set to the moments around a daylight-saving change.
 WG_CLOCK_PACKAGES=(faketime)
-WG_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev emscripten xvfb xauth clang python3 "${WG_CLOCK_PACKAGES[@]}")
+WG_TEST_PACKAGES=(googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev emscripten xvfb xauth clang python3 "${WG_CLOCK_PACKAGES[@]}")
 
 # The browser build and its test: emscripten, fonttools (font subsetting), brotli (sizes),
 # Chromium and node with npm (the test drives the page through puppeteer-core).

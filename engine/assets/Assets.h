@@ -8,8 +8,7 @@
 #include <memory>
 #include <string>
 
-// The declarations only: the whole library is for the files that read documents.
-#include <nlohmann/json_fwd.hpp>
+#include "engine/assets/Json.h"
 
 namespace engine {
 
@@ -25,20 +24,20 @@ public:
         _cache.clear();
     }
     // The parsed document; throws FormatError for a missing or malformed file.
-    const nlohmann::json& LoadJson(const std::string& name) { return *Document(name); }
+    const Json& LoadJson(const std::string& name) { return *Document(name); }
     // The same document, shared: one loaded file is one object, so readers can tell by identity
     // whether it changed without copying or comparing it.
-    std::shared_ptr<const nlohmann::json> Document(const std::string& name);
+    std::shared_ptr<const Json> Document(const std::string& name);
     // The path a name resolves to, for messages.
     std::string PathOf(const std::string& name) const;
     // Parses text as if read from `fileName`, with the same error messages. For tests and tools.
-    static nlohmann::json Parse(const std::string& text, const std::string& fileName);
+    static Json Parse(const std::string& text, const std::string& fileName);
     // Reads a file into `text`; false when it cannot be opened or read.
     static bool ReadFile(const std::string& path, std::string& text);
 
 private:
     std::string _dir;
-    std::map<std::string, std::shared_ptr<const nlohmann::json>> _cache;
+    std::map<std::string, std::shared_ptr<const Json>> _cache;
 };
 
 }  // namespace engine

@@ -6,14 +6,15 @@
 #include <limits>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/PrefStore.h"
@@ -152,21 +153,81 @@ uint32_t Crc32(const std::string& bytes) {
     return crc ^ 0xFFFFFFFFu;
 }
 
+// Real files nest two levels: nothing deeper is looked at, so nothing deeper is kept.
+constexpr int MAX_DEPTH = 32;
+
+// The places of an object's members in the order of their keys: values are judged, and a fault
+// told, in that order, as they always were.
+std::vector<size_t> KeyOrder(const Json& object) {
+    std::vector<size_t> order(object.Size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return object.KeyAt(a) < object.KeyAt(b); });
+    return order;
+}
+
+// `value` as compact JSON, the members of objects in the order of their keys: the text the
+// checksum covers.
+void AppendCompact(std::string& out, const Json& value) {
+    switch (value.GetKind()) {
+        case Json::Kind::Null: out += "null"; return;
+        case Json::Kind::Bool: out += value.AsBool() ? "true" : "false"; return;
+        case Json::Kind::Signed: out += std::to_string(value.AsSigned()); return;
+        case Json::Kind::Unsigned: out += std::to_string(value.AsUnsigned()); return;
+        case Json::Kind::Decimal: {
+            // Never in a file this store wrote: any rendering that keeps the value will do.
+            char number[32];
+            std::snprintf(number, sizeof number, "%.17g", value.AsDouble());
+            out += number;
+            return;
+        }
+        case Json::Kind::Text: Json::AppendQuoted(out, value.AsText()); return;
+        case Json::Kind::List:
+            out += '[';
+            for (size_t i = 0; i < value.Size(); ++i) {
+                if (i > 0) out += ',';
+                AppendCompact(out, value[i]);
+            }
+            out += ']';
+            return;
+        case Json::Kind::Object: {
+            const std::vector<size_t> order = KeyOrder(value);
+            out += '{';
+            for (size_t i = 0; i < order.size(); ++i) {
+                if (i > 0) out += ',';
+                Json::AppendQuoted(out, value.KeyAt(order[i]));
+                out += ':';
+                AppendCompact(out, value[order[i]]);
+            }
+            out += '}';
+            return;
+        }
+    }
+}
+
 // The checksum of a file's sections: of their compact JSON text, so that it covers the values
 // and not the layout.
-std::string ChecksumOf(const nlohmann::json& sections) {
+std::string ChecksumOf(const std::string& compact) {
     static const char HEX[] = "0123456789abcdef";
-    const uint32_t crc = Crc32(sections.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    const uint32_t crc = Crc32(compact);
     std::string out = CHECKSUM_PREFIX;
     for (int shift = 28; shift >= 0; shift -= 4) out += HEX[(crc >> shift) & 15];
     return out;
 }
 
-bool FitsInt(const nlohmann::json& v) {
-    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
-    if (!v.is_number_integer()) return false;
-    const int64_t n = v.get<int64_t>();
+bool FitsInt(const Json& v) {
+    if (v.IsUnsigned()) return v.AsUnsigned() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    if (!v.IsWhole()) return false;
+    const int64_t n = v.AsSigned();
     return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+
+// The words of a fault that stopped reading, as the general JSON library worded its exceptions.
+std::string FaultText(const JsonReadFault& fault) {
+    switch (fault.kind) {
+        case JsonReadFault::Kind::Syntax: return "[json.exception.parse_error.101] " + fault.words;
+        case JsonReadFault::Kind::Overflow: return "[json.exception.out_of_range.406] " + fault.words;
+        default: return fault.words;
+    }
 }
 }  // namespace
 
@@ -226,30 +287,40 @@ bool FilePrefStore::TakeLock() {
 
 void FilePrefStore::Parse(const std::string& text, Values& out) {
     Values values;
-    auto doc = nlohmann::json::parse(text);
-    if (!doc.is_object()) throw std::runtime_error("the top level is not an object");
+    Json doc;
+    if (const std::optional<JsonReadFault> fault = ReadJson(text, doc, MAX_DEPTH, RepeatedKeys::KeepLast, Deeper::LeaveOut))
+        throw std::runtime_error(FaultText(*fault));
+    if (!doc.IsObject()) throw std::runtime_error("the top level is not an object");
     // Every member must be one this store writes: a renamed section is damage, not an empty one.
-    for (const auto& [name, member] : doc.items())
-        if (name != "int" && name != "text" && name != CHECKSUM_KEY)
-            throw std::runtime_error("unknown section \"" + name + "\"");
-    if (doc.contains(CHECKSUM_KEY)) {
-        const auto& stored = doc.at(CHECKSUM_KEY);
-        if (!stored.is_string()) throw std::runtime_error("the checksum is not text");
-        const std::string expected = stored.get<std::string>();
-        doc.erase(CHECKSUM_KEY);
-        if (ChecksumOf(doc) != expected) throw std::runtime_error("the checksum does not match the values");
+    // Of several, the first in the order of their names is told.
+    const std::string* unknown = nullptr;
+    for (size_t i = 0; i < doc.Size(); ++i) {
+        const std::string& name = doc.KeyAt(i);
+        if (name != "int" && name != "text" && name != CHECKSUM_KEY && (!unknown || name < *unknown)) unknown = &name;
+    }
+    if (unknown) throw std::runtime_error("unknown section \"" + *unknown + "\"");
+    if (const Json* stored = doc.Find(CHECKSUM_KEY)) {
+        if (!stored->IsText()) throw std::runtime_error("the checksum is not text");
+        Json rest = Json::Object();
+        for (size_t i = 0; i < doc.Size(); ++i)
+            if (doc.KeyAt(i) != CHECKSUM_KEY) rest.AddMember(doc.KeyAt(i), doc[i]);
+        std::string compact;
+        AppendCompact(compact, rest);
+        if (ChecksumOf(compact) != stored->AsText()) throw std::runtime_error("the checksum does not match the values");
     }
     for (const auto& [section, isText] : {std::pair{"int", false}, std::pair{"text", true}}) {
-        if (!doc.contains(section)) continue;
-        const auto& entries = doc.at(section);
-        if (!entries.is_object()) throw std::runtime_error(std::string("\"") + section + "\" is not an object");
-        for (const auto& [key, v] : entries.items()) {
+        const Json* entries = doc.Find(section);
+        if (!entries) continue;
+        if (!entries->IsObject()) throw std::runtime_error(std::string("\"") + section + "\" is not an object");
+        for (const size_t i : KeyOrder(*entries)) {
+            const std::string& key = entries->KeyAt(i);
+            const Json& v = (*entries)[i];
             if (isText) {
-                if (!v.is_string()) throw std::runtime_error("text value of \"" + key + "\" is not text");
-                values[key] = Value{true, 0, v.get<std::string>()};
+                if (!v.IsText()) throw std::runtime_error("text value of \"" + key + "\" is not text");
+                values[key] = Value{true, 0, v.AsText()};
             } else {
                 if (!FitsInt(v)) throw std::runtime_error("int value of \"" + key + "\" is not a whole number in the int range");
-                values[key] = Value{false, static_cast<int>(v.get<int64_t>()), {}};
+                values[key] = Value{false, static_cast<int>(v.AsSigned()), {}};
             }
         }
     }
@@ -257,14 +328,29 @@ void FilePrefStore::Parse(const std::string& text, Values& out) {
 }
 
 std::string FilePrefStore::Serialize(const Values& values) {
-    nlohmann::json ints = nlohmann::json::object(), texts = nlohmann::json::object();
-    for (const auto& [k, v] : values) {
-        if (v.isText) texts[k] = v.text;
-        else ints[k] = v.number;
+    // Written by hand in the layout the file has always had: the sections in the order of their
+    // names, one member a line, each level one space further in.
+    std::string ints, texts, compact = "{\"int\":{";
+    for (const bool isText : {false, true}) {
+        std::string& section = isText ? texts : ints;
+        bool first = true;
+        for (const auto& [k, v] : values) {
+            if (v.isText != isText) continue;
+            std::string member;
+            Json::AppendQuoted(member, k);
+            std::string value;
+            if (isText) Json::AppendQuoted(value, v.text);
+            else value = std::to_string(v.number);
+            section += (first ? "\n  " : ",\n  ") + member + ": " + value;
+            if (!first) compact += ',';
+            compact += member + ':' + value;
+            first = false;
+        }
+        section = first ? "{}" : "{" + section + "\n }";
+        compact += isText ? "}}" : "},\"text\":{";
     }
-    nlohmann::json doc = {{"int", ints}, {"text", texts}};
-    doc[CHECKSUM_KEY] = ChecksumOf(doc);
-    return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return "{\n \"" + std::string(CHECKSUM_KEY) + "\": \"" + ChecksumOf(compact) + "\",\n \"int\": " + ints +
+           ",\n \"text\": " + texts + "\n}\n";
 }
 
 void FilePrefStore::Load() {

@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = engine::Json;
 using R = ContentReader;
 
 AdsManager::AD_NETWORK ReadNetwork(const Json& parent, const std::string& key, const std::string& place, R& reader) {
@@ -22,7 +22,7 @@ AdsManager::AD_NETWORK ReadNetwork(const Json& parent, const std::string& key, c
 
 int ReadAtLeast(const Json& parent, const std::string& key, const std::string& place, int least, R& reader) {
     const int v = reader.Int(parent, key, place);
-    if (parent.contains(key) && v < least) reader.Problem(R::Field(place, key), "must be " + std::to_string(least) + " or more");
+    if (parent.Contains(key) && v < least) reader.Problem(R::Field(place, key), "must be " + std::to_string(least) + " or more");
     return v;
 }
 
@@ -45,7 +45,7 @@ AdsSetup AdsSetup::Read(const Json& document, R& reader) {
         const bool wellFormed = std::all_of(s.sdkKey.begin(), s.sdkKey.end(), [](unsigned char c) {
             return std::isalnum(c) || c == '_';
         });
-        if (applovin->contains("SDK_KEY") && (s.sdkKey.size() != SDK_KEY_LENGTH || !wellFormed))
+        if (applovin->Contains("SDK_KEY") && (s.sdkKey.size() != SDK_KEY_LENGTH || !wellFormed))
             reader.Problem(R::Field(at, "SDK_KEY"), "expected " + std::to_string(SDK_KEY_LENGTH) +
                                                         " letters, digits and underscores, found " +
                                                         std::to_string(s.sdkKey.size()) + " characters");

@@ -6,8 +6,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/Json.h"
 #include "game/ads/AdsManager.h"
 
 namespace game {
@@ -28,7 +27,7 @@ struct AdsSetup {
 
     // Throws engine::FormatError naming the file and the place of every problem.
     static std::shared_ptr<const AdsSetup> Default();
-    static AdsSetup Read(const nlohmann::json& document, ContentReader& reader);
+    static AdsSetup Read(const engine::Json& document, ContentReader& reader);
 };
 
 }  // namespace game

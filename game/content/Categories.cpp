@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-using Json = nlohmann::json;
+using Json = engine::Json;
 
 // "F3E9" → 0xF3E9; 0 when the text is not a hex codepoint.
 char32_t ParseCodepoint(const std::string& text) {
@@ -35,9 +35,9 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 LockDetails ReadLockDetails(const Json& json, const std::string& place, ContentReader& reader) {
     LockDetails details;
-    if (const auto it = json.find("type"); it == json.end()) {
+    if (const Json* type = json.Find("type"); !type) {
         reader.Problem(ContentReader::Field(place, "type"), "missing");
-    } else if (!(*it == "Coins" || *it == 0)) {
+    } else if (!((type->IsText() && type->AsText() == "Coins") || (type->IsNumber() && type->AsDouble() == 0))) {
         // Stored as text by the authoring tools, or as the enumeration's number.
         reader.Problem(ContentReader::Field(place, "type"), "expected \"Coins\" (or 0)");
     }
@@ -47,16 +47,16 @@ LockDetails ReadLockDetails(const Json& json, const std::string& place, ContentR
 
 Category ReadCategory(const Json& json, const std::string& place, ContentReader& reader) {
     Category c;
-    if (!json.is_object()) {
+    if (!json.IsObject()) {
         reader.Problem(place, "expected an object");
         return c;
     }
     c.name = reader.Text(json, "name", place);
     c.icon.name = reader.Text(json, "icon", place);
-    if (json.contains("iconCodepoint")) {
+    if (json.Contains("iconCodepoint")) {
         const std::string hex = reader.Text(json, "iconCodepoint", place);
         c.icon.codepoint = ParseCodepoint(hex);
-        if (json["iconCodepoint"].is_string() && c.icon.codepoint == 0)
+        if (json.Find("iconCodepoint")->IsText() && c.icon.codepoint == 0)
             reader.Problem(ContentReader::Field(place, "iconCodepoint"), Quoted(hex) + " is not a hex codepoint");
     } else {
         reader.Problem(ContentReader::Field(place, "iconCodepoint"), "missing");
@@ -67,11 +67,11 @@ Category ReadCategory(const Json& json, const std::string& place, ContentReader&
     if (const Json* lock = reader.Object(json, "lockDetails", place, c.preLocked)) c.lockDetails = ReadLockDetails(*lock, lockPlace, reader);
     if (const Json* words = reader.List(json, "words", place)) {
         const std::string wordsPlace = ContentReader::Field(place, "words");
-        c.words.reserve(words->size());
-        for (size_t i = 0; i < words->size(); ++i) {
+        c.words.reserve(words->Size());
+        for (size_t i = 0; i < words->Size(); ++i) {
             // A word's place is spelled out only when it has a problem: there are hundreds.
             const Json& word = (*words)[i];
-            c.words.push_back(word.is_string() ? word.get_ref<const std::string&>()
+            c.words.push_back(word.IsText() ? word.AsText()
                                                : reader.TextValue(word, ContentReader::Item(wordsPlace, i)));
         }
     }
@@ -81,12 +81,12 @@ Category ReadCategory(const Json& json, const std::string& place, ContentReader&
 // The rules a category must keep for the game to play it: a usable id, words the tiles can
 // spell, and a price when it starts locked.
 void CheckCategory(const Category& c, const std::string& place, const Json& json, ContentReader& reader) {
-    if (json.is_object() && json.contains("name") && c.name.empty()) reader.Problem(ContentReader::Field(place, "name"), "empty name");
-    if (c.preLocked && json.contains("lockDetails") && c.lockDetails.value <= 0)
+    if (json.IsObject() && json.Contains("name") && c.name.empty()) reader.Problem(ContentReader::Field(place, "name"), "empty name");
+    if (c.preLocked && json.Contains("lockDetails") && c.lockDetails.value <= 0)
         reader.Problem(ContentReader::Field(place, "lockDetails.value"),
                        "a category that starts locked needs a price above 0, found " + std::to_string(c.lockDetails.value));
-    if (!json.is_object() || !json.contains("words") || !json["words"].is_array()) return;
-    const Json& words = json["words"];
+    if (!json.IsObject() || !json.Contains("words") || !json.Find("words")->IsList()) return;
+    const Json& words = *json.Find("words");
     const std::string wordsPlace = ContentReader::Field(place, "words");
     if (c.words.empty()) reader.Problem(wordsPlace, "no words");
     // Words compare upper-cased. Each is looked up, in order, in a table of the words before it
@@ -100,7 +100,7 @@ void CheckCategory(const Category& c, const std::string& place, const Json& json
     while (slots < count * 2) slots *= 2;
     std::vector<size_t> table(slots, FIRST);
     for (size_t i = 0; i < count; ++i) {
-        if (!words[i].is_string() || c.words[i].empty()) continue;
+        if (!words[i].IsText() || c.words[i].empty()) continue;
         upper[i] = c.words[i];
         for (char& ch : upper[i])
             if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
@@ -110,7 +110,7 @@ void CheckCategory(const Category& c, const std::string& place, const Json& json
         else repeats[i] = table[slot];
     }
     for (size_t i = 0; i < count; ++i) {
-        if (!words[i].is_string()) continue;
+        if (!words[i].IsText()) continue;
         const std::string& word = c.words[i];
         const auto at = [&] { return ContentReader::Item(wordsPlace, i); };
         if (word.empty()) {
@@ -143,16 +143,16 @@ std::shared_ptr<const Categories> Categories::Default() { return LoadAsset<Categ
 
 Categories Categories::Read(const Json& document, ContentReader& reader) {
     std::vector<Category> out;
-    if (!document.is_object()) {
+    if (!document.IsObject()) {
         reader.Problem("", "expected an object holding \"categories\"");
         return Categories(std::move(out));
     }
     // The list is authored as "categories"; the asset's own field name is accepted too.
-    const std::string key = document.contains("_categories") ? "_categories" : "categories";
+    const std::string key = document.Contains("_categories") ? "_categories" : "categories";
     const Json* list = reader.List(document, key, "");
     if (!list) return Categories(std::move(out));
     std::map<std::string, size_t> names;  // name → first index
-    for (size_t i = 0; i < list->size(); ++i) {
+    for (size_t i = 0; i < list->Size(); ++i) {
         const std::string place = ContentReader::Item(key, i);
         const Json& json = (*list)[i];
         out.push_back(ReadCategory(json, place, reader));

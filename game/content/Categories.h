@@ -5,8 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/Json.h"
 #include "game/content/Category.h"
 
 namespace game {
@@ -25,7 +24,7 @@ public:
     static std::shared_ptr<const Categories> Default();
 
     // Reads the records and records every problem (structure and rules) in `reader`.
-    static Categories Read(const nlohmann::json& document, ContentReader& reader);
+    static Categories Read(const engine::Json& document, ContentReader& reader);
 
     std::vector<Category>::const_iterator begin() const { return _categories.begin(); }
     std::vector<Category>::const_iterator end() const { return _categories.end(); }

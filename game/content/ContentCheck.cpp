@@ -54,7 +54,7 @@ std::vector<std::string> CheckContent(const std::string& contentDir, const std::
 std::vector<std::string> CheckContent(engine::Assets& assets, const std::vector<ContentFile>& files) {
     std::vector<std::string> problems;
     for (const ContentFile& file : files) {
-        std::shared_ptr<const nlohmann::json> document;
+        std::shared_ptr<const engine::Json> document;
         try {
             document = assets.Document(file.name);
         } catch (const engine::FormatError& e) {

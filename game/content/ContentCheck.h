@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/Json.h"
 #include "engine/core/Math.h"
 #include "game/content/ContentReader.h"
 
@@ -22,12 +21,12 @@ namespace game {
 // problem are kept for loading to take as they are: the check is the first read of every file.
 struct ContentFile {
     std::string name;
-    std::function<void(const std::shared_ptr<const nlohmann::json>&, ContentReader&)> read;
+    std::function<void(const std::shared_ptr<const engine::Json>&, ContentReader&)> read;
 };
 
 template <class T>
 ContentFile ContentFileOf(std::string name) {
-    return {std::move(name), [](const std::shared_ptr<const nlohmann::json>& document, ContentReader& reader) {
+    return {std::move(name), [](const std::shared_ptr<const engine::Json>& document, ContentReader& reader) {
                 std::shared_ptr<const T> records = ReadRecords<T>(*document, reader);
                 if (records && !reader.HasProblems()) KeepRecords<T>(document, std::move(records));
             }};

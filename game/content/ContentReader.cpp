@@ -29,19 +29,16 @@ std::string ContentReader::Item(const std::string& place, size_t index) {
 
 const ContentReader::Json* ContentReader::Get(const Json& parent, const std::string& key, const std::string& place,
                                               bool required) {
-    if (!parent.is_object()) return nullptr;  // the parent's own problem is already recorded
-    const auto it = parent.find(key);
-    if (it == parent.end()) {
-        if (required) Problem(Field(place, key), "missing");
-        return nullptr;
-    }
-    return &*it;
+    if (!parent.IsObject()) return nullptr;  // the parent's own problem is already recorded
+    const Json* value = parent.Find(key);
+    if (!value && required) Problem(Field(place, key), "missing");
+    return value;
 }
 
 const ContentReader::Json* ContentReader::Object(const Json& parent, const std::string& key, const std::string& place,
                                                  bool required) {
     const Json* v = Get(parent, key, place, required);
-    if (v && !v->is_object()) {
+    if (v && !v->IsObject()) {
         Problem(Field(place, key), "expected an object");
         return nullptr;
     }
@@ -50,7 +47,7 @@ const ContentReader::Json* ContentReader::Object(const Json& parent, const std::
 
 const ContentReader::Json* ContentReader::List(const Json& parent, const std::string& key, const std::string& place) {
     const Json* v = Get(parent, key, place, true);
-    if (v && !v->is_array()) {
+    if (v && !v->IsList()) {
         Problem(Field(place, key), "expected a list");
         return nullptr;
     }
@@ -65,11 +62,11 @@ std::string ContentReader::Text(const Json& parent, const std::string& key, cons
 bool ContentReader::Bool(const Json& parent, const std::string& key, const std::string& place) {
     const Json* v = Get(parent, key, place, true);
     if (!v) return false;
-    if (!v->is_boolean()) {
+    if (!v->IsBool()) {
         Problem(Field(place, key), "expected true or false");
         return false;
     }
-    return v->get<bool>();
+    return v->AsBool();
 }
 
 int ContentReader::Int(const Json& parent, const std::string& key, const std::string& place, Limits limits) {
@@ -106,35 +103,35 @@ bool ContentReader::Within(double v, Limits limits, const std::string& place, co
 }
 
 float ContentReader::NumberValue(const Json& value, const std::string& place, Limits limits) {
-    if (!value.is_number()) {
+    if (!value.IsNumber()) {
         Problem(place, "expected a number");
         return 0.0f;
     }
     // Checked as a double first: a value beyond a float's range must never be converted.
-    const double v = value.get<double>();
+    const double v = value.AsDouble();
     if (!Within(v, limits, place)) return 0.0f;
     return static_cast<float>(v);
 }
 
 std::string ContentReader::TextValue(const Json& value, const std::string& place) {
-    if (!value.is_string()) {
+    if (!value.IsText()) {
         Problem(place, "expected text");
         return {};
     }
-    return value.get<std::string>();
+    return value.AsText();
 }
 
 int ContentReader::IntValue(const Json& value, const std::string& place, Limits limits) {
-    if (value.is_number_integer()) {
-        const bool fits = value.is_number_unsigned()
-                              ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
-                              : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                                    value.get<int64_t>() <= std::numeric_limits<int>::max();
+    if (value.IsWhole()) {
+        const bool fits = value.IsUnsigned()
+                              ? value.AsUnsigned() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                              : value.AsSigned() >= std::numeric_limits<int>::min() &&
+                                    value.AsSigned() <= std::numeric_limits<int>::max();
         if (!fits) {
             Problem(place, "number out of range");
             return 0;
         }
-        const int v = static_cast<int>(value.get<int64_t>());
+        const int v = static_cast<int>(value.AsSigned());
         return Within(v, limits, place) ? v : 0;
     }
     Problem(place, "expected a whole number");

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/app/Engine.h"
+#include "engine/assets/Json.h"
 
 namespace game {
 
@@ -23,7 +22,7 @@ inline constexpr Limits Limits::ANY{-1e6, 1e6};
 
 class ContentReader {
 public:
-    using Json = nlohmann::json;
+    using Json = engine::Json;
 
     explicit ContentReader(std::string file) : _file(std::move(file)) {}
 
@@ -61,21 +60,15 @@ private:
     std::vector<std::string> _problems;
 };
 
-// Reads the records of one document, turning any error the JSON library raises while reading
-// into a problem of the reader. Null when the reader could not finish.
+// Reads the records of one document. Null when the reader could not start.
 template <class T>
-std::shared_ptr<const T> ReadRecords(const nlohmann::json& document, ContentReader& reader) {
-    if (!document.is_object()) {
+std::shared_ptr<const T> ReadRecords(const engine::Json& document, ContentReader& reader) {
+    if (!document.IsObject()) {
         // Read on, every value would be missing and its default used without a word.
         reader.Problem("", "expected an object at the top level");
         return nullptr;
     }
-    try {
-        return std::make_shared<const T>(T::Read(document, reader));
-    } catch (const nlohmann::json::exception& e) {
-        reader.Problem("", e.what());
-        return nullptr;
-    }
+    return std::make_shared<const T>(T::Read(document, reader));
 }
 
 // The records last read from a document of asset type T, with that document. Told apart by
@@ -85,7 +78,7 @@ std::shared_ptr<const T> ReadRecords(const nlohmann::json& document, ContentRead
 // work (and the largest part of exiting). Replaced ones are freed as usual.
 template <class T>
 struct KeptRecords {
-    std::shared_ptr<const nlohmann::json> source;
+    std::shared_ptr<const engine::Json> source;
     std::shared_ptr<const T> records;
     static KeptRecords& Last() {
         static KeptRecords* const s_last = new KeptRecords();
@@ -95,7 +88,7 @@ struct KeptRecords {
 
 // Keeps records read from `document` without a problem, so loading it reads it no more.
 template <class T>
-void KeepRecords(const std::shared_ptr<const nlohmann::json>& document, std::shared_ptr<const T> records) {
+void KeepRecords(const std::shared_ptr<const engine::Json>& document, std::shared_ptr<const T> records) {
     KeptRecords<T>& kept = KeptRecords<T>::Last();
     kept.source = document;
     kept.records = std::move(records);
@@ -107,7 +100,7 @@ void KeepRecords(const std::shared_ptr<const nlohmann::json>& document, std::sha
 template <class T>
 std::shared_ptr<const T> LoadAsset(const std::string& name) {
     engine::Assets& assets = engine::Engine::Current().Content();
-    const std::shared_ptr<const nlohmann::json> document = assets.Document(name);
+    const std::shared_ptr<const engine::Json> document = assets.Document(name);
     const KeptRecords<T>& kept = KeptRecords<T>::Last();
     if (kept.records && kept.source == document) return kept.records;
     ContentReader reader(assets.PathOf(name));

@@ -21,7 +21,7 @@ engine::Vector2 ReadPair(ContentReader& reader, const ContentReader::Json& paren
     const ContentReader::Json* list = reader.List(parent, key, place);
     if (!list) return {};
     const std::string at = ContentReader::Field(place, key);
-    if (list->size() != 2 || !(*list)[0].is_number() || !(*list)[1].is_number()) {
+    if (list->Size() != 2 || !(*list)[0].IsNumber() || !(*list)[1].IsNumber()) {
         reader.Problem(at, "expected two numbers");
         return {};
     }
@@ -54,14 +54,14 @@ engine::Color ReadColor(ContentReader& reader, const ContentReader::Json& parent
                         const std::string& place) {
     const std::string text = reader.Text(parent, key, place);
     // Missing or not text is already recorded; the colour is judged only when there is one.
-    const auto it = parent.is_object() ? parent.find(key) : parent.end();
-    if (it == parent.end() || !it->is_string()) return engine::Color::White();
+    const ContentReader::Json* value = parent.Find(key);
+    if (!value || !value->IsText()) return engine::Color::White();
     return ParseColor(reader, text, ContentReader::Field(place, key));
 }
 
 engine::Color ReadColorValue(ContentReader& reader, const ContentReader::Json& value, const std::string& place) {
     const std::string text = reader.TextValue(value, place);
-    return value.is_string() ? ParseColor(reader, text, place) : engine::Color::White();
+    return value.IsText() ? ParseColor(reader, text, place) : engine::Color::White();
 }
 
 // [[time, value], ...] with rising times. The values are speeds of a flight that holds the field
@@ -78,15 +78,15 @@ engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const ContentReader
     if (!list) return engine::AnimationCurve::Constant(0, 1, 1);
     const size_t problemsBefore = reader.Problems().size();
     double lastTime = -1.0;
-    for (size_t i = 0; i < list->size(); ++i) {
+    for (size_t i = 0; i < list->Size(); ++i) {
         const ContentReader::Json& key2 = (*list)[i];
         const std::string item = ContentReader::Item(at, i);
-        if (!key2.is_array() || key2.size() != 2 || !key2[0].is_number() || !key2[1].is_number()) {
+        if (!key2.IsList() || key2.Size() != 2 || !key2[0].IsNumber() || !key2[1].IsNumber()) {
             reader.Problem(item, "expected a key [time, value]");
             continue;
         }
         // Judged as read, before a float could turn a huge time into an infinity.
-        const double time = key2[0].get<double>(), value = key2[1].get<double>();
+        const double time = key2[0].AsDouble(), value = key2[1].AsDouble();
         if (!reader.Within(time, TIMES, ContentReader::Item(item, 0), "the flight plays its curve from 0 to 1")) continue;
         if (!(time > lastTime)) reader.Problem(item, "times must rise from key to key");
         if (!(value > 0.0)) reader.Problem(item, "a speed of 0 or less would stop the flight");

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-using Json = nlohmann::json;
+using Json = engine::Json;
 using R = ContentReader;
 
 AdmobSetting ReadAdmob(const Json& parent, const std::string& key, const std::string& place, R& reader) {
@@ -26,7 +26,7 @@ IntRange ReadRange(const Json& parent, const std::string& key, const std::string
     const std::string at = R::Field(place, key);
     r.x = reader.Int(*json, "x", at);
     r.y = reader.Int(*json, "y", at);
-    if (json->contains("x") && json->contains("y") && r.x > r.y)
+    if (json->Contains("x") && json->Contains("y") && r.x > r.y)
         reader.Problem(at, "minimum " + std::to_string(r.x) + " is above maximum " + std::to_string(r.y));
     return r;
 }
@@ -52,7 +52,7 @@ DailyRewardSetting ReadDailyReward(const Json& json, const std::string& at, R& r
     if (!rewards) return s;
     const std::string place = R::Field(at, "rewards");
     bool anyPositive = false;
-    for (size_t i = 0; i < rewards->size(); ++i) {
+    for (size_t i = 0; i < rewards->Size(); ++i) {
         s.rewards.push_back(reader.IntValue((*rewards)[i], R::Item(place, i)));
         anyPositive = anyPositive || s.rewards.back() > 0;
     }
@@ -68,7 +68,7 @@ PrivatePolicySetting ReadPrivatePolicy(const Json& json, const std::string& at, 
     s.enable = reader.Bool(json, "enable", at);
     s.url = reader.Text(json, "url", at);
     // The address goes to the platform's opener: only web addresses belong there.
-    if (s.enable && json.contains("url") && json["url"].is_string() && !IsWebAddress(s.url))
+    if (s.enable && json.Contains("url") && json.Find("url")->IsText() && !IsWebAddress(s.url))
         reader.Problem(R::Field(at, "url"), "expected an http or https address");
     return s;
 }
@@ -79,7 +79,7 @@ std::shared_ptr<const GameSettings> GameSettings::Default() { return LoadAsset<G
 
 GameSettings GameSettings::Read(const Json& document, R& reader) {
     GameSettings s;
-    if (!document.is_object()) {
+    if (!document.IsObject()) {
         reader.Problem("", "expected an object");
         return s;
     }
@@ -90,7 +90,7 @@ GameSettings GameSettings::Read(const Json& document, R& reader) {
     if (const Json* j = reader.Object(document, PRIVATE_POLICY_SETTING, ""))
         s._privatePolicySetting = ReadPrivatePolicy(*j, PRIVATE_POLICY_SETTING, reader);
     s._googlePlayLink = reader.Text(document, GOOGLE_PLAY_LINK, "");
-    if (document.contains(GOOGLE_PLAY_LINK) && document[GOOGLE_PLAY_LINK].is_string() && !IsWebAddress(s._googlePlayLink))
+    if (document.Contains(GOOGLE_PLAY_LINK) && document.Find(GOOGLE_PLAY_LINK)->IsText() && !IsWebAddress(s._googlePlayLink))
         reader.Problem(GOOGLE_PLAY_LINK, "expected the store page as an http or https address");
     if (const Json* j = reader.Object(document, "_leadersboardSetting", "", false)) {
         game::LeadersboardSetting l;

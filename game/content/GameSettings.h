@@ -7,8 +7,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/Json.h"
 #include "game/content/AdsSettings.h"
 #include "game/content/DailyRewardSetting.h"
 #include "game/content/LeadersboardSetting.h"
@@ -34,7 +33,7 @@ public:
     static std::shared_ptr<const GameSettings> Default();
 
     // Reads the settings and records every problem in `reader`.
-    static GameSettings Read(const nlohmann::json& document, ContentReader& reader);
+    static GameSettings Read(const engine::Json& document, ContentReader& reader);
 
     const std::string& IosAppId() const { return _iosAppId; }
     const game::DailyRewardSetting& DailyRewardSetting() const { return _dailyRewardSetting; }

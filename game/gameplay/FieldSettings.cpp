@@ -71,13 +71,13 @@ void CheckTouchBoxesApart(const FieldSettings& s, ContentReader& reader) {
 
 }  // namespace
 
-FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader& reader) {
+FieldSettings FieldSettings::Read(const engine::Json& document, ContentReader& reader) {
     FieldSettings s;
     s.background = ReadColor(reader, document, "background", "");
 
     std::vector<engine::Color> colors;
-    if (const nlohmann::json* list = reader.List(document, "palette", "")) {
-        for (size_t i = 0; i < list->size(); ++i)
+    if (const engine::Json* list = reader.List(document, "palette", "")) {
+        for (size_t i = 0; i < list->Size(); ++i)
             colors.push_back(ReadColorValue(reader, (*list)[i], ContentReader::Item("palette", i)));
         if (colors.empty()) reader.Problem("palette", "needs at least one colour");
     }
@@ -95,8 +95,8 @@ FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader&
     s.touchSize = reader.Number(document, "touchSize", "", TILE_SIZE);
     s.cornerRadius = reader.Number(document, "cornerRadius", "", {0, TILE_SIZE.max});
     s.letterBox = ReadPair(reader, document, "letterBox", "", {0.01, TILE_SIZE.max});
-    if (const nlohmann::json* weights = reader.List(document, "letterSelectProbabilities", "")) {
-        for (size_t i = 0; i < weights->size(); ++i) {
+    if (const engine::Json* weights = reader.List(document, "letterSelectProbabilities", "")) {
+        for (size_t i = 0; i < weights->Size(); ++i) {
             const auto& w = (*weights)[i];
             s.letterSelectProbabilities.push_back(
                 reader.NumberValue(w, ContentReader::Item("letterSelectProbabilities", i), {0, 1000}));
@@ -124,13 +124,13 @@ FieldSettings FieldSettings::Read(const nlohmann::json& document, ContentReader&
             if (!reader.Within(s.*r.value, r.range(s), r.key, r.why)) break;
     CheckTouchBoxesApart(s, reader);
 
-    if (const nlohmann::json* shake = reader.Object(document, "shake", "")) {
+    if (const engine::Json* shake = reader.Object(document, "shake", "")) {
         const auto n = [&](const char* key) { return reader.Number(*shake, key, "shake", {0, 360}); };
         s.shake = CameraShake::Properties(n("angle"), n("strength"), n("maxSpeed"), n("duration"), n("noisePercent"),
                                           n("dampingPercent"), n("rotationPercent"));
         s.shake.minSpeed = n("minSpeed");
     }
-    if (const nlohmann::json* effect = reader.Object(document, "breakEffect", "")) {
+    if (const engine::Json* effect = reader.Object(document, "breakEffect", "")) {
         s.breakEffect.burstCount = reader.Int(*effect, "burstCount", "breakEffect", {0, 200});
         s.breakEffect.lifetime = ReadPositive(reader, *effect, "lifetime", "breakEffect", 10);
         s.breakEffect.gravity = reader.Number(*effect, "gravity", "breakEffect", {-100, 100});

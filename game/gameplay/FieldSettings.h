@@ -6,8 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/Json.h"
 #include "engine/core/Math.h"
 #include "game/gameplay/CameraShake.h"
 #include "game/gameplay/Colors.h"
@@ -66,7 +65,7 @@ public:
     // The asset named "Field" of the current engine's content.
     static constexpr const char* DEFAULT_NAME = "Field";
     static std::shared_ptr<const FieldSettings> Default();
-    static FieldSettings Read(const nlohmann::json& document, ContentReader& reader);
+    static FieldSettings Read(const engine::Json& document, ContentReader& reader);
 };
 
 }  // namespace game

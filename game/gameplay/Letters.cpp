@@ -21,7 +21,7 @@ bool FontId(const std::string& name, int& id) {
 
 std::shared_ptr<const Letters> Letters::Default() { return LoadAsset<Letters>(DEFAULT_NAME); }
 
-Letters Letters::Read(const nlohmann::json& document, ContentReader& reader) {
+Letters Letters::Read(const engine::Json& document, ContentReader& reader) {
     int font = engine::FONT_GAME;
     const std::string fontName = reader.Text(document, "font", "");
     if (!fontName.empty() && !FontId(fontName, font))

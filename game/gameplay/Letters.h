@@ -5,8 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/Json.h"
 #include "engine/render/Sprite.h"
 
 namespace game {
@@ -22,7 +21,7 @@ public:
     // naming the file and the place.
     static constexpr const char* DEFAULT_NAME = "Letters";
     static std::shared_ptr<const Letters> Default();
-    static Letters Read(const nlohmann::json& document, ContentReader& reader);
+    static Letters Read(const engine::Json& document, ContentReader& reader);
 
     // Entry 0 is A; null below A and past the end of the list.
     engine::SpritePtr GetSprite(char16_t letter) const;

@@ -7,13 +7,12 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/AnimationCurve.h"
+#include "engine/app/Engine.h"
 #include "engine/app/Installer.h"
+#include "engine/assets/Json.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/BuildBatch.h"
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontSet.h"
@@ -25,6 +24,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/content/ContentReader.h"
+#include "game/content/ContentValues.h"
+#include "game/content/GameSettings.h"
 #include "game/gameplay/FieldSettings.h"
 #include "game/hud/CoinBlastEffect.h"
 #include "game/hud/CoinEffectTileUI.h"
@@ -32,24 +34,21 @@
 #include "game/menus/CategoryTileUI.h"
 #include "game/menus/CoinsText.h"
 #include "game/menus/InstallOffer.h"
-#include "game/records/StatisticsPanel.h"
-#include "game/templates/StatisticsPanelTemplate.h"
-#include "game/ui/PanelOpener.h"
-#include "game/content/ContentReader.h"
-#include "game/content/ContentValues.h"
 #include "game/menus/MainMenuPanel.h"
 #include "game/menus/RewardCoinsButton.h"
 #include "game/menus/UIManager.h"
-#include "game/content/GameSettings.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/PrefManager.h"
+#include "game/records/StatisticsPanel.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/SceneKit.h"
-#include "game/ui/AddressOpener.h"
 #include "game/settings/SettingsPanel.h"
-#include "game/ui/RatingButton.h"
+#include "game/templates/StatisticsPanelTemplate.h"
+#include "game/ui/AddressOpener.h"
 #include "game/ui/PanelLook.h"
+#include "game/ui/PanelOpener.h"
+#include "game/ui/RatingButton.h"
 
 namespace game::MainMenuScene {
 namespace {
@@ -546,7 +545,7 @@ constexpr Limits COUNT_SECONDS{0, 60};
 
 std::shared_ptr<const Settings> Settings::Default() { return LoadAsset<Settings>(DEFAULT_NAME); }
 
-Settings Settings::Read(const nlohmann::json& document, ContentReader& reader) {
+Settings Settings::Read(const engine::Json& document, ContentReader& reader) {
     Settings s;
     if (const auto* b = reader.Object(document, "coinBlast", "")) {
         const std::string p = "coinBlast";

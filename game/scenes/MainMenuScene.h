@@ -6,9 +6,8 @@
 
 #include <memory>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/anim/AnimationCurve.h"
+#include "engine/assets/Json.h"
 #include "engine/core/Math.h"
 #include "game/menus/MenuNames.h"
 
@@ -37,7 +36,7 @@ struct Settings {
     // Throws engine::FormatError naming the file and the place of every problem.
     static constexpr const char* DEFAULT_NAME = "MainMenu";
     static std::shared_ptr<const Settings> Default();
-    static Settings Read(const nlohmann::json& document, ContentReader& reader);
+    static Settings Read(const engine::Json& document, ContentReader& reader);
 };
 
 }  // namespace game::MainMenuScene

@@ -87,14 +87,14 @@ constexpr Limits EFFECT_SPEED{0, 50};
 constexpr Limits EFFECT_SIZE{0.001, 5};
 constexpr Limits EFFECT_GRAVITY{-100, 100};
 
-MainScene::Settings::Burst ReadBurst(ContentReader& reader, const nlohmann::json& document, const std::string& key) {
+MainScene::Settings::Burst ReadBurst(ContentReader& reader, const engine::Json& document, const std::string& key) {
     MainScene::Settings::Burst burst;
-    const nlohmann::json* json = reader.Object(document, key, "");
+    const engine::Json* json = reader.Object(document, key, "");
     if (!json) return burst;
-    if (const nlohmann::json* colors = reader.List(*json, "colors", key)) {
+    if (const engine::Json* colors = reader.List(*json, "colors", key)) {
         const std::string place = ContentReader::Field(key, "colors");
-        if (colors->size() != 2) reader.Problem(place, "expected two colours");
-        for (size_t i = 0; i < colors->size() && i < 2; ++i) {
+        if (colors->Size() != 2) reader.Problem(place, "expected two colours");
+        for (size_t i = 0; i < colors->Size() && i < 2; ++i) {
             burst.colors[i] = ReadColorValue(reader, (*colors)[i], ContentReader::Item(place, i));
         }
     }
@@ -117,7 +117,7 @@ engine::TemplateRef MakeTapBurst(const char* name, const MainScene::Settings::Bu
 
 std::shared_ptr<const MainScene::Settings> MainScene::Settings::Default() { return LoadAsset<Settings>(DEFAULT_NAME); }
 
-MainScene::Settings MainScene::Settings::Read(const nlohmann::json& document, ContentReader& reader) {
+MainScene::Settings MainScene::Settings::Read(const engine::Json& document, ContentReader& reader) {
     Settings s;
     s.minAndMaxSpeed = ReadSpan(reader, document, "_minAndMaxSpeed", "", CAMERA_SPEED);
     s.cameraSpeed = reader.Number(document, "cameraSpeed", "", CAMERA_SPEED);

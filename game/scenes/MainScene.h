@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/Json.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -47,7 +46,7 @@ public:
         // Throws engine::FormatError naming the file and the place of every problem.
         static constexpr const char* DEFAULT_NAME = "Main";
         static std::shared_ptr<const Settings> Default();
-        static Settings Read(const nlohmann::json& document, ContentReader& reader);
+        static Settings Read(const engine::Json& document, ContentReader& reader);
     };
 
     static void Build(engine::Scene& scene);

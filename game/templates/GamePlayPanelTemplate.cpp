@@ -3,14 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
+#include "engine/app/Engine.h"
+#include "engine/assets/Json.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/BuildBatch.h"
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"  // DelayDestroyer's setters need both effect types whole
 #include "engine/ui/Button.h"
@@ -19,6 +18,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/common/DelayDestroyer.h"
+#include "game/content/ContentCheck.h"
+#include "game/content/ContentReader.h"
+#include "game/content/ContentValues.h"
+#include "game/content/PlayLimits.h"
 #include "game/gameplay/FieldSettings.h"
 #include "game/hud/CoinBlastEffect.h"
 #include "game/hud/CoinEffectTileUI.h"
@@ -27,12 +31,7 @@
 #include "game/hud/PlayGlyphs.h"
 #include "game/hud/ScreenEdgeProgressBar.h"
 #include "game/menus/CoinsText.h"
-#include "game/content/ContentCheck.h"
-#include "game/content/ContentReader.h"
-#include "game/content/ContentValues.h"
-#include "game/content/PlayLimits.h"
 #include "game/scenes/SceneKit.h"
-#include "game/common/DelayDestroyer.h"
 
 namespace game {
 namespace {
@@ -40,7 +39,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-using Json = nlohmann::json;
+using Json = engine::Json;
 
 constexpr const char* CONTENT_NAME = "GamePlayPanel";
 constexpr const char* FIRST_LEVEL_TEXT = "Level 1";

@@ -154,7 +154,7 @@ std::shared_ptr<const ResultPanels::Settings> ResultPanels::Settings::Default() 
     return game::LoadAsset<Settings>(DEFAULT_NAME);
 }
 
-ResultPanels::Settings ResultPanels::Settings::Read(const nlohmann::json& document, game::ContentReader& reader) {
+ResultPanels::Settings ResultPanels::Settings::Read(const engine::Json& document, game::ContentReader& reader) {
     Settings s;
     s.dailyQuizReward = reader.Int(document, "_dailyQuizReward", "");
     if (s.dailyQuizReward < 0) reader.Problem("_dailyQuizReward", "must be 0 or more");

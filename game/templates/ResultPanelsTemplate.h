@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/Json.h"
 
 namespace engine {
 class GameObject;
@@ -36,7 +36,7 @@ struct ResultPanels {
 
         // Throws engine::FormatError naming the file and the place of every problem.
         static std::shared_ptr<const Settings> Default();
-        static Settings Read(const nlohmann::json& document, game::ContentReader& reader);
+        static Settings Read(const engine::Json& document, game::ContentReader& reader);
     };
 };
 

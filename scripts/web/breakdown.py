@@ -40,7 +40,7 @@ while i < len(data):
                 j = se
     i = end
 rules = [
- ('JSON reader (RapidJSON + engine::Json + fault words)', r'^([a-z ]+ )?rapidjson|^engine::Json::|^engine::operator==\(engine::Json|^engine::detail::|DocumentBuilder|^engine::Assets::Parse|Json::DropRepeatedKeys'),
+ ('JSON reader (lexer, reader, engine::Json)', r'^([a-z ]+ )?rapidjson|^engine::Json::|^engine::operator==\(engine::Json|^engine::detail::|DocumentBuilder|^engine::Assets::Parse|Json::DropRepeatedKeys|^engine::ReadJson|^engine::\(anonymous namespace\)::Reader::'),
  ('nlohmann-json (the general JSON library)', r'nlohmann'),
  ('iostreams and locales', r'std::__2::(basic_(i|o)?(string)?stream|basic_ios|basic_streambuf|basic_filebuf|locale|ctype|num_(get|put)|codecvt|ios_base|__stdoutbuf|__stdinbuf|numpunct|moneypunct|money_|time_(get|put)|messages|collate)|std::__2::__num_|__cxx_global_var_init'),
  ('content readers (game records from JSON)', r'ReadRecords|::Read\(|ContentReader|Read[A-Z][a-zA-Z]*\(|CheckCategory|ContentFile|engine::Json const'),

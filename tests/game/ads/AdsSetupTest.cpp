@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Assets.h"
 #include "game/ads/AdsSetup.h"
 #include "game/content/ContentReader.h"
 #include "game/scenes/GameContent.h"
@@ -11,9 +14,10 @@ using namespace game;
 
 namespace {
 
+// The document is edited with nlohmann-json and read back as the game reads its files.
 std::string ProblemsOf(const nlohmann::json& document) {
     ContentReader reader("Ads.json");
-    AdsSetup::Read(document, reader);
+    AdsSetup::Read(engine::Assets::Parse(document.dump(), "Ads.json"), reader);
     std::string all;
     for (const std::string& p : reader.Problems()) all += p + "\n";
     return all;
@@ -30,7 +34,7 @@ nlohmann::json Good() {
 
 TEST(AdsSetup, AGoodAssetIsReadAsWritten) {
     ContentReader reader("Ads.json");
-    const AdsSetup s = AdsSetup::Read(Good(), reader);
+    const AdsSetup s = AdsSetup::Read(engine::Assets::Parse(Good().dump(), "Ads.json"), reader);
     EXPECT_FALSE(reader.HasProblems());
     EXPECT_EQ(s.rewardedUnit, AdsManager::AD_NETWORK::Applovin);
     EXPECT_EQ(s.getRewarded, 7);
