@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/text/Utf8.h"
+
 namespace engine::detail {
 namespace {
 
@@ -135,24 +137,6 @@ bool JsonLexer::Continues(const int* ranges, int count) {
     return true;
 }
 
-void JsonLexer::AppendUtf8(unsigned cp) {
-    if (cp < 0x80) {
-        _value += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        _value += static_cast<char>(0xC0 | (cp >> 6));
-        _value += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        _value += static_cast<char>(0xE0 | (cp >> 12));
-        _value += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        _value += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        _value += static_cast<char>(0xF0 | (cp >> 18));
-        _value += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        _value += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        _value += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 JsonToken JsonLexer::Text(JsonToken& t) {
     _resetAt = t.start;
     _value.clear();
@@ -190,11 +174,12 @@ JsonToken JsonLexer::Text(JsonToken& t) {
                 if (second < 0) return Faulty(t, "invalid string: '\\u' must be followed by 4 hex digits");
                 if (second < 0xDC00 || second > 0xDFFF)
                     return Faulty(t, "invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF");
-                AppendUtf8(0x10000u + ((static_cast<unsigned>(first) - 0xD800u) << 10) + (static_cast<unsigned>(second) - 0xDC00u));
+                const unsigned high = static_cast<unsigned>(first) - 0xD800u, low = static_cast<unsigned>(second) - 0xDC00u;
+                engine::AppendUtf8(_value, 0x10000u + (high << 10) + low);
             } else if (first >= 0xDC00 && first <= 0xDFFF) {
                 return Faulty(t, "invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF");
             } else {
-                AppendUtf8(static_cast<unsigned>(first));
+                engine::AppendUtf8(_value, static_cast<unsigned>(first));
             }
             continue;
         }

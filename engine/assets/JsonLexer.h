@@ -41,7 +41,6 @@ private:
     bool SkipByteOrderMark();
     int Codepoint();
     bool Continues(const int* ranges, int count);
-    void AppendUtf8(unsigned codepoint);
     JsonToken Word(JsonToken& t, const char* word, const char* name);
     JsonToken Text(JsonToken& t);
     JsonToken Number(JsonToken& t, int c);
