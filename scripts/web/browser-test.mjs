@@ -95,6 +95,17 @@ async function waitStarted(cdp, what) {
   check(true, `${what}: the game started`);
 }
 
+// Where a page export puts its button, in page pixels (null when it shows none): the export
+// writes the drawable's xy from its bottom-left corner and answers 1.
+const pointOf = (exported) => `(() => {
+  const p = Module._malloc(8), got = Module.${exported}(p);
+  const x = Module.HEAPF32[p >> 2], y = Module.HEAPF32[(p >> 2) + 1];
+  Module._free(p);
+  if (got !== 1) return null;
+  const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+  return {x: r.left + x * r.width / c.width, y: r.top + (c.height - y) * r.height / c.height};
+})()`;
+
 const prefs = (cdp) => quietly(cdp, 'Module.UTF8ToString(Module._wg_prefs_dump())');
 
 // What differs between two dumps, line by line: "Coins=30 -> Coins=35".
@@ -363,14 +374,7 @@ try {
   // aside): a stand-in event shows the menu's Install button, a finger's tap opens the offer's
   // prompt once, and once installed (offered again, then installed from the browser's own menu)
   // the button is gone.
-  const installButton = () => quietly(cdp, `(() => {
-    const p = Module._malloc(8), got = Module._wg_install_button(p);
-    const x = Module.HEAPF32[p >> 2], y = Module.HEAPF32[(p >> 2) + 1];
-    Module._free(p);
-    if (got !== 1) return null;
-    const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
-    return {x: r.left + x * r.width / c.width, y: r.top + (c.height - y) * r.height / c.height};
-  })()`);
+  const installButton = () => quietly(cdp, pointOf('_wg_install_button'));
   const offer = `(() => {
     const e = new Event('beforeinstallprompt', {cancelable: true});
     e.prompt = () => { window.wgPrompts = (window.wgPrompts || 0) + 1; return Promise.resolve(); };
@@ -533,14 +537,7 @@ async function openTab(browser, url, what) {
 async function playHereOffer(cdp, ms) {
   const until = Date.now() + ms;
   for (;;) {
-    const at = await quietly(cdp, `(() => {
-      const p = Module._malloc(8), got = Module._wg_notice_elsewhere(p);
-      const x = Module.HEAPF32[p >> 2], y = Module.HEAPF32[(p >> 2) + 1];
-      Module._free(p);
-      if (got !== 1) return null;
-      const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
-      return {x: r.left + x * r.width / c.width, y: r.top + (c.height - y) * r.height / c.height};
-    })()`);
+    const at = await quietly(cdp, pointOf('_wg_notice_elsewhere'));
     if (at || Date.now() > until) return at;
     await sleep(50);
   }
