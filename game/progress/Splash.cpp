@@ -9,7 +9,13 @@ namespace game {
 
 void Splash::Start() { StartCoroutine(LoadMenu()); }
 
-void Splash::Update() { engine::ClipLibrary::MakeOneAhead(); }
+void Splash::Update() {
+    if (_done < _ahead.size()) {
+        _ahead[_done++]();
+        return;
+    }
+    engine::ClipLibrary::MakeOneAhead();
+}
 
 engine::Routine Splash::LoadMenu() {
     co_await engine::Seconds(WAIT_SECONDS);

@@ -1,6 +1,10 @@
 // The start-up scene's one job: a moment after it starts, load the menu behind the loading
-// screen. Meanwhile it makes the game's sounds, one a frame, so that no later frame has to.
+// screen. Meanwhile it does what it is given ahead, one piece a frame, then makes the game's
+// sounds, one a frame, so that no later frame has to.
 #pragma once
+
+#include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
@@ -14,9 +18,14 @@ public:
 
     void Start() override;
     void Update() override;
+    // Done in the frames after the first, each in a frame of its own: a slow phone's page is
+    // never held up by one long task.
+    void DoAhead(std::function<void()> piece) { _ahead.push_back(std::move(piece)); }
 
 private:
     static engine::Routine LoadMenu();
+    std::vector<std::function<void()>> _ahead;
+    size_t _done = 0;  // pieces of _ahead done
 };
 
 }  // namespace game

@@ -22,10 +22,10 @@ void Build(engine::Scene&) {
     BuildRunSingletons(e, main->coinRewardForWord);
     engine::GameObject& screen = SimpleScreen::Screen(e, "StartupScreen", BACKGROUND);
     SimpleScreen::Line(screen, "Title", "Word Rush", 120.0f, 130.0f, TITLE);
-    e.CreateGameObject("Splash")->AddComponent<Splash>();
-    // Before the first frame is shown, so that the first game does not open with a hitch.
-    WarmPlayGlyphsAhead(e);
-    MainScene::WarmPanelsAhead(e);
+    Splash* splash = e.CreateGameObject("Splash")->AddComponent<Splash>();
+    // Long before the menu, so that the first game does not open with a hitch.
+    splash->DoAhead([&e] { WarmPlayGlyphsAhead(e); });
+    splash->DoAhead([&e] { MainScene::WarmPanelsAhead(e); });
 }
 
 }  // namespace game::StartupScene

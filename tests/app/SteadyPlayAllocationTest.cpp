@@ -48,6 +48,8 @@ PlayedGame PlayOneGame(engine::Harness& h, uint64_t seed) {
         const long long before = Allocations();
         h.Step();
         const long long made = Allocations() - before;
+        // The start-up screen's frames warm ahead for play, as its build once did: not play.
+        if (scene->Name() == game::StartupSceneName() && scene == &e.ActiveScene()) continue;
         if (scene != &e.ActiveScene()) {  // built a scene
             ++played.sceneLoads;
             played.sceneLoadAllocations += made;

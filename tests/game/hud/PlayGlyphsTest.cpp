@@ -97,6 +97,7 @@ TEST(PlayGlyphs, AWatchedRunThroughMenusGamesAndAdsRasterizesOnlyWhenScenesAreBu
             ++loads;
             continue;
         }
+        if (scene->Name() == game::StartupSceneName()) continue;  // its frames warm ahead, a piece each
         ASSERT_EQ(h.Atlas().RasterizedCount(), before) << "frame " << frame << " in " << e.ActiveScene().Name();
     }
     EXPECT_EQ(games, 2);
@@ -133,8 +134,8 @@ TEST(PlayGlyphs, TheStartUpWarmUpAsksForTheSizesTheGameSceneDraws) {
     }
 }
 
-// A watched start-up scene warms ahead what every level draws, so the first game scene's load
-// has little left to do; a run nobody watches, through the start-up scene, the menu and a whole
+// A watched start-up scene warms ahead what every level draws, in its first frames, so the first
+// game scene's load has little left to do; a run nobody watches, through the start-up scene, the menu and a whole
 // game, rasterizes nothing at all.
 TEST(PlayGlyphs, OnlyAWatchedRunWarmsText) {
     for (const bool watched : {true, false}) {
@@ -145,6 +146,8 @@ TEST(PlayGlyphs, OnlyAWatchedRunWarmsText) {
         e.SetDrawEveryFrame(watched);
         game::RegisterGameScenes(e, false);
         e.LoadSceneNow(game::StartupSceneName());
+        h.Step(3);  // the warm-up's pieces, a frame each
+        ASSERT_EQ(e.ActiveScene().Name(), game::StartupSceneName()) << "the menu comes later";
         const long long startUp = h.Atlas().RasterizedCount();
         EXPECT_EQ(startUp > 0, watched) << "the start-up scene";
         if (watched) {
