@@ -12,6 +12,7 @@
 #include "game/settings/SettingSwitch.h"
 #include "game/settings/Settings.h"
 #include "game/settings/SettingsPanel.h"
+#include "game/ui/PanelLook.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,8 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr float CARD_WIDTH = 900.0f;
-constexpr float CARD_RADIUS = 56.0f;
+using PanelLook::CARD_RADIUS;
+using PanelLook::CARD_WIDTH;
 constexpr float INSET = 60.0f;
 constexpr float TITLE_HEIGHT = 200.0f;
 constexpr float ROW_HEIGHT = 150.0f;  // 48 dp of a 360 dp-wide phone is 144
@@ -31,7 +32,7 @@ constexpr float DONE_HEIGHT = 150.0f;
 constexpr Vector2 SWITCH_SIZE{190.0f, 92.0f};
 
 struct Palette {
-    static constexpr Color BACKDROP{0.05f, 0.04f, 0.12f, 0.62f};
+    static constexpr Color BACKDROP = PanelLook::BACKDROP;
     static constexpr Color CARD{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr Color ROW{0.96f, 0.95f, 0.99f, 1.0f};
     static constexpr Color INK{0.17f, 0.15f, 0.32f, 1.0f};          // 13:1 on the rows

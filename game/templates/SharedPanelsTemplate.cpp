@@ -45,13 +45,13 @@ using game::PanelLook::BUTTON_GAP;
 using game::PanelLook::BUTTON_HEIGHT;
 using game::PanelLook::CARD_INSET;
 using game::PanelLook::CARD_WIDTH;
-constexpr float CARD_RADIUS = 56.0f;
+using game::PanelLook::CARD_RADIUS;
 constexpr float SINGLE_BUTTON_WIDTH = 460.0f;
 constexpr float SHOW_SECONDS = game::PanelLook::POP_UP_SHOW_SECONDS;
 constexpr float HIDE_SECONDS = game::PanelLook::POP_UP_HIDE_SECONDS;
 
 struct Palette {
-    static constexpr Color BACKDROP{0.05f, 0.04f, 0.12f, 0.62f};
+    static constexpr Color BACKDROP = game::PanelLook::BACKDROP;
     static constexpr Color CARD = game::PanelLook::CARD;
     static constexpr Color TITLE = game::PanelLook::TITLE;
     static constexpr Color MESSAGE = game::PanelLook::MESSAGE;

@@ -26,8 +26,8 @@ using engine::RectTransform;
 using engine::Vector2;
 
 constexpr float CARD_HEIGHT = 1520.0f;
-constexpr float CARD_RADIUS = 56.0f;
-constexpr Color BACKDROP{0.05f, 0.04f, 0.12f, 0.62f};
+using PanelLook::BACKDROP;
+using PanelLook::CARD_RADIUS;
 constexpr Color WON{0.075f, 0.478f, 0.271f, 1.0f};    // white marks read at 5.3:1
 constexpr Color LOST{0.784f, 0.212f, 0.290f, 1.0f};   // and at 5.6:1
 constexpr Color NO_QUIZ{0.91f, 0.90f, 0.96f, 1.0f};

@@ -13,12 +13,14 @@ inline constexpr float BUTTON_GAP = 40.0f;
 inline constexpr float TOP_BAR_BUTTON = 150.0f;  // the round buttons of the menu's and the game's top bars
 inline constexpr float CARD_WIDTH = 900.0f;
 inline constexpr float CARD_INSET = 70.0f;
+inline constexpr float CARD_RADIUS = 56.0f;  // the corners of a pop-up's card
 // A pop-up or the loading screen comes and goes quickly; a result card, which ends a game, is
 // given a little longer. Scene loads wait on these, so they are part of a seeded run's timing.
 inline constexpr float POP_UP_SHOW_SECONDS = 0.25f, POP_UP_HIDE_SECONDS = 0.18f;
 inline constexpr float RESULT_SHOW_SECONDS = 0.3f, RESULT_HIDE_SECONDS = 0.2f;
 
 // Every text colour here reads at 4.5:1 or more on the face it is meant for.
+inline constexpr engine::Color BACKDROP{0.05f, 0.04f, 0.12f, 0.62f};  // dims the screen behind a pop-up
 inline constexpr engine::Color CARD{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color TITLE{0.17f, 0.15f, 0.32f, 1.0f};    // #2B2652 on the card
 inline constexpr engine::Color MESSAGE{0.38f, 0.36f, 0.50f, 1.0f};  // #615C80 on the card

@@ -126,10 +126,10 @@ async function settledPrefs(cdp) {
   return last;
 }
 
-// How much of a PNG differs from its first pixel, measured in a blank page.
-async function busyShare(browser, png) {
+// A PNG read in a blank page: its first pixel, and how much of it differs from that pixel.
+async function pngLook(browser, png) {
   const page = await browser.newPage();
-  const share = await page.evaluate(async (data) => {
+  const look = await page.evaluate(async (data) => {
     const img = new Image();
     img.src = 'data:image/png;base64,' + data;
     await img.decode();
@@ -143,28 +143,13 @@ async function busyShare(browser, png) {
     for (let i = 0; i < px.length; i += 4) {
       if (Math.abs(px[i] - px[0]) + Math.abs(px[i + 1] - px[1]) + Math.abs(px[i + 2] - px[2]) > 24) differ++;
     }
-    return differ / (px.length / 4);
+    return {first: Array.from(px.slice(0, 3)), share: differ / (px.length / 4)};
   }, Buffer.from(png).toString('base64'));
   await page.close();
-  return share;
+  return look;
 }
-
-// The colour of a PNG's first pixel, read in a blank page.
-async function firstPixel(browser, png) {
-  const page = await browser.newPage();
-  const rgb = await page.evaluate(async (data) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + data;
-    await img.decode();
-    const c = document.createElement('canvas');
-    c.width = img.width;
-    c.height = img.height;
-    c.getContext('2d').drawImage(img, 0, 0);
-    return Array.from(c.getContext('2d').getImageData(0, 0, 1, 1).data.slice(0, 3));
-  }, Buffer.from(png).toString('base64'));
-  await page.close();
-  return rgb;
-}
+const busyShare = async (browser, png) => (await pngLook(browser, png)).share;
+const firstPixel = async (browser, png) => (await pngLook(browser, png)).first;
 
 async function shot(page, browser, name) {
   const png = await page.screenshot({path: path.join(shots, name)});
