@@ -259,6 +259,8 @@ try {
     await sleep(300);
     const scale = await quietly(cdp, 'visualViewport.scale');
     check(scale === 1, `a loading cover pinched to 2x: the game starts at ${scale}x`);
+  } else {
+    console.log('     the loading cover was gone before it could be pinched: its zoom not checked');
   }
   // The game's first frames: its start-up screen and the loading cover behind the title.
   const firstFrames = await firstPixel(browser, await page.screenshot({clip: {x: 0, y: 0, width: 4, height: 4}}));
