@@ -34,6 +34,7 @@ bool ParseNow(const std::string& text, int64_t& ticks) {
     ticks = at.ToTicks();
     return true;
 }
+#ifndef __EMSCRIPTEN__
 // What a record fixes: with --replay these come from the file.
 bool ShapesTheGame(const std::string& arg) {
     for (const char* fixed : {"--seed", "--now", "--size", "--scene", "--category", "--daily", "--continue", "--ads",
@@ -41,10 +42,28 @@ bool ShapesTheGame(const std::string& arg) {
         if (arg == fixed) return true;
     return false;
 }
+#else
+// The command line's desktop tools. They print to a terminal or read and write files the player
+// names, and a browser tab has neither: the phone build goes without them, and their parsing.
+bool IsDesktopTool(const std::string& arg) {
+    for (const char* tool : {"--check-content", "--print-prefs", "--print-stats", "--export-progress",
+                             "--import-progress", "--sound-report", "--list-scenes", "--print-scene", "--monkey",
+                             "--record", "--replay", "--dump-scene-at", "--tap", "--key", "--capture-audio"})
+        if (arg == tool) return true;
+    return false;
+}
+#endif
 }  // namespace
 
 const char* VersionText() { return "wordgame " WG_VERSION "\n"; }
 
+#ifdef __EMSCRIPTEN__
+// The page takes the game's options from its address; the desktop's full text is not shipped.
+const char* UsageText() {
+    return "usage: the page's address takes the game's options, e.g. ?seed=3&category=Animals;\n"
+           "wordgame --help on the desktop lists them\n";
+}
+#else
 const char* UsageText() {
     return "usage: wordgame [options]\n"
            "\n"
@@ -95,9 +114,12 @@ const char* UsageText() {
            "  --capture-audio FILE   headless: mix the run's sound into FILE (WAV, mono float) and print\n"
            "                         its peak, clipped samples and loudness (BS.1770, LUFS)\n";
 }
+#endif
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
+#ifndef __EMSCRIPTEN__
     std::string shaping;  // the first option given that a record fixes
+#endif
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string inlineValue;
@@ -135,36 +157,6 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         } else if (arg == "--headless") {
             if (!noValue()) return false;
             out.headless = true;
-        } else if (arg == "--check-content") {
-            if (!noValue()) return false;
-            out.checkContent = true;
-        } else if (arg == "--print-prefs") {
-            if (!noValue()) return false;
-            out.printPrefs = true;
-        } else if (arg == "--print-stats") {
-            if (!noValue()) return false;
-            out.printStats = true;
-        } else if (arg == "--export-progress") {
-            if (!value(v)) return false;
-            out.exportProgress = v;
-        } else if (arg == "--import-progress") {
-            if (!value(v)) return false;
-            out.importProgress = v;
-        } else if (arg == "--list-scenes") {
-            if (!noValue()) return false;
-            out.listScenes = true;
-        } else if (arg == "--sound-report") {
-            if (!noValue()) return false;
-            out.soundReport = true;
-        } else if (arg == "--capture-audio") {
-            if (!value(out.captureAudio)) return false;
-            if (out.captureAudio.empty()) {
-                error = "--capture-audio needs a file name";
-                return false;
-            }
-        } else if (arg == "--print-scene") {
-            if (!value(v)) return false;
-            out.printScene = v;
         } else if (arg == "--daily") {
             if (!noValue()) return false;
             out.daily = true;
@@ -255,15 +247,6 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             }
             out.width = static_cast<int>(w);
             out.height = static_cast<int>(h);
-        } else if (arg == "--monkey") {
-            out.monkey = true;
-            if (hasInline) {
-                if (!ParseWhole(inlineValue, 0, 1LL << 62, n)) {
-                    error = "--monkey takes no value or a seed, not \"" + inlineValue + "\"";
-                    return false;
-                }
-                out.monkeySeed = static_cast<uint64_t>(n);
-            }
         } else if (arg == "--autoplay") {
             out.autoplay = true;
             if (hasInline) {
@@ -274,6 +257,46 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
                     return false;
                 }
                 out.mistakeAfter = static_cast<int>(n);
+            }
+#ifndef __EMSCRIPTEN__
+        } else if (arg == "--check-content") {
+            if (!noValue()) return false;
+            out.checkContent = true;
+        } else if (arg == "--print-prefs") {
+            if (!noValue()) return false;
+            out.printPrefs = true;
+        } else if (arg == "--print-stats") {
+            if (!noValue()) return false;
+            out.printStats = true;
+        } else if (arg == "--export-progress") {
+            if (!value(v)) return false;
+            out.exportProgress = v;
+        } else if (arg == "--import-progress") {
+            if (!value(v)) return false;
+            out.importProgress = v;
+        } else if (arg == "--list-scenes") {
+            if (!noValue()) return false;
+            out.listScenes = true;
+        } else if (arg == "--sound-report") {
+            if (!noValue()) return false;
+            out.soundReport = true;
+        } else if (arg == "--capture-audio") {
+            if (!value(out.captureAudio)) return false;
+            if (out.captureAudio.empty()) {
+                error = "--capture-audio needs a file name";
+                return false;
+            }
+        } else if (arg == "--print-scene") {
+            if (!value(v)) return false;
+            out.printScene = v;
+        } else if (arg == "--monkey") {
+            out.monkey = true;
+            if (hasInline) {
+                if (!ParseWhole(inlineValue, 0, 1LL << 62, n)) {
+                    error = "--monkey takes no value or a seed, not \"" + inlineValue + "\"";
+                    return false;
+                }
+                out.monkeySeed = static_cast<uint64_t>(n);
             }
         } else if (arg == "--tap") {
             if (!value(v)) return false;
@@ -299,12 +322,20 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
                 return false;
             }
             out.dumpSceneAt.push_back(n);
+#else
+        } else if (IsDesktopTool(arg)) {
+            out.desktopTool = arg;  // said before anything else, whatever follows
+            return true;
+#endif
         } else {
             error = "unknown option " + std::string(argv[i]);
             return false;
         }
+#ifndef __EMSCRIPTEN__
         if (shaping.empty() && ShapesTheGame(arg)) shaping = arg;
+#endif
     }
+#ifndef __EMSCRIPTEN__
     if (!out.replay.empty() && !shaping.empty()) {
         error = "--replay plays the run as recorded and takes no " + shaping;
         return false;
@@ -313,6 +344,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         error = "--capture-audio works with --headless (a window's sound goes to its device)";
         return false;
     }
+#endif
     const int requests = (out.daily ? 1 : 0) + (out.category.empty() ? 0 : 1);
     if (requests > 1) {
         error = "--daily and --category cannot be combined";

@@ -51,6 +51,8 @@ struct CommandLine {
     std::vector<long long> dumpSceneAt;  // --dump-scene-at FRAME
     // --setting KEY=VALUE, in order: one run's settings, never stored (the game checks the keys).
     std::vector<std::pair<std::string, int>> settings;
+    // The phone build: the first desktop tool asked for, which ends the parsing (the page has none).
+    std::string desktopTool;
 };
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);

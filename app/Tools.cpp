@@ -14,33 +14,9 @@
 namespace app {
 
 #ifdef __EMSCRIPTEN__
-namespace {
-// The first of the command line's desktop tools asked for, or null. They print to a terminal or
-// read and write files the player names, and a browser tab has neither: the phone build goes
-// without them (its page exports and imports the progress itself).
-const char* DesktopToolAsked(const CommandLine& cl) {
-    if (cl.checkContent) return "--check-content";
-    if (cl.printPrefs) return "--print-prefs";
-    if (cl.printStats) return "--print-stats";
-    if (!cl.exportProgress.empty()) return "--export-progress";
-    if (!cl.importProgress.empty()) return "--import-progress";
-    if (cl.soundReport) return "--sound-report";
-    if (cl.listScenes) return "--list-scenes";
-    if (!cl.printScene.empty()) return "--print-scene";
-    if (cl.monkey) return "--monkey";
-    if (!cl.record.empty()) return "--record";
-    if (!cl.replay.empty()) return "--replay";
-    if (!cl.dumpSceneAt.empty()) return "--dump-scene-at";
-    if (!cl.taps.empty()) return "--tap";
-    if (!cl.chords.empty()) return "--key";
-    if (!cl.captureAudio.empty()) return "--capture-audio";
-    return nullptr;
-}
-}  // namespace
-
 int RunTool(const CommandLine& cl, const std::string&, std::string& contentDir, std::string& fontDir) {
-    if (const char* tool = DesktopToolAsked(cl)) {
-        std::fprintf(stderr, "wordgame: %s is a desktop tool\n", tool);
+    if (!cl.desktopTool.empty()) {
+        std::fprintf(stderr, "wordgame: %s is a desktop tool\n", cl.desktopTool.c_str());
         return 2;
     }
     contentDir = cl.contentDir.empty() ? FindShippedFolder("content") : cl.contentDir;
