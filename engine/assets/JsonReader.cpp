@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/JsonLexer.h"
+#include "engine/text/DecimalText.h"
 
 namespace engine {
 namespace {
@@ -125,8 +126,7 @@ private:
         return true;
     }
 
-    // A whole number unsigned unless negative while it fits 64 bits, anything else converted by
-    // the C library.
+    // A whole number unsigned unless negative while it fits 64 bits, anything else a double.
     bool AddNumber(const JsonToken& t) {
         const char* const s = _text.data() + t.start;
         const char* const end = _text.data() + _lexer.Read();
@@ -145,7 +145,8 @@ private:
                 }
             }
         }
-        const double v = std::strtod(std::string(s, end).c_str(), nullptr);
+        double v = 0.0;
+        ParseDecimal(std::string_view(s, static_cast<size_t>(end - s)), v);  // the lexer let only a number through
         if (!std::isfinite(v)) {
             _fault = JsonReadFault{JsonReadFault::Kind::Overflow, t.start,
                                    "number overflow parsing '" + detail::JsonShown(_text, t.start, _lexer.Read()) + "'"};

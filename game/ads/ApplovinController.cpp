@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/text/DecimalText.h"
 #include "game/ads/AppLovin.h"
 
 namespace game {
@@ -87,9 +88,8 @@ void ApplovinController::LogApprovedReward(const std::string& ev) {
     }
     const std::string amountText = ev.substr(first + 1, second - first - 1);
     const std::string currency = ev.substr(second + 1);
-    char* end = nullptr;
-    const double amount = std::strtod(amountText.c_str(), &end);
-    if (amountText.empty() || *end != '\0' || !std::isfinite(amount)) {
+    double amount = 0.0;
+    if (!engine::ParseDecimal(amountText, amount) || !std::isfinite(amount)) {
         engine::Log::Error("AppLovin reward message with an unreadable amount: " + ev);
         return;
     }
