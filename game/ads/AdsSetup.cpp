@@ -12,7 +12,7 @@ namespace {
 using Json = engine::Json;
 using R = ContentReader;
 
-AdsManager::AD_NETWORK ReadNetwork(const Json& parent, const std::string& key, const std::string& place, R& reader) {
+AdsManager::AD_NETWORK ReadNetwork(const Json& parent, std::string_view key, const Place& place, R& reader) {
     AdsManager::AD_NETWORK network = AdsManager::AD_NETWORK::Platform;
     const std::string text = reader.Text(parent, key, place);
     if (!text.empty() && !ParseAdNetwork(text, network))
@@ -20,7 +20,7 @@ AdsManager::AD_NETWORK ReadNetwork(const Json& parent, const std::string& key, c
     return network;
 }
 
-int ReadAtLeast(const Json& parent, const std::string& key, const std::string& place, int least, R& reader) {
+int ReadAtLeast(const Json& parent, std::string_view key, const Place& place, int least, R& reader) {
     const int v = reader.Int(parent, key, place);
     if (parent.Contains(key) && v < least) reader.Problem(R::Field(place, key), "must be " + std::to_string(least) + " or more");
     return v;
@@ -33,14 +33,14 @@ std::shared_ptr<const AdsSetup> AdsSetup::Default() { return LoadAsset<AdsSetup>
 AdsSetup AdsSetup::Read(const Json& document, R& reader) {
     AdsSetup s;
     if (const Json* manager = reader.Object(document, "AdsManager", "")) {
-        const std::string at = "AdsManager";
+        const Place at = "AdsManager";
         s.rewardedUnit = ReadNetwork(*manager, "rewardedUnit", at, reader);
         s.getRewarded = ReadAtLeast(*manager, "getRewarded", at, 0, reader);
         s.adGameOverUnit = ReadNetwork(*manager, "adGameOverUnit", at, reader);
         s.showAdGameOverCounter = ReadAtLeast(*manager, "showAdGameOverCounter", at, 1, reader);
     }
     if (const Json* applovin = reader.Object(document, "ApplovinController", "")) {
-        const std::string at = "ApplovinController";
+        const Place at = "ApplovinController";
         s.sdkKey = reader.Text(*applovin, "SDK_KEY", at);
         const bool wellFormed = std::all_of(s.sdkKey.begin(), s.sdkKey.end(), [](unsigned char c) {
             return std::isalnum(c) || c == '_';

@@ -33,7 +33,7 @@ char32_t ParseCodepoint(const std::string& text) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-LockDetails ReadLockDetails(const Json& json, const std::string& place, ContentReader& reader) {
+LockDetails ReadLockDetails(const Json& json, const Place& place, ContentReader& reader) {
     LockDetails details;
     if (const Json* type = json.Find("type"); !type) {
         reader.Problem(ContentReader::Field(place, "type"), "missing");
@@ -45,7 +45,7 @@ LockDetails ReadLockDetails(const Json& json, const std::string& place, ContentR
     return details;
 }
 
-Category ReadCategory(const Json& json, const std::string& place, ContentReader& reader) {
+Category ReadCategory(const Json& json, const Place& place, ContentReader& reader) {
     Category c;
     if (!json.IsObject()) {
         reader.Problem(place, "expected an object");
@@ -63,10 +63,10 @@ Category ReadCategory(const Json& json, const std::string& place, ContentReader&
     }
     c.preLocked = reader.Bool(json, "preLocked", place);
     // Authored only where it matters: a category that starts unlocked may leave it out.
-    const std::string lockPlace = ContentReader::Field(place, "lockDetails");
+    const Place lockPlace = ContentReader::Field(place, "lockDetails");
     if (const Json* lock = reader.Object(json, "lockDetails", place, c.preLocked)) c.lockDetails = ReadLockDetails(*lock, lockPlace, reader);
     if (const Json* words = reader.List(json, "words", place)) {
-        const std::string wordsPlace = ContentReader::Field(place, "words");
+        const Place wordsPlace = ContentReader::Field(place, "words");
         c.words.reserve(words->Size());
         for (size_t i = 0; i < words->Size(); ++i) {
             // A word's place is spelled out only when it has a problem: there are hundreds.
@@ -80,14 +80,14 @@ Category ReadCategory(const Json& json, const std::string& place, ContentReader&
 
 // The rules a category must keep for the game to play it: a usable id, words the tiles can
 // spell, and a price when it starts locked.
-void CheckCategory(const Category& c, const std::string& place, const Json& json, ContentReader& reader) {
+void CheckCategory(const Category& c, const Place& place, const Json& json, ContentReader& reader) {
     if (json.IsObject() && json.Contains("name") && c.name.empty()) reader.Problem(ContentReader::Field(place, "name"), "empty name");
     if (c.preLocked && json.Contains("lockDetails") && c.lockDetails.value <= 0)
         reader.Problem(ContentReader::Field(place, "lockDetails.value"),
                        "a category that starts locked needs a price above 0, found " + std::to_string(c.lockDetails.value));
     if (!json.IsObject() || !json.Contains("words") || !json.Find("words")->IsList()) return;
     const Json& words = *json.Find("words");
-    const std::string wordsPlace = ContentReader::Field(place, "words");
+    const Place wordsPlace = ContentReader::Field(place, "words");
     if (c.words.empty()) reader.Problem(wordsPlace, "no words");
     // Words compare upper-cased. Each is looked up, in order, in a table of the words before it
     // by hash, so a repeat finds the first word it repeats; hundreds of words make no tree of
@@ -133,7 +133,7 @@ void CheckCategory(const Category& c, const std::string& place, const Json& json
                 break;
             }
         }
-        if (repeats[i] != FIRST) reader.Problem(at(), Quoted(word) + " repeats " + ContentReader::Item(wordsPlace, repeats[i]));
+        if (repeats[i] != FIRST) reader.Problem(at(), Quoted(word) + " repeats " + ContentReader::Item(wordsPlace, repeats[i]).Text());
     }
 }
 
@@ -153,7 +153,7 @@ Categories Categories::Read(const Json& document, ContentReader& reader) {
     if (!list) return Categories(std::move(out));
     std::map<std::string, size_t> names;  // name → first index
     for (size_t i = 0; i < list->Size(); ++i) {
-        const std::string place = ContentReader::Item(key, i);
+        const Place place = ContentReader::Item(key, i);
         const Json& json = (*list)[i];
         out.push_back(ReadCategory(json, place, reader));
         const Category& c = out.back();
@@ -162,7 +162,7 @@ Categories Categories::Read(const Json& document, ContentReader& reader) {
         const auto [it, inserted] = names.emplace(c.name, i);
         if (!inserted)
             reader.Problem(ContentReader::Field(place, "name"),
-                           "duplicate name " + Quoted(c.name) + " (first at " + ContentReader::Item(key, it->second) + ")");
+                           "duplicate name " + Quoted(c.name) + " (first at " + ContentReader::Item(key, it->second).Text() + ")");
     }
     CheckWordListRules(out, key, reader);
     // The random game and the daily quiz draw from the categories open from the start.

@@ -37,7 +37,7 @@ float ContrastRatio(engine::Color text, engine::Color back) {
     return static_cast<float>((std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05));
 }
 
-void RequireTextContrast(ContentReader& reader, const std::string& place, const std::string& what, engine::Color text,
+void RequireTextContrast(ContentReader& reader, const Place& place, const std::string& what, engine::Color text,
                          engine::Color back) {
     const float ratio = ContrastRatio(text, back);
     if (ratio >= MIN_TEXT_CONTRAST) return;

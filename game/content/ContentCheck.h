@@ -42,7 +42,7 @@ inline constexpr float MIN_TEXT_CONTRAST = 4.5f;
 // `back` first, and `back` is taken as opaque.
 float ContrastRatio(engine::Color text, engine::Color back);
 // Records "<what> #RRGGBB on #RRGGBB measure N:1, below 4.5:1" at `place` when it is.
-void RequireTextContrast(ContentReader& reader, const std::string& place, const std::string& what, engine::Color text,
+void RequireTextContrast(ContentReader& reader, const Place& place, const std::string& what, engine::Color text,
                          engine::Color back);
 
 }  // namespace game

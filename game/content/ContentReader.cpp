@@ -8,8 +8,54 @@
 
 namespace game {
 
-void ContentReader::Problem(const std::string& place, const std::string& what) {
-    _problems.push_back(_file + ": " + (place.empty() ? std::string("(top level)") : place) + ": " + what);
+Place::Place(std::string_view key) {
+    if (!key.empty()) Add(key, NO_INDEX);
+}
+
+Place::Place(const Place& other) : _depth(other._depth) {
+    for (int i = 0; i < _depth; ++i) _steps[i] = other._steps[i];
+}
+
+void Place::Add(std::string_view key, size_t index) {
+    if (_depth < DEPTH) _steps[_depth++] = {key, index};
+}
+
+Place Place::Field(std::string_view key) const {
+    Place p(*this);
+    p.Add(key, NO_INDEX);
+    return p;
+}
+
+Place Place::Item(size_t index) const {
+    Place p(*this);
+    p.Add({}, index);
+    return p;
+}
+
+std::string Place::Text() const {
+    std::string text;
+    for (int i = 0; i < _depth; ++i) {
+        const Step& s = _steps[i];
+        if (s.index != NO_INDEX) {
+            text += '[';
+            text += std::to_string(s.index);
+            text += ']';
+        } else {
+            if (!text.empty()) text += '.';
+            text += s.key;
+        }
+    }
+    return text;
+}
+
+void ContentReader::Problem(const Place& place, std::string_view what) {
+    const std::string at = place.Text();
+    std::string line = _file;
+    line += ": ";
+    line += at.empty() ? std::string_view("(top level)") : std::string_view(at);
+    line += ": ";
+    line += what;
+    _problems.push_back(std::move(line));
 }
 
 void ContentReader::ThrowIfProblems() const {
@@ -19,64 +65,56 @@ void ContentReader::ThrowIfProblems() const {
     throw engine::FormatError(message);
 }
 
-std::string ContentReader::Field(const std::string& place, const std::string& key) {
-    return place.empty() ? key : place + "." + key;
-}
-
-std::string ContentReader::Item(const std::string& place, size_t index) {
-    return place + "[" + std::to_string(index) + "]";
-}
-
-const ContentReader::Json* ContentReader::Get(const Json& parent, const std::string& key, const std::string& place,
+const ContentReader::Json* ContentReader::Get(const Json& parent, std::string_view key, const Place& place,
                                               bool required) {
     if (!parent.IsObject()) return nullptr;  // the parent's own problem is already recorded
     const Json* value = parent.Find(key);
-    if (!value && required) Problem(Field(place, key), "missing");
+    if (!value && required) Problem(place.Field(key), "missing");
     return value;
 }
 
-const ContentReader::Json* ContentReader::Object(const Json& parent, const std::string& key, const std::string& place,
+const ContentReader::Json* ContentReader::Object(const Json& parent, std::string_view key, const Place& place,
                                                  bool required) {
     const Json* v = Get(parent, key, place, required);
     if (v && !v->IsObject()) {
-        Problem(Field(place, key), "expected an object");
+        Problem(place.Field(key), "expected an object");
         return nullptr;
     }
     return v;
 }
 
-const ContentReader::Json* ContentReader::List(const Json& parent, const std::string& key, const std::string& place) {
+const ContentReader::Json* ContentReader::List(const Json& parent, std::string_view key, const Place& place) {
     const Json* v = Get(parent, key, place, true);
     if (v && !v->IsList()) {
-        Problem(Field(place, key), "expected a list");
+        Problem(place.Field(key), "expected a list");
         return nullptr;
     }
     return v;
 }
 
-std::string ContentReader::Text(const Json& parent, const std::string& key, const std::string& place) {
+std::string ContentReader::Text(const Json& parent, std::string_view key, const Place& place) {
     const Json* v = Get(parent, key, place, true);
-    return v ? TextValue(*v, Field(place, key)) : std::string();
+    return v ? TextValue(*v, place.Field(key)) : std::string();
 }
 
-bool ContentReader::Bool(const Json& parent, const std::string& key, const std::string& place) {
+bool ContentReader::Bool(const Json& parent, std::string_view key, const Place& place) {
     const Json* v = Get(parent, key, place, true);
     if (!v) return false;
     if (!v->IsBool()) {
-        Problem(Field(place, key), "expected true or false");
+        Problem(place.Field(key), "expected true or false");
         return false;
     }
     return v->AsBool();
 }
 
-int ContentReader::Int(const Json& parent, const std::string& key, const std::string& place, Limits limits) {
+int ContentReader::Int(const Json& parent, std::string_view key, const Place& place, Limits limits) {
     const Json* v = Get(parent, key, place, true);
-    return v ? IntValue(*v, Field(place, key), limits) : 0;
+    return v ? IntValue(*v, place.Field(key), limits) : 0;
 }
 
-float ContentReader::Number(const Json& parent, const std::string& key, const std::string& place, Limits limits) {
+float ContentReader::Number(const Json& parent, std::string_view key, const Place& place, Limits limits) {
     const Json* v = Get(parent, key, place, true);
-    return v ? NumberValue(*v, Field(place, key), limits) : 0.0f;
+    return v ? NumberValue(*v, place.Field(key), limits) : 0.0f;
 }
 
 namespace {
@@ -95,14 +133,18 @@ std::string Shown(double v) {
 }
 }  // namespace
 
-bool ContentReader::Within(double v, Limits limits, const std::string& place, const std::string& why) {
+bool ContentReader::Within(double v, Limits limits, const Place& place, std::string_view why) {
     if (v >= limits.min && v <= limits.max) return true;
-    Problem(place, "must be between " + Shown(limits.min) + " and " + Shown(limits.max) + ", found " + Shown(v) +
-                       (why.empty() ? "" : ": " + why));
+    std::string what = "must be between " + Shown(limits.min) + " and " + Shown(limits.max) + ", found " + Shown(v);
+    if (!why.empty()) {
+        what += ": ";
+        what += why;
+    }
+    Problem(place, what);
     return false;
 }
 
-float ContentReader::NumberValue(const Json& value, const std::string& place, Limits limits) {
+float ContentReader::NumberValue(const Json& value, const Place& place, Limits limits) {
     if (!value.IsNumber()) {
         Problem(place, "expected a number");
         return 0.0f;
@@ -113,7 +155,7 @@ float ContentReader::NumberValue(const Json& value, const std::string& place, Li
     return static_cast<float>(v);
 }
 
-std::string ContentReader::TextValue(const Json& value, const std::string& place) {
+std::string ContentReader::TextValue(const Json& value, const Place& place) {
     if (!value.IsText()) {
         Problem(place, "expected text");
         return {};
@@ -121,7 +163,7 @@ std::string ContentReader::TextValue(const Json& value, const std::string& place
     return value.AsText();
 }
 
-int ContentReader::IntValue(const Json& value, const std::string& place, Limits limits) {
+int ContentReader::IntValue(const Json& value, const Place& place, Limits limits) {
     if (value.IsWhole()) {
         const bool fits = value.IsUnsigned()
                               ? value.AsUnsigned() <= static_cast<uint64_t>(std::numeric_limits<int>::max())

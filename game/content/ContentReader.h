@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/Engine.h"
@@ -20,6 +21,37 @@ struct Limits {
 };
 inline constexpr Limits Limits::ANY{-1e6, 1e6};
 
+// Where a value lies in its document: the keys and list indices down to it, cheap to make and
+// spelled out ("a.b[3].c") only when a problem is recorded. It keeps its keys by reference: a
+// place lives no longer than the texts it was made from (literals, or the caller's strings).
+class Place {
+public:
+    Place() = default;  // the top level
+    Place(const char* key) : Place(std::string_view(key)) {}
+    Place(const std::string& key) : Place(std::string_view(key)) {}
+    Place(std::string&&) = delete;  // it would be gone before the place is spelled out
+    explicit Place(std::string_view key);
+    Place(const Place& other);
+    Place& operator=(const Place&) = delete;
+
+    Place Field(std::string_view key) const;
+    Place Item(size_t index) const;
+    std::string Text() const;
+
+private:
+    static constexpr size_t NO_INDEX = static_cast<size_t>(-1);
+    // Deeper than any record reads: the depth follows the readers' code, never the document.
+    static constexpr int DEPTH = 8;
+    struct Step {
+        std::string_view key;
+        size_t index;
+    };
+    void Add(std::string_view key, size_t index);
+
+    int _depth = 0;
+    Step _steps[DEPTH];
+};
+
 class ContentReader {
 public:
     using Json = engine::Json;
@@ -27,34 +59,34 @@ public:
     explicit ContentReader(std::string file) : _file(std::move(file)) {}
 
     const std::string& File() const { return _file; }
-    void Problem(const std::string& place, const std::string& what);
+    void Problem(const Place& place, std::string_view what);
     const std::vector<std::string>& Problems() const { return _problems; }
     bool HasProblems() const { return !_problems.empty(); }
     // Throws engine::FormatError listing every problem, if there is any.
     void ThrowIfProblems() const;
 
-    static std::string Field(const std::string& place, const std::string& key);
-    static std::string Item(const std::string& place, size_t index);
+    static Place Field(const Place& place, std::string_view key) { return place.Field(key); }
+    static Place Item(const Place& place, size_t index) { return place.Item(index); }
 
     // Each reads parent[key]. A missing field (when required) or one of the wrong kind is
     // recorded and the fallback returned, so reading goes on and finds the other problems.
-    const Json* Object(const Json& parent, const std::string& key, const std::string& place, bool required = true);
-    const Json* List(const Json& parent, const std::string& key, const std::string& place);
-    std::string Text(const Json& parent, const std::string& key, const std::string& place);
-    bool Bool(const Json& parent, const std::string& key, const std::string& place);
-    int Int(const Json& parent, const std::string& key, const std::string& place, Limits limits = Limits::ANY);
-    float Number(const Json& parent, const std::string& key, const std::string& place, Limits limits = Limits::ANY);
+    const Json* Object(const Json& parent, std::string_view key, const Place& place, bool required = true);
+    const Json* List(const Json& parent, std::string_view key, const Place& place);
+    std::string Text(const Json& parent, std::string_view key, const Place& place);
+    bool Bool(const Json& parent, std::string_view key, const Place& place);
+    int Int(const Json& parent, std::string_view key, const Place& place, Limits limits = Limits::ANY);
+    float Number(const Json& parent, std::string_view key, const Place& place, Limits limits = Limits::ANY);
 
     // For list items and other values already at hand.
-    std::string TextValue(const Json& value, const std::string& place);
-    int IntValue(const Json& value, const std::string& place, Limits limits = Limits::ANY);
-    float NumberValue(const Json& value, const std::string& place, Limits limits = Limits::ANY);
+    std::string TextValue(const Json& value, const Place& place);
+    int IntValue(const Json& value, const Place& place, Limits limits = Limits::ANY);
+    float NumberValue(const Json& value, const Place& place, Limits limits = Limits::ANY);
     // Records "must be between ..." unless v lies within the limits; `why`, when given, follows
     // it after a colon (for a range that follows from other values, what breaks outside it).
-    bool Within(double v, Limits limits, const std::string& place, const std::string& why = {});
+    bool Within(double v, Limits limits, const Place& place, std::string_view why = {});
 
 private:
-    const Json* Get(const Json& parent, const std::string& key, const std::string& place, bool required);
+    const Json* Get(const Json& parent, std::string_view key, const Place& place, bool required);
 
     std::string _file;
     std::vector<std::string> _problems;

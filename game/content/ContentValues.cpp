@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-engine::Color ParseColor(ContentReader& reader, const std::string& text, const std::string& place) {
+engine::Color ParseColor(ContentReader& reader, const std::string& text, const Place& place) {
     engine::Color c = engine::Color::White();
     // Empty is no colour either: it would draw white where the author meant something else.
     if (!engine::Color::FromHex(text.c_str(), c))
@@ -16,11 +16,11 @@ engine::Color ParseColor(ContentReader& reader, const std::string& text, const s
 
 }  // namespace
 
-engine::Vector2 ReadPair(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
-                         const std::string& place, Limits limits) {
+engine::Vector2 ReadPair(ContentReader& reader, const ContentReader::Json& parent, std::string_view key,
+                         const Place& place, Limits limits) {
     const ContentReader::Json* list = reader.List(parent, key, place);
     if (!list) return {};
-    const std::string at = ContentReader::Field(place, key);
+    const Place at = ContentReader::Field(place, key);
     if (list->Size() != 2 || !(*list)[0].IsNumber() || !(*list)[1].IsNumber()) {
         reader.Problem(at, "expected two numbers");
         return {};
@@ -29,29 +29,29 @@ engine::Vector2 ReadPair(ContentReader& reader, const ContentReader::Json& paren
             reader.NumberValue((*list)[1], ContentReader::Item(at, 1), limits)};
 }
 
-engine::Vector2 ReadSpan(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
-                         const std::string& place, Limits limits) {
+engine::Vector2 ReadSpan(ContentReader& reader, const ContentReader::Json& parent, std::string_view key,
+                         const Place& place, Limits limits) {
     const engine::Vector2 v = ReadPair(reader, parent, key, place, limits);
     if (v.x > v.y) reader.Problem(ContentReader::Field(place, key), "the low end is above the high end");
     return v;
 }
 
-engine::Vector2 ReadSize(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
-                         const std::string& place, double max) {
+engine::Vector2 ReadSize(ContentReader& reader, const ContentReader::Json& parent, std::string_view key,
+                         const Place& place, double max) {
     const engine::Vector2 v = ReadPair(reader, parent, key, place, {0, max});
     if (!(v.x > 0 && v.y > 0)) reader.Problem(ContentReader::Field(place, key), "needs a positive width and height");
     return v;
 }
 
-float ReadPositive(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
-                   const std::string& place, double max) {
+float ReadPositive(ContentReader& reader, const ContentReader::Json& parent, std::string_view key,
+                   const Place& place, double max) {
     const float v = reader.Number(parent, key, place, {0, max});
     if (!(v > 0.0f)) reader.Problem(ContentReader::Field(place, key), "must be positive");
     return v;
 }
 
-engine::Color ReadColor(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
-                        const std::string& place) {
+engine::Color ReadColor(ContentReader& reader, const ContentReader::Json& parent, std::string_view key,
+                        const Place& place) {
     const std::string text = reader.Text(parent, key, place);
     // Missing or not text is already recorded; the colour is judged only when there is one.
     const ContentReader::Json* value = parent.Find(key);
@@ -59,7 +59,7 @@ engine::Color ReadColor(ContentReader& reader, const ContentReader::Json& parent
     return ParseColor(reader, text, ContentReader::Field(place, key));
 }
 
-engine::Color ReadColorValue(ContentReader& reader, const ContentReader::Json& value, const std::string& place) {
+engine::Color ReadColorValue(ContentReader& reader, const ContentReader::Json& value, const Place& place) {
     const std::string text = reader.TextValue(value, place);
     return value.IsText() ? ParseColor(reader, text, place) : engine::Color::White();
 }
@@ -67,20 +67,20 @@ engine::Color ReadColorValue(ContentReader& reader, const ContentReader::Json& v
 // [[time, value], ...] with rising times. The values are speeds of a flight that holds the field
 // still until it lands: the curve is played at the flight's progress, so its keys lie from 0 to 1,
 // and it must stay fast enough, between its keys too, to land in good time.
-engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const ContentReader::Json& parent, const std::string& key,
-                                      const std::string& place) {
+engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const ContentReader::Json& parent, std::string_view key,
+                                      const Place& place) {
     using namespace PlayLimits;
     constexpr Limits TIMES{FLIGHT_START, FLIGHT_END}, SPEEDS{MIN_FLIGHT_SPEED, 1000};
     const std::string why = "a slower flight would hold the field still for more than " + std::to_string(static_cast<int>(MAX_FLIGHT_SECONDS)) + " seconds";
     engine::AnimationCurve curve;
-    const std::string at = ContentReader::Field(place, key);
+    const Place at = ContentReader::Field(place, key);
     const ContentReader::Json* list = reader.List(parent, key, place);
     if (!list) return engine::AnimationCurve::Constant(0, 1, 1);
     const size_t problemsBefore = reader.Problems().size();
     double lastTime = -1.0;
     for (size_t i = 0; i < list->Size(); ++i) {
         const ContentReader::Json& key2 = (*list)[i];
-        const std::string item = ContentReader::Item(at, i);
+        const Place item = ContentReader::Item(at, i);
         if (!key2.IsList() || key2.Size() != 2 || !key2[0].IsNumber() || !key2[1].IsNumber()) {
             reader.Problem(item, "expected a key [time, value]");
             continue;

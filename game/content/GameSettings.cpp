@@ -8,22 +8,22 @@ namespace {
 using Json = engine::Json;
 using R = ContentReader;
 
-AdmobSetting ReadAdmob(const Json& parent, const std::string& key, const std::string& place, R& reader) {
+AdmobSetting ReadAdmob(const Json& parent, std::string_view key, const Place& place, R& reader) {
     AdmobSetting s;
     const Json* json = reader.Object(parent, key, place);
     if (!json) return s;
-    const std::string at = R::Field(place, key);
+    const Place at = R::Field(place, key);
     s.enable = reader.Bool(*json, "enable", at);
     s.interstitialId = reader.Text(*json, "interstitialId", at);
     s.admobRewardedId = reader.Text(*json, "admobRewardedId", at);
     return s;
 }
 
-IntRange ReadRange(const Json& parent, const std::string& key, const std::string& place, R& reader) {
+IntRange ReadRange(const Json& parent, std::string_view key, const Place& place, R& reader) {
     IntRange r;
     const Json* json = reader.Object(parent, key, place);
     if (!json) return r;
-    const std::string at = R::Field(place, key);
+    const Place at = R::Field(place, key);
     r.x = reader.Int(*json, "x", at);
     r.y = reader.Int(*json, "y", at);
     if (json->Contains("x") && json->Contains("y") && r.x > r.y)
@@ -31,7 +31,7 @@ IntRange ReadRange(const Json& parent, const std::string& key, const std::string
     return r;
 }
 
-AdsSettings ReadAds(const Json& json, const std::string& at, R& reader) {
+AdsSettings ReadAds(const Json& json, const Place& at, R& reader) {
     AdsSettings s;
     s.iosPlatformAppId = reader.Text(json, "iosPlatformAppId", at);
     s.androidPlatformAppId = reader.Text(json, "androidPlatformAppId", at);
@@ -45,12 +45,12 @@ AdsSettings ReadAds(const Json& json, const std::string& at, R& reader) {
     return s;
 }
 
-DailyRewardSetting ReadDailyReward(const Json& json, const std::string& at, R& reader) {
+DailyRewardSetting ReadDailyReward(const Json& json, const Place& at, R& reader) {
     DailyRewardSetting s;
     s.enable = reader.Bool(json, "enable", at);
     const Json* rewards = reader.List(json, "rewards", at);
     if (!rewards) return s;
-    const std::string place = R::Field(at, "rewards");
+    const Place place = R::Field(at, "rewards");
     bool anyPositive = false;
     for (size_t i = 0; i < rewards->Size(); ++i) {
         s.rewards.push_back(reader.IntValue((*rewards)[i], R::Item(place, i)));
@@ -63,7 +63,7 @@ DailyRewardSetting ReadDailyReward(const Json& json, const std::string& at, R& r
 
 bool IsWebAddress(const std::string& text) { return text.rfind("https://", 0) == 0 || text.rfind("http://", 0) == 0; }
 
-PrivatePolicySetting ReadPrivatePolicy(const Json& json, const std::string& at, R& reader) {
+PrivatePolicySetting ReadPrivatePolicy(const Json& json, const Place& at, R& reader) {
     PrivatePolicySetting s;
     s.enable = reader.Bool(json, "enable", at);
     s.url = reader.Text(json, "url", at);

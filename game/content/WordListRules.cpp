@@ -19,7 +19,7 @@ bool EndsWith(const std::string& word, const char* end) {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
-struct Place {
+struct WordAt {
     size_t category, word;
 };
 
@@ -40,10 +40,10 @@ std::vector<std::string> PlainPlurals(const std::string& word) {
 }
 
 void CheckWordListRules(const std::vector<Category>& categories, const std::string& key, ContentReader& reader) {
-    const auto wordPlace = [&key](Place p) {
+    const auto wordPlace = [&key](WordAt p) {
         return ContentReader::Item(ContentReader::Field(ContentReader::Item(key, p.category), "words"), p.word);
     };
-    std::unordered_map<std::string, Place> first;  // every word, where it first stands
+    std::unordered_map<std::string, WordAt> first;  // every word, where it first stands
     for (size_t c = 0; c < categories.size(); ++c) {
         const std::vector<std::string>& words = categories[c].words;
         std::vector<std::string> upper(words.size());
@@ -52,19 +52,19 @@ void CheckWordListRules(const std::vector<Category>& categories, const std::stri
             const std::string& word = upper[w] = Upper(words[w]);
             if (word.empty()) continue;
             here.emplace(word, w);
-            const auto [at, isNew] = first.emplace(word, Place{c, w});
+            const auto [at, isNew] = first.emplace(word, WordAt{c, w});
             // A repeat within one category is reported with the category's own rules.
             if (!isNew && at->second.category != c)
                 reader.Problem(wordPlace({c, w}), Quoted(words[w]) + " is also in " +
                                                       Quoted(categories[at->second.category].name) + " (" +
-                                                      wordPlace(at->second) + "): a word belongs to one category");
+                                                      wordPlace(at->second).Text() + "): a word belongs to one category");
         }
         // In list order, so the report reads the same every time.
         for (size_t w = 0; w < words.size(); ++w)
             for (const std::string& plural : PlainPlurals(upper[w]))
                 if (const auto found = here.find(plural); found != here.end())
                     reader.Problem(wordPlace({c, found->second}), Quoted(words[found->second]) + " is the plural of " +
-                                                                      Quoted(words[w]) + " (" + wordPlace({c, w}) +
+                                                                      Quoted(words[w]) + " (" + wordPlace({c, w}).Text() +
                                                                       "): keep one of them");
     }
 }

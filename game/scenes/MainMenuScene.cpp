@@ -548,7 +548,7 @@ std::shared_ptr<const Settings> Settings::Default() { return LoadAsset<Settings>
 Settings Settings::Read(const engine::Json& document, ContentReader& reader) {
     Settings s;
     if (const auto* b = reader.Object(document, "coinBlast", "")) {
-        const std::string p = "coinBlast";
+        const Place p = "coinBlast";
         s.velocityX = ReadSpan(reader, *b, "velocityX", p, BURST_VELOCITY);
         s.velocityY = ReadSpan(reader, *b, "velocityY", p, BURST_VELOCITY);
         s.scale = ReadSpan(reader, *b, "scale", p, BURST_SCALE);

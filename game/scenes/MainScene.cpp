@@ -87,22 +87,23 @@ constexpr Limits EFFECT_SPEED{0, 50};
 constexpr Limits EFFECT_SIZE{0.001, 5};
 constexpr Limits EFFECT_GRAVITY{-100, 100};
 
-MainScene::Settings::Burst ReadBurst(ContentReader& reader, const engine::Json& document, const std::string& key) {
+MainScene::Settings::Burst ReadBurst(ContentReader& reader, const engine::Json& document, const char* key) {
     MainScene::Settings::Burst burst;
+    const Place at(key);
     const engine::Json* json = reader.Object(document, key, "");
     if (!json) return burst;
-    if (const engine::Json* colors = reader.List(*json, "colors", key)) {
-        const std::string place = ContentReader::Field(key, "colors");
+    if (const engine::Json* colors = reader.List(*json, "colors", at)) {
+        const Place place = at.Field("colors");
         if (colors->Size() != 2) reader.Problem(place, "expected two colours");
         for (size_t i = 0; i < colors->Size() && i < 2; ++i) {
             burst.colors[i] = ReadColorValue(reader, (*colors)[i], ContentReader::Item(place, i));
         }
     }
-    burst.burstCount = reader.Int(*json, "burstCount", key, MAX_BURST_PARTICLES);
-    burst.lifetime = ReadPositive(reader, *json, "lifetime", key, MAX_EFFECT_SECONDS);
-    burst.speed = ReadSpan(reader, *json, "speed", key, EFFECT_SPEED);
-    burst.size = ReadSpan(reader, *json, "size", key, EFFECT_SIZE);
-    burst.gravity = reader.Number(*json, "gravity", key, EFFECT_GRAVITY);
+    burst.burstCount = reader.Int(*json, "burstCount", at, MAX_BURST_PARTICLES);
+    burst.lifetime = ReadPositive(reader, *json, "lifetime", at, MAX_EFFECT_SECONDS);
+    burst.speed = ReadSpan(reader, *json, "speed", at, EFFECT_SPEED);
+    burst.size = ReadSpan(reader, *json, "size", at, EFFECT_SIZE);
+    burst.gravity = reader.Number(*json, "gravity", at, EFFECT_GRAVITY);
     return burst;
 }
 

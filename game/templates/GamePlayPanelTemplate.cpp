@@ -78,16 +78,16 @@ constexpr Limits ACROSS{-HALF_WIDTH, HALF_WIDTH};
 constexpr Limits FROM_CENTER{-HALF_HEIGHT, HALF_HEIGHT}, FROM_TOP{-2 * HALF_HEIGHT, 0};
 
 // A point of the panel that must lie on the screen: `key` of `place`, anchored as `down` says.
-void RequireOnScreen(ContentReader& reader, Vector2 point, const std::string& place, const std::string& key,
+void RequireOnScreen(ContentReader& reader, Vector2 point, const Place& place, std::string_view key,
                      Limits down, const char* why) {
-    const std::string at = ContentReader::Field(place, key);
+    const Place at = ContentReader::Field(place, key);
     if (reader.Within(point.x, ACROSS, ContentReader::Item(at, 0), why)) reader.Within(point.y, down, ContentReader::Item(at, 1), why);
 }
 
 PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
     PanelLook look;
     if (const Json* c = reader.Object(document, "colors", "")) {
-        const std::string p = "colors";
+        const Place p = "colors";
         Colors& k = look.colors;
         const size_t problemsBefore = reader.Problems().size();
         k.wordNormal = ReadColor(reader, *c, "wordNormal", p);
@@ -113,7 +113,7 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
                 RequireTextContrast(reader, ContentReader::Field(p, key), "the word's letters", k.wordText, back);
     }
     if (const Json* w = reader.Object(document, "wordGroup", "")) {
-        const std::string p = "wordGroup";
+        const Place p = "wordGroup";
         look.normalWordPoint = ReadPair(reader, *w, "normalPoint", p);
         look.centerWordPoint = ReadPair(reader, *w, "centerPoint", p);
         look.wordSize = ReadSize(reader, *w, "size", p);
@@ -134,26 +134,26 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
         }
     }
     if (const Json* l = reader.Object(document, "levelGroup", "")) {
-        const std::string p = "levelGroup";
+        const Place p = "levelGroup";
         look.levelPosition = ReadPair(reader, *l, "position", p);
         look.levelSize = ReadSize(reader, *l, "size", p);
         look.levelFontSize = ReadPositive(reader, *l, "fontSize", p);
     }
     if (const Json* c = reader.Object(document, "coinCounter", "")) {
-        const std::string p = "coinCounter";
+        const Place p = "coinCounter";
         look.coinPosition = ReadPair(reader, *c, "position", p);
         look.coinSize = ReadSize(reader, *c, "size", p);
         look.coinIconSize = ReadSize(reader, *c, "iconSize", p);
         look.coinFontSize = ReadPositive(reader, *c, "fontSize", p);
     }
     if (const Json* f = reader.Object(document, "feedbackWord", "")) {
-        const std::string p = "feedbackWord";
+        const Place p = "feedbackWord";
         look.feedbackPoint = ReadPair(reader, *f, "point", p);
         look.feedbackFontSize = ReadPositive(reader, *f, "fontSize", p);
         look.feedbackSeconds = ReadPositive(reader, *f, "seconds", p);
     }
     if (const Json* t = reader.Object(document, "tapToPlay", "")) {
-        const std::string p = "tapToPlay";
+        const Place p = "tapToPlay";
         look.tapPosition = ReadPair(reader, *t, "position", p);
         look.tapSize = ReadSize(reader, *t, "size", p);
         look.tapFontSize = ReadPositive(reader, *t, "fontSize", p);
@@ -166,7 +166,7 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
     if (const Json* b = reader.Object(document, "progressBar", "")) look.barWidth = ReadPositive(reader, *b, "width", "progressBar");
     if (const Json* l = reader.Object(document, "letter", "")) look.letterFontSize = ReadPositive(reader, *l, "fontSize", "letter");
     if (const Json* c = reader.Object(document, "coinBlast", "")) {
-        const std::string p = "coinBlast";
+        const Place p = "coinBlast";
         look.coinPictureSize = ReadSize(reader, *c, "coinSize", p);
         look.velocityX = ReadPair(reader, *c, "velocityX", p);
         look.velocityY = ReadPair(reader, *c, "velocityY", p);
@@ -174,7 +174,7 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
         look.angularVelocity = ReadPair(reader, *c, "angularVelocity", p);
     }
     if (const Json* c = reader.Object(document, "curves", "")) {
-        const std::string p = "curves";
+        const Place p = "curves";
         look.enterCurve = ReadSpeedCurve(reader, *c, "targetWordEnter", p);
         look.exitCurve = ReadSpeedCurve(reader, *c, "targetWordExit", p);
         look.coinCollectCurve = ReadSpeedCurve(reader, *c, "coinCollect", p);
