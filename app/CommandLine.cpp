@@ -34,6 +34,43 @@ bool ParseNow(const std::string& text, int64_t& ticks) {
     ticks = at.ToTicks();
     return true;
 }
+// The options that only switch something on.
+struct Switch {
+    const char* name;
+    bool CommandLine::*field;
+};
+constexpr Switch SWITCHES[] = {
+    {"--help", &CommandLine::help},
+    {"-h", &CommandLine::help},
+    {"--version", &CommandLine::version},
+    {"--headless", &CommandLine::headless},
+    {"--daily", &CommandLine::daily},
+    {"--continue", &CommandLine::continueGame},
+    {"--verbose", &CommandLine::verbose},
+#ifndef __EMSCRIPTEN__
+    {"--check-content", &CommandLine::checkContent},
+    {"--print-prefs", &CommandLine::printPrefs},
+    {"--print-stats", &CommandLine::printStats},
+    {"--list-scenes", &CommandLine::listScenes},
+    {"--sound-report", &CommandLine::soundReport},
+#endif
+};
+
+const Switch* SwitchNamed(const std::string& arg) {
+    for (const Switch& s : SWITCHES)
+        if (arg == s.name) return &s;
+    return nullptr;
+}
+
+// Sets `error` to: what, not "given". False, for the caller to return.
+bool Refuse(std::string& error, const char* what, const std::string& given) {
+    error = what;
+    error += ", not \"";
+    error += given;
+    error += '"';
+    return false;
+}
+
 #ifndef __EMSCRIPTEN__
 // What a record fixes: with --replay these come from the file.
 bool ShapesTheGame(const std::string& arg) {
@@ -148,67 +185,46 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         };
         std::string v;
         long long n = 0;
-        if (arg == "--help" || arg == "-h") {
+        if (const Switch* on = SwitchNamed(arg)) {
             if (!noValue()) return false;
-            out.help = true;
-        } else if (arg == "--version") {
-            if (!noValue()) return false;
-            out.version = true;
-        } else if (arg == "--headless") {
-            if (!noValue()) return false;
-            out.headless = true;
-        } else if (arg == "--daily") {
-            if (!noValue()) return false;
-            out.daily = true;
-        } else if (arg == "--continue") {
-            if (!noValue()) return false;
-            out.continueGame = true;
-        } else if (arg == "--verbose") {
-            if (!noValue()) return false;
-            out.verbose = true;
+            out.*(on->field) = true;
         } else if (arg == "--setting") {
             if (!value(v)) return false;
             const auto eq = v.find('=');
             const std::string key = v.substr(0, eq == std::string::npos ? v.size() : eq);
             const std::string number = eq == std::string::npos ? std::string() : v.substr(eq + 1);
             if (eq == std::string::npos || key.empty() || (number != "0" && number != "1")) {
-                error = "--setting needs KEY=0 or KEY=1, not \"" + v + "\"";
-                return false;
+                return Refuse(error, "--setting needs KEY=0 or KEY=1", v);
             }
             out.settings.emplace_back(key, number == "1" ? 1 : 0);
         } else if (arg == "--ads") {
             if (!value(v)) return false;
             if (v != "ready" && v != "none" && v != "fail" && v != "skip") {
-                error = "--ads takes ready, none, fail or skip, not \"" + v + "\"";
-                return false;
+                return Refuse(error, "--ads takes ready, none, fail or skip", v);
             }
             out.ads = v;
         } else if (arg == "--now") {
             if (!value(v)) return false;
             if (!ParseNow(v, out.nowTicks)) {
-                error = "--now needs a local date and time YYYY-MM-DDTHH:MM, not \"" + v + "\"";
-                return false;
+                return Refuse(error, "--now needs a local date and time YYYY-MM-DDTHH:MM", v);
             }
             out.nowGiven = true;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
             if (!ParseWhole(v, 0, std::numeric_limits<long long>::max(), n)) {
-                error = "--frames needs a whole number of 0 or more, not \"" + v + "\"";
-                return false;
+                return Refuse(error, "--frames needs a whole number of 0 or more", v);
             }
             out.frames = n;
         } else if (arg == "--games") {
             if (!value(v)) return false;
             if (!ParseWhole(v, 1, std::numeric_limits<int>::max(), n)) {
-                error = "--games needs a whole number of 1 or more, not \"" + v + "\"";
-                return false;
+                return Refuse(error, "--games needs a whole number of 1 or more", v);
             }
             out.games = n;
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             if (!ParseWhole(v, 0, std::numeric_limits<long long>::max(), n)) {
-                error = "--seed needs a whole number of 0 or more, not \"" + v + "\"";
-                return false;
+                return Refuse(error, "--seed needs a whole number of 0 or more", v);
             }
             out.seed = static_cast<uint64_t>(n);
             out.seedGiven = true;
@@ -242,8 +258,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             long long w = 0, h = 0;
             if (x == std::string::npos || !ParseWhole(v.substr(0, x), 16, 8192, w) ||
                 !ParseWhole(v.substr(x + 1), 16, 8192, h)) {
-                error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192), not \"" + v + "\"";
-                return false;
+                return Refuse(error, "--size needs WIDTHxHEIGHT in pixels (16 to 8192)", v);
             }
             out.width = static_cast<int>(w);
             out.height = static_cast<int>(h);
@@ -253,33 +268,17 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
                 const std::string prefix = "mistake-after:";
                 if (inlineValue.rfind(prefix, 0) != 0 ||
                     !ParseWhole(inlineValue.substr(prefix.size()), 0, 1000000, n)) {
-                    error = "--autoplay takes no value or mistake-after:N, not \"" + inlineValue + "\"";
-                    return false;
+                    return Refuse(error, "--autoplay takes no value or mistake-after:N", inlineValue);
                 }
                 out.mistakeAfter = static_cast<int>(n);
             }
 #ifndef __EMSCRIPTEN__
-        } else if (arg == "--check-content") {
-            if (!noValue()) return false;
-            out.checkContent = true;
-        } else if (arg == "--print-prefs") {
-            if (!noValue()) return false;
-            out.printPrefs = true;
-        } else if (arg == "--print-stats") {
-            if (!noValue()) return false;
-            out.printStats = true;
         } else if (arg == "--export-progress") {
             if (!value(v)) return false;
             out.exportProgress = v;
         } else if (arg == "--import-progress") {
             if (!value(v)) return false;
             out.importProgress = v;
-        } else if (arg == "--list-scenes") {
-            if (!noValue()) return false;
-            out.listScenes = true;
-        } else if (arg == "--sound-report") {
-            if (!noValue()) return false;
-            out.soundReport = true;
         } else if (arg == "--capture-audio") {
             if (!value(out.captureAudio)) return false;
             if (out.captureAudio.empty()) {
@@ -293,8 +292,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             out.monkey = true;
             if (hasInline) {
                 if (!ParseWhole(inlineValue, 0, 1LL << 62, n)) {
-                    error = "--monkey takes no value or a seed, not \"" + inlineValue + "\"";
-                    return false;
+                    return Refuse(error, "--monkey takes no value or a seed", inlineValue);
                 }
                 out.monkeySeed = static_cast<uint64_t>(n);
             }
@@ -318,8 +316,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         } else if (arg == "--dump-scene-at") {
             if (!value(v)) return false;
             if (!ParseFrame(v, n)) {
-                error = "--dump-scene-at needs a frame number of 1 or more, not \"" + v + "\"";
-                return false;
+                return Refuse(error, "--dump-scene-at needs a frame number of 1 or more", v);
             }
             out.dumpSceneAt.push_back(n);
 #else
