@@ -1,9 +1,6 @@
 #include "game/content/Categories.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
-#include <set>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -89,25 +86,18 @@ void CheckCategory(const Category& c, const Place& place, const Json& json, Cont
     const Json& words = *json.Find("words");
     const Place wordsPlace = ContentReader::Field(place, "words");
     if (c.words.empty()) reader.Problem(wordsPlace, "no words");
-    // Words compare upper-cased. Each is looked up, in order, in a table of the words before it
-    // by hash, so a repeat finds the first word it repeats; hundreds of words make no tree of
-    // nodes at every start.
+    // Words compare upper-cased. Each is looked up, in order, among the words before it, so a
+    // repeat finds the first word it repeats.
     const size_t count = c.words.size();
     std::vector<std::string> upper(count);
-    constexpr size_t FIRST = static_cast<size_t>(-1);
-    std::vector<size_t> repeats(count, FIRST);  // the place of the word each one repeats
-    size_t slots = 16;
-    while (slots < count * 2) slots *= 2;
-    std::vector<size_t> table(slots, FIRST);
+    std::vector<size_t> repeats(count, WordIndex::NONE);  // the place of the word each one repeats
+    WordIndex index(count);
     for (size_t i = 0; i < count; ++i) {
         if (!words[i].IsText() || c.words[i].empty()) continue;
         upper[i] = c.words[i];
         for (char& ch : upper[i])
             if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-        size_t slot = std::hash<std::string>{}(upper[i]) & (slots - 1);
-        while (table[slot] != FIRST && upper[table[slot]] != upper[i]) slot = (slot + 1) & (slots - 1);
-        if (table[slot] == FIRST) table[slot] = i;
-        else repeats[i] = table[slot];
+        repeats[i] = index.FindOrAdd(upper[i], i);
     }
     for (size_t i = 0; i < count; ++i) {
         if (!words[i].IsText()) continue;
@@ -133,7 +123,7 @@ void CheckCategory(const Category& c, const Place& place, const Json& json, Cont
                 break;
             }
         }
-        if (repeats[i] != FIRST) reader.Problem(at(), Quoted(word) + " repeats " + ContentReader::Item(wordsPlace, repeats[i]).Text());
+        if (repeats[i] != WordIndex::NONE) reader.Problem(at(), Quoted(word) + " repeats " + ContentReader::Item(wordsPlace, repeats[i]).Text());
     }
 }
 
@@ -151,7 +141,8 @@ Categories Categories::Read(const Json& document, ContentReader& reader) {
     const std::string key = document.Contains("_categories") ? "_categories" : "categories";
     const Json* list = reader.List(document, key, "");
     if (!list) return Categories(std::move(out));
-    std::map<std::string, size_t> names;  // name → first index
+    out.reserve(list->Size());  // in place for the names' index
+    WordIndex names(list->Size());  // name → first index
     for (size_t i = 0; i < list->Size(); ++i) {
         const Place place = ContentReader::Item(key, i);
         const Json& json = (*list)[i];
@@ -159,10 +150,9 @@ Categories Categories::Read(const Json& document, ContentReader& reader) {
         const Category& c = out.back();
         CheckCategory(c, place, json, reader);
         if (c.name.empty()) continue;
-        const auto [it, inserted] = names.emplace(c.name, i);
-        if (!inserted)
+        if (const size_t first = names.FindOrAdd(c.name, i); first != WordIndex::NONE)
             reader.Problem(ContentReader::Field(place, "name"),
-                           "duplicate name " + Quoted(c.name) + " (first at " + ContentReader::Item(key, it->second).Text() + ")");
+                           "duplicate name " + Quoted(c.name) + " (first at " + ContentReader::Item(key, first).Text() + ")");
     }
     CheckWordListRules(out, key, reader);
     // The random game and the daily quiz draw from the categories open from the start.

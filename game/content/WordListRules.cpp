@@ -1,6 +1,6 @@
 #include "game/content/WordListRules.h"
 
-#include <unordered_map>
+#include <functional>
 
 namespace game {
 
@@ -25,6 +25,28 @@ struct WordAt {
 
 }  // namespace
 
+WordIndex::WordIndex(size_t count) {
+    size_t slots = 16;
+    while (slots < count * 2) slots *= 2;
+    _slots.resize(slots);
+}
+
+size_t WordIndex::SlotOf(std::string_view text) const {
+    const size_t mask = _slots.size() - 1;
+    size_t slot = std::hash<std::string_view>{}(text) & mask;
+    while (_slots[slot].value != NONE && _slots[slot].text != text) slot = (slot + 1) & mask;
+    return slot;
+}
+
+size_t WordIndex::Find(std::string_view text) const { return _slots[SlotOf(text)].value; }
+
+size_t WordIndex::FindOrAdd(std::string_view text, size_t value) {
+    Slot& slot = _slots[SlotOf(text)];
+    if (slot.value != NONE) return slot.value;
+    slot = {text, value};
+    return NONE;
+}
+
 std::vector<std::string> PlainPlurals(const std::string& word) {
     std::vector<std::string> out;
     if (word.empty()) return out;
@@ -43,27 +65,37 @@ void CheckWordListRules(const std::vector<Category>& categories, const std::stri
     const auto wordPlace = [&key](WordAt p) {
         return ContentReader::Item(ContentReader::Field(ContentReader::Item(key, p.category), "words"), p.word);
     };
-    std::unordered_map<std::string, WordAt> first;  // every word, where it first stands
+    size_t total = 0;
+    for (const Category& category : categories) total += category.words.size();
+    std::vector<std::string> upper;  // every word upper-cased, in place for the indices' views
+    upper.reserve(total);
+    std::vector<WordAt> places;
+    places.reserve(total);
+    WordIndex first(total);  // every word, where it first stands (in `places`)
     for (size_t c = 0; c < categories.size(); ++c) {
         const std::vector<std::string>& words = categories[c].words;
-        std::vector<std::string> upper(words.size());
-        std::unordered_map<std::string, size_t> here;  // this category's words
+        const size_t start = upper.size();
+        WordIndex here(words.size());  // this category's words
         for (size_t w = 0; w < words.size(); ++w) {
-            const std::string& word = upper[w] = Upper(words[w]);
+            const std::string& word = upper.emplace_back(Upper(words[w]));
             if (word.empty()) continue;
-            here.emplace(word, w);
-            const auto [at, isNew] = first.emplace(word, WordAt{c, w});
+            here.FindOrAdd(word, w);
+            const size_t at = first.FindOrAdd(word, places.size());
+            if (at == WordIndex::NONE) {
+                places.push_back({c, w});
+                continue;
+            }
             // A repeat within one category is reported with the category's own rules.
-            if (!isNew && at->second.category != c)
+            if (places[at].category != c)
                 reader.Problem(wordPlace({c, w}), Quoted(words[w]) + " is also in " +
-                                                      Quoted(categories[at->second.category].name) + " (" +
-                                                      wordPlace(at->second).Text() + "): a word belongs to one category");
+                                                      Quoted(categories[places[at].category].name) + " (" +
+                                                      wordPlace(places[at]).Text() + "): a word belongs to one category");
         }
         // In list order, so the report reads the same every time.
         for (size_t w = 0; w < words.size(); ++w)
-            for (const std::string& plural : PlainPlurals(upper[w]))
-                if (const auto found = here.find(plural); found != here.end())
-                    reader.Problem(wordPlace({c, found->second}), Quoted(words[found->second]) + " is the plural of " +
+            for (const std::string& plural : PlainPlurals(upper[start + w]))
+                if (const size_t found = here.Find(plural); found != WordIndex::NONE)
+                    reader.Problem(wordPlace({c, found}), Quoted(words[found]) + " is the plural of " +
                                                                       Quoted(words[w]) + " (" + wordPlace({c, w}).Text() +
                                                                       "): keep one of them");
     }
