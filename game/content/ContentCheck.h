@@ -2,7 +2,6 @@
 // once as "file: place: problem" lines. An empty result means the content is sound.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +20,7 @@ namespace game {
 // problem are kept for loading to take as they are: the check is the first read of every file.
 struct ContentFile {
     std::string name;
-    std::function<void(const std::shared_ptr<const engine::Json>&, ContentReader&)> read;
+    void (*read)(const std::shared_ptr<const engine::Json>&, ContentReader&);
 };
 
 template <class T>
