@@ -10,6 +10,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Errors.h"
+#include "game/content/ContentCheck.h"
 #include "game/scenes/GameContent.h"
 
 namespace {
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     game::ContentReader reader(name);
-    File().read(document, reader);
+    game::ReadContentFile(File(), document, reader);
     for (const std::string& p : reader.Problems())
         if (p.rfind(name + ": ", 0) != 0) __builtin_trap();
     return 0;

@@ -46,6 +46,11 @@ void RequireTextContrast(ContentReader& reader, const Place& place, const std::s
     reader.Problem(place, what + " " + Hex(text) + " on " + Hex(back) + " measure " + figure + ":1, below 4.5:1");
 }
 
+void ReadContentFile(const ContentFile& file, const std::shared_ptr<const engine::Json>& document, ContentReader& reader) {
+    std::shared_ptr<const void> records = file.read(*document, reader);
+    if (records && !reader.HasProblems()) KeepRecords(*file.kept, document, std::move(records));
+}
+
 std::vector<std::string> CheckContent(const std::string& contentDir, const std::vector<ContentFile>& files) {
     engine::Assets assets(contentDir);
     return CheckContent(assets, files);
@@ -62,7 +67,7 @@ std::vector<std::string> CheckContent(engine::Assets& assets, const std::vector<
             continue;
         }
         ContentReader reader(assets.PathOf(file.name));
-        file.read(document, reader);
+        ReadContentFile(file, document, reader);
         problems.insert(problems.end(), reader.Problems().begin(), reader.Problems().end());
     }
     return problems;

@@ -20,16 +20,17 @@ namespace game {
 // problem are kept for loading to take as they are: the check is the first read of every file.
 struct ContentFile {
     std::string name;
-    void (*read)(const std::shared_ptr<const engine::Json>&, ContentReader&);
+    RecordsReader read;
+    KeptRecords* kept;
 };
 
 template <class T>
 ContentFile ContentFileOf(std::string name) {
-    return {std::move(name), [](const std::shared_ptr<const engine::Json>& document, ContentReader& reader) {
-                std::shared_ptr<const T> records = ReadRecords<T>(*document, reader);
-                if (records && !reader.HasProblems()) KeepRecords<T>(document, std::move(records));
-            }};
+    return {std::move(name), &ReadRecordsOf<T>, &KeptRecordsOf<T>()};
 }
+
+// Reads `document` as `file`'s records, into `reader`'s problems; keeps them when sound.
+void ReadContentFile(const ContentFile& file, const std::shared_ptr<const engine::Json>& document, ContentReader& reader);
 
 std::vector<std::string> CheckContent(const std::string& contentDir, const std::vector<ContentFile>& files);
 // The same through `assets`, whose documents (parsed once) loading then uses.

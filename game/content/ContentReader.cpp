@@ -117,6 +117,23 @@ float ContentReader::Number(const Json& parent, std::string_view key, const Plac
     return v ? NumberValue(*v, place.Field(key), limits) : 0.0f;
 }
 
+void KeepRecords(KeptRecords& kept, const std::shared_ptr<const engine::Json>& document,
+                 std::shared_ptr<const void> records) {
+    kept.source = document;
+    kept.records = std::move(records);
+}
+
+std::shared_ptr<const void> LoadRecords(const std::string& name, KeptRecords& kept, RecordsReader read) {
+    engine::Assets& assets = engine::Engine::Current().Content();
+    const std::shared_ptr<const engine::Json> document = assets.Document(name);
+    if (kept.records && kept.source == document) return kept.records;
+    ContentReader reader(assets.PathOf(name));
+    std::shared_ptr<const void> records = read(*document, reader);
+    reader.ThrowIfProblems();
+    KeepRecords(kept, document, records);
+    return records;
+}
+
 namespace {
 std::string Shown(double v) {
     if (!(std::fabs(v) < 1e15)) {  // 1e300 in full would be three hundred digits

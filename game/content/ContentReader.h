@@ -103,43 +103,48 @@ std::shared_ptr<const T> ReadRecords(const engine::Json& document, ContentReader
     return std::make_shared<const T>(T::Read(document, reader));
 }
 
-// The records last read from a document of asset type T, with that document. Told apart by
+// The records last read from a document of one asset type, with that document. Told apart by
 // identity, never copied or compared: a document may be large or deep. Holding it keeps its
 // address from being reused by another engine's content.
 // The last ones are never destroyed: taking a document apart as the process exits is wasted
 // work (and the largest part of exiting). Replaced ones are freed as usual.
-template <class T>
+// Typeless, so that keeping and loading are one piece of code for every asset type.
 struct KeptRecords {
     std::shared_ptr<const engine::Json> source;
-    std::shared_ptr<const T> records;
-    static KeptRecords& Last() {
-        static KeptRecords* const s_last = new KeptRecords();
-        return *s_last;
-    }
+    std::shared_ptr<const void> records;
 };
 
+template <class T>
+KeptRecords& KeptRecordsOf() {
+    static KeptRecords* const s_last = new KeptRecords();
+    return *s_last;
+}
+
+// ReadRecords<T>, typeless.
+using RecordsReader = std::shared_ptr<const void> (*)(const engine::Json& document, ContentReader& reader);
+template <class T>
+std::shared_ptr<const void> ReadRecordsOf(const engine::Json& document, ContentReader& reader) {
+    return ReadRecords<T>(document, reader);
+}
+
 // Keeps records read from `document` without a problem, so loading it reads it no more.
+void KeepRecords(KeptRecords& kept, const std::shared_ptr<const engine::Json>& document,
+                 std::shared_ptr<const void> records);
 template <class T>
 void KeepRecords(const std::shared_ptr<const engine::Json>& document, std::shared_ptr<const T> records) {
-    KeptRecords<T>& kept = KeptRecords<T>::Last();
-    kept.source = document;
-    kept.records = std::move(records);
+    KeepRecords(KeptRecordsOf<T>(), document, std::move(records));
 }
+
+// The records of the asset `name` of the current engine's content, kept in `kept` while the
+// loaded document stays the same; content with problems throws engine::FormatError.
+std::shared_ptr<const void> LoadRecords(const std::string& name, KeptRecords& kept, RecordsReader read);
 
 // The asset `name` of the current engine's content, read with T::Read(json, reader). The
 // records are kept while the loaded document stays the same, so repeated access is cheap;
 // content with problems throws engine::FormatError on every access.
 template <class T>
 std::shared_ptr<const T> LoadAsset(const std::string& name) {
-    engine::Assets& assets = engine::Engine::Current().Content();
-    const std::shared_ptr<const engine::Json> document = assets.Document(name);
-    const KeptRecords<T>& kept = KeptRecords<T>::Last();
-    if (kept.records && kept.source == document) return kept.records;
-    ContentReader reader(assets.PathOf(name));
-    std::shared_ptr<const T> records = ReadRecords<T>(*document, reader);
-    reader.ThrowIfProblems();
-    KeepRecords<T>(document, records);
-    return records;
+    return std::static_pointer_cast<const T>(LoadRecords(name, KeptRecordsOf<T>(), &ReadRecordsOf<T>));
 }
 
 }  // namespace game
