@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
@@ -72,6 +73,26 @@ struct PanelLook {
 };
 
 
+// The panel's colours, in the order they are read.
+constexpr std::pair<const char*, Color PanelLook::Colors::*> COLOR_KEYS[] = {
+    {"wordNormal", &PanelLook::Colors::wordNormal},
+    {"success", &PanelLook::Colors::success},
+    {"fail", &PanelLook::Colors::fail},
+    {"wordText", &PanelLook::Colors::wordText},
+    {"fade", &PanelLook::Colors::fade},
+    {"chip", &PanelLook::Colors::chip},
+    {"chipText", &PanelLook::Colors::chipText},
+    {"coin", &PanelLook::Colors::coin},
+    {"coinShine", &PanelLook::Colors::coinShine},
+    {"button", &PanelLook::Colors::button},
+    {"buttonText", &PanelLook::Colors::buttonText},
+    {"barBg", &PanelLook::Colors::barBg},
+    {"barFill", &PanelLook::Colors::barFill},
+    {"feedback", &PanelLook::Colors::feedback},
+    {"feedbackBackdrop", &PanelLook::Colors::feedbackBackdrop},
+    {"letter", &PanelLook::Colors::letter},
+};
+
 // Canvas units are laid out for the default reference size, which every screen shows whole.
 constexpr float HALF_WIDTH = engine::Canvas::DEFAULT_REFERENCE_WIDTH / 2, HALF_HEIGHT = engine::Canvas::DEFAULT_REFERENCE_HEIGHT / 2;
 constexpr Limits ACROSS{-HALF_WIDTH, HALF_WIDTH};
@@ -90,22 +111,7 @@ PanelLook PanelLook::Read(const Json& document, ContentReader& reader) {
         const Place p = "colors";
         Colors& k = look.colors;
         const size_t problemsBefore = reader.Problems().size();
-        k.wordNormal = ReadColor(reader, *c, "wordNormal", p);
-        k.success = ReadColor(reader, *c, "success", p);
-        k.fail = ReadColor(reader, *c, "fail", p);
-        k.wordText = ReadColor(reader, *c, "wordText", p);
-        k.fade = ReadColor(reader, *c, "fade", p);
-        k.chip = ReadColor(reader, *c, "chip", p);
-        k.chipText = ReadColor(reader, *c, "chipText", p);
-        k.coin = ReadColor(reader, *c, "coin", p);
-        k.coinShine = ReadColor(reader, *c, "coinShine", p);
-        k.button = ReadColor(reader, *c, "button", p);
-        k.buttonText = ReadColor(reader, *c, "buttonText", p);
-        k.barBg = ReadColor(reader, *c, "barBg", p);
-        k.barFill = ReadColor(reader, *c, "barFill", p);
-        k.feedback = ReadColor(reader, *c, "feedback", p);
-        k.feedbackBackdrop = ReadColor(reader, *c, "feedbackBackdrop", p);
-        k.letter = ReadColor(reader, *c, "letter", p);
+        for (const auto& [key, field] : COLOR_KEYS) k.*field = ReadColor(reader, *c, key, p);
         // The word is read on its pill in all three states (once the colours themselves are sound).
         if (reader.Problems().size() == problemsBefore)
             for (const auto& [key, back] : {std::pair{"wordNormal", k.wordNormal}, std::pair{"success", k.success},
