@@ -8,12 +8,16 @@ file(MAKE_DIRECTORY ${WG_SITE} ${WG_PACK}/fonts)
 find_program(WG_PYTHON python3 REQUIRED)
 find_program(WG_PYFTSUBSET pyftsubset REQUIRED)
 find_program(WG_NODE node REQUIRED)
-# emscripten's JavaScript keeps its long names without the closure compiler (not in Debian):
-# terser, from scripts/web's npm lock, shortens them.
-find_program(WG_TERSER terser PATHS ${CMAKE_SOURCE_DIR}/scripts/web/node_modules/.bin NO_DEFAULT_PATH)
-if(NOT WG_TERSER)
-  message(FATAL_ERROR "terser missing: run npm ci in scripts/web (scripts/play --web and scripts/test do)")
-endif()
+# emscripten's JavaScript is shrunk by the closure compiler (Debian ships only its externs), then
+# terser; both come from scripts/web's npm lock.
+foreach(tool terser google-closure-compiler)
+  string(MAKE_C_IDENTIFIER ${tool} var)
+  find_program(WG_TOOL_${var} ${tool} PATHS ${CMAKE_SOURCE_DIR}/scripts/web/node_modules/.bin NO_DEFAULT_PATH)
+  if(NOT WG_TOOL_${var})
+    message(FATAL_ERROR "${tool} missing: run npm ci in scripts/web (scripts/play --web and scripts/test do)")
+  endif()
+endforeach()
+set(WG_TERSER ${WG_TOOL_terser})
 
 file(GLOB_RECURSE WG_MESH_SOURCES CONFIGURE_DEPENDS platform/mesh/*.cpp)
 add_library(wg_mesh STATIC ${WG_MESH_SOURCES})
@@ -59,10 +63,13 @@ wg_include_root(wordgame app)
 target_include_directories(wordgame PRIVATE ${CMAKE_SOURCE_DIR}/app)
 target_link_libraries(wordgame PRIVATE wg_game wg_web)
 add_dependencies(wordgame wg_web_pack)
+# emscripten finds the closure compiler through its config, which the environment may override.
+set_property(TARGET wordgame PROPERTY RULE_LAUNCH_LINK
+  "${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${WG_TOOL_google_closure_compiler}")
 set_target_properties(wordgame PROPERTIES OUTPUT_NAME app SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WG_SITE}
-  LINK_DEPENDS "${WG_WEB}/page/prelude.js;${WG_WEB}/page/progress.js;${WG_WEB}/page/index.html;${WG_WEB}/page/manifest.json;${WG_PACK}/content.stamp;${WG_PACK_FILES}")
+  LINK_DEPENDS "${WG_WEB}/page/externs.js;${WG_WEB}/page/prelude.js;${WG_WEB}/page/progress.js;${WG_WEB}/page/index.html;${WG_WEB}/page/manifest.json;${WG_PACK}/content.stamp;${WG_PACK_FILES}")
 target_link_options(wordgame PRIVATE
-  -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -Oz --closure 1 "SHELL:--closure-args=--externs=${WG_WEB}/page/externs.js" -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMALLOC=emmalloc
   -sSUPPORT_LONGJMP=0 -sTEXTDECODER=2 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_POOL_TEMP_BUFFERS=0
