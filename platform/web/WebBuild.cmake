@@ -53,7 +53,15 @@ add_custom_command(OUTPUT ${WG_PACK}/content.stamp
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/content ${WG_PACK}/content
   COMMAND ${CMAKE_COMMAND} -E touch ${WG_PACK}/content.stamp
   DEPENDS ${WG_GLYPH_INPUTS} VERBATIM)
-add_custom_target(wg_web_pack DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp)
+# The content and fonts as one file, app.data, and the script that puts them in the module's file
+# system: emscripten's own packager, as --preload-file runs it. Run apart from the link, it spares
+# app.js the file system functions that --preload-file exports but nothing here calls.
+add_custom_command(OUTPUT ${WG_SITE}/app.data ${WG_PACK}/data.js
+  COMMAND ${WG_PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${WG_SITE}/app.data
+          --from-emcc --export-name=Module --no-node --js-output=${WG_PACK}/data.js
+          --preload ${WG_PACK}/content@/content ${WG_PACK}/fonts@/fonts
+  DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp VERBATIM)
+add_custom_target(wg_web_pack DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp ${WG_PACK}/data.js)
 
 # The same app sources as the desktop's, with the page's hooks from app/web.
 file(GLOB WG_WEB_APP_SOURCES CONFIGURE_DEPENDS app/*.cpp app/web/*.cpp)
@@ -67,15 +75,18 @@ add_dependencies(wordgame wg_web_pack)
 set_property(TARGET wordgame PROPERTY RULE_LAUNCH_LINK
   "${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${WG_TOOL_google_closure_compiler}")
 set_target_properties(wordgame PROPERTIES OUTPUT_NAME app SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WG_SITE}
-  LINK_DEPENDS "${WG_WEB}/page/externs.js;${WG_WEB}/page/prelude.js;${WG_WEB}/page/progress.js;${WG_WEB}/page/index.html;${WG_WEB}/page/manifest.json;${WG_PACK}/content.stamp;${WG_PACK_FILES}")
+  LINK_DEPENDS "${WG_WEB}/page/externs.js;${WG_WEB}/page/library.js;${WG_WEB}/page/prelude.js;${WG_WEB}/page/progress.js;${WG_WEB}/page/index.html;${WG_WEB}/page/manifest.json;${WG_PACK}/data.js")
 target_link_options(wordgame PRIVATE
   -Oz --closure 1 "SHELL:--closure-args=--externs=${WG_WEB}/page/externs.js" -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMALLOC=emmalloc
   -sSUPPORT_LONGJMP=0 -sTEXTDECODER=2 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_POOL_TEMP_BUFFERS=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_wordgame_back -sEXPORTED_RUNTIME_METHODS=UTF8ToString -lidbfs.js
-  "SHELL:--pre-js ${WG_WEB}/page/prelude.js" "SHELL:--pre-js ${WG_WEB}/page/progress.js"
-  "SHELL:--preload-file ${WG_PACK}/content@/content" "SHELL:--preload-file ${WG_PACK}/fonts@/fonts")
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_wordgame_back -lidbfs.js "SHELL:--js-library ${WG_WEB}/page/library.js"
+  # What the page and the packager's script call, and the only Module fields the page sets.
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency
+  -sINCOMING_MODULE_JS_API=arguments,canvas,instantiateWasm,onAbort,preRun,print,printErr
+  "SHELL:--pre-js ${WG_PACK}/data.js"
+  "SHELL:--pre-js ${WG_WEB}/page/prelude.js" "SHELL:--pre-js ${WG_WEB}/page/progress.js")
 
 # The page around it; the service worker's cache is named after a hash of everything served.
 add_custom_command(TARGET wordgame POST_BUILD
