@@ -8,6 +8,7 @@ file(MAKE_DIRECTORY ${WG_SITE} ${WG_PACK}/fonts)
 find_program(WG_PYTHON python3 REQUIRED)
 find_program(WG_PYFTSUBSET pyftsubset REQUIRED)
 find_program(WG_NODE node REQUIRED)
+find_program(WG_WASM_OPT wasm-opt REQUIRED)
 # emscripten's JavaScript is shrunk by the closure compiler (Debian ships only its externs), then
 # terser; both come from scripts/web's npm lock.
 foreach(tool terser google-closure-compiler)
@@ -89,7 +90,11 @@ target_link_options(wordgame PRIVATE
   "SHELL:--pre-js ${WG_WEB}/page/prelude.js" "SHELL:--pre-js ${WG_WEB}/page/progress.js")
 
 # The page around it; the service worker's cache is named after a hash of everything served.
+# emscripten optimises the wasm before it drops the exports its JavaScript does not use: one more
+# pass after the link removes what they alone kept (--converge gains 70 bytes gzip, loses 300
+# brotli). Its features are the link's: the MVP and -fwasm-exceptions.
 add_custom_command(TARGET wordgame POST_BUILD
+  COMMAND ${WG_WASM_OPT} -Oz --mvp-features --enable-exception-handling ${WG_SITE}/app.wasm -o ${WG_SITE}/app.wasm
   COMMAND ${WG_NODE} ${WG_TERSER} ${WG_SITE}/app.js --compress passes=2 --mangle reserved=[Module] --toplevel
           --output ${WG_SITE}/app.js
   COMMAND ${CMAKE_COMMAND} -E copy ${WG_WEB}/page/index.html ${WG_WEB}/page/manifest.json
