@@ -82,6 +82,8 @@ target_link_options(wordgame PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMALLOC=emmalloc
   -sSUPPORT_LONGJMP=0 -sTEXTDECODER=2 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_POOL_TEMP_BUFFERS=0
+  # The renderer asks for one extension that needs no help, and never calls glGetError.
+  -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0 -sGL_TRACK_ERRORS=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_wordgame_back -lidbfs.js "SHELL:--js-library ${WG_WEB}/page/library.js"
   # What the page and the packager's script call, and the only Module fields the page sets.
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency
