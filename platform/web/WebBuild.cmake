@@ -94,9 +94,11 @@ target_link_options(wordgame PRIVATE
 # The page around it; the service worker's cache is named after a hash of everything served.
 # emscripten optimises the wasm before it drops the exports its JavaScript does not use: one more
 # pass after the link removes what they alone kept (--converge gains 70 bytes gzip, loses 300
-# brotli). Its features are the link's: the MVP and -fwasm-exceptions.
+# brotli). Its features and assumptions are those of emscripten's own run: the MVP and
+# -fwasm-exceptions, memory zeroed at the start and its first KB unused.
 add_custom_command(TARGET wordgame POST_BUILD
-  COMMAND ${WG_WASM_OPT} -Oz --mvp-features --enable-exception-handling ${WG_SITE}/app.wasm -o ${WG_SITE}/app.wasm
+  COMMAND ${WG_WASM_OPT} -Oz --low-memory-unused --zero-filled-memory --mvp-features --enable-exception-handling
+          ${WG_SITE}/app.wasm -o ${WG_SITE}/app.wasm
   COMMAND ${WG_NODE} ${WG_TERSER} ${WG_SITE}/app.js --compress passes=2 --mangle reserved=[Module] --toplevel
           --output ${WG_SITE}/app.js
   COMMAND ${CMAKE_COMMAND} -E copy ${WG_WEB}/page/index.html ${WG_WEB}/page/manifest.json
