@@ -57,10 +57,12 @@ add_custom_command(OUTPUT ${WG_PACK}/content.stamp
 # The content and fonts as one file, app.data, and the script that puts them in the module's file
 # system: emscripten's own packager, as --preload-file runs it. Run apart from the link, it spares
 # app.js the file system functions that --preload-file exports but nothing here calls.
+# The script names the data file as it is given: from the site's folder, no build path in app.js.
 add_custom_command(OUTPUT ${WG_SITE}/app.data ${WG_PACK}/data.js
-  COMMAND ${WG_PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${WG_SITE}/app.data
+  COMMAND ${WG_PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py app.data
           --from-emcc --export-name=Module --no-node --js-output=${WG_PACK}/data.js
           --preload ${WG_PACK}/content@/content ${WG_PACK}/fonts@/fonts
+  WORKING_DIRECTORY ${WG_SITE}
   DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp VERBATIM)
 add_custom_target(wg_web_pack DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp ${WG_PACK}/data.js)
 
