@@ -26,11 +26,12 @@ WG_WEB_PACKAGES=(emscripten fonttools brotli chromium python3)
 wg_jobs() { nproc 2>/dev/null || echo 2; }
 
 # node and npm may come from elsewhere than Debian (nodesource bundles npm): ask only when absent.
-# The web build shrinks its JavaScript with terser, the browser test drives it with puppeteer-core.
+# The web build shrinks its JavaScript with the closure compiler and terser, the browser test drives it with puppeteer-core.
 wg_need_node() {
     command -v node >/dev/null || wg_need_packages nodejs
     command -v npm >/dev/null || wg_need_packages npm
-    if [ ! -d scripts/web/node_modules/puppeteer-core ] || [ ! -d scripts/web/node_modules/terser ]; then
+    if [ ! -d scripts/web/node_modules/puppeteer-core ] || [ ! -d scripts/web/node_modules/terser ] \
+        || [ ! -d scripts/web/node_modules/google-closure-compiler ]; then
         (cd scripts/web && npm ci --no-audit --no-fund --loglevel=error)
     fi
 }

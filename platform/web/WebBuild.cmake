@@ -8,12 +8,17 @@ file(MAKE_DIRECTORY ${WG_SITE} ${WG_PACK}/fonts)
 find_program(WG_PYTHON python3 REQUIRED)
 find_program(WG_PYFTSUBSET pyftsubset REQUIRED)
 find_program(WG_NODE node REQUIRED)
-# emscripten's JavaScript keeps its long names without the closure compiler (not in Debian):
-# terser, from scripts/web's npm lock, shortens them.
-find_program(WG_TERSER terser PATHS ${CMAKE_SOURCE_DIR}/scripts/web/node_modules/.bin NO_DEFAULT_PATH)
-if(NOT WG_TERSER)
-  message(FATAL_ERROR "terser missing: run npm ci in scripts/web (scripts/play --web and scripts/test do)")
-endif()
+find_program(WG_WASM_OPT wasm-opt REQUIRED)
+# emscripten's JavaScript is shrunk by the closure compiler (Debian ships only its externs), then
+# terser; both come from scripts/web's npm lock.
+foreach(tool terser google-closure-compiler)
+  string(MAKE_C_IDENTIFIER ${tool} var)
+  find_program(WG_TOOL_${var} ${tool} PATHS ${CMAKE_SOURCE_DIR}/scripts/web/node_modules/.bin NO_DEFAULT_PATH)
+  if(NOT WG_TOOL_${var})
+    message(FATAL_ERROR "${tool} missing: run npm ci in scripts/web (scripts/play --web and scripts/test do)")
+  endif()
+endforeach()
+set(WG_TERSER ${WG_TOOL_terser})
 
 file(GLOB_RECURSE WG_MESH_SOURCES CONFIGURE_DEPENDS platform/mesh/*.cpp)
 add_library(wg_mesh STATIC ${WG_MESH_SOURCES})
@@ -49,7 +54,17 @@ add_custom_command(OUTPUT ${WG_PACK}/content.stamp
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/content ${WG_PACK}/content
   COMMAND ${CMAKE_COMMAND} -E touch ${WG_PACK}/content.stamp
   DEPENDS ${WG_GLYPH_INPUTS} VERBATIM)
-add_custom_target(wg_web_pack DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp)
+# The content and fonts as one file, app.data, and the script that puts them in the module's file
+# system: emscripten's own packager, as --preload-file runs it. Run apart from the link, it spares
+# app.js the file system functions that --preload-file exports but nothing here calls.
+# The script names the data file as it is given: from the site's folder, no build path in app.js.
+add_custom_command(OUTPUT ${WG_SITE}/app.data ${WG_PACK}/data.js
+  COMMAND ${WG_PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py app.data
+          --from-emcc --export-name=Module --no-node --js-output=${WG_PACK}/data.js
+          --preload ${WG_PACK}/content@/content ${WG_PACK}/fonts@/fonts
+  WORKING_DIRECTORY ${WG_SITE}
+  DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp VERBATIM)
+add_custom_target(wg_web_pack DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp ${WG_PACK}/data.js)
 
 # The same app sources as the desktop's, with the page's hooks from app/web.
 file(GLOB WG_WEB_APP_SOURCES CONFIGURE_DEPENDS app/*.cpp app/web/*.cpp)
@@ -59,19 +74,33 @@ wg_include_root(wordgame app)
 target_include_directories(wordgame PRIVATE ${CMAKE_SOURCE_DIR}/app)
 target_link_libraries(wordgame PRIVATE wg_game wg_web)
 add_dependencies(wordgame wg_web_pack)
+# emscripten finds the closure compiler through its config, which the environment may override.
+set_property(TARGET wordgame PROPERTY RULE_LAUNCH_LINK
+  "${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${WG_TOOL_google_closure_compiler}")
 set_target_properties(wordgame PROPERTIES OUTPUT_NAME app SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WG_SITE}
-  LINK_DEPENDS "${WG_WEB}/page/prelude.js;${WG_WEB}/page/progress.js;${WG_WEB}/page/index.html;${WG_WEB}/page/manifest.json;${WG_PACK}/content.stamp;${WG_PACK_FILES}")
+  LINK_DEPENDS "${WG_WEB}/page/externs.js;${WG_WEB}/page/library.js;${WG_WEB}/page/prelude.js;${WG_WEB}/page/progress.js;${WG_WEB}/page/index.html;${WG_WEB}/page/manifest.json;${WG_PACK}/data.js")
 target_link_options(wordgame PRIVATE
-  -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -Oz --closure 1 "SHELL:--closure-args=--externs=${WG_WEB}/page/externs.js" -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMALLOC=emmalloc
   -sSUPPORT_LONGJMP=0 -sTEXTDECODER=2 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_POOL_TEMP_BUFFERS=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_wordgame_back -sEXPORTED_RUNTIME_METHODS=UTF8ToString -lidbfs.js
-  "SHELL:--pre-js ${WG_WEB}/page/prelude.js" "SHELL:--pre-js ${WG_WEB}/page/progress.js"
-  "SHELL:--preload-file ${WG_PACK}/content@/content" "SHELL:--preload-file ${WG_PACK}/fonts@/fonts")
+  # The renderer asks for one extension that needs no help, and never calls glGetError.
+  -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0 -sGL_TRACK_ERRORS=0
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_wordgame_back -lidbfs.js "SHELL:--js-library ${WG_WEB}/page/library.js"
+  # What the page and the packager's script call, and the only Module fields the page sets.
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency
+  -sINCOMING_MODULE_JS_API=arguments,canvas,instantiateWasm,onAbort,preRun,print,printErr
+  "SHELL:--pre-js ${WG_PACK}/data.js"
+  "SHELL:--pre-js ${WG_WEB}/page/prelude.js" "SHELL:--pre-js ${WG_WEB}/page/progress.js")
 
 # The page around it; the service worker's cache is named after a hash of everything served.
+# emscripten optimises the wasm before it drops the exports its JavaScript does not use: one more
+# pass after the link removes what they alone kept (--converge gains 70 bytes gzip, loses 300
+# brotli). Its features and assumptions are those of emscripten's own run: the MVP and
+# -fwasm-exceptions, memory zeroed at the start and its first KB unused.
 add_custom_command(TARGET wordgame POST_BUILD
+  COMMAND ${WG_WASM_OPT} -Oz --low-memory-unused --zero-filled-memory --mvp-features --enable-exception-handling
+          ${WG_SITE}/app.wasm -o ${WG_SITE}/app.wasm
   COMMAND ${WG_NODE} ${WG_TERSER} ${WG_SITE}/app.js --compress passes=2 --mangle reserved=[Module] --toplevel
           --output ${WG_SITE}/app.js
   COMMAND ${CMAKE_COMMAND} -E copy ${WG_WEB}/page/index.html ${WG_WEB}/page/manifest.json
