@@ -2,12 +2,12 @@
 // once as "file: place: problem" lines. An empty result means the content is sound.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Json.h"
+#include "engine/core/Function.h"
 #include "engine/core/Math.h"
 #include "game/content/ContentReader.h"
 
@@ -21,7 +21,7 @@ namespace game {
 // problem are kept for loading to take as they are: the check is the first read of every file.
 struct ContentFile {
     std::string name;
-    std::function<void(const std::shared_ptr<const engine::Json>&, ContentReader&)> read;
+    engine::Function<void(const std::shared_ptr<const engine::Json>&, ContentReader&)> read;
 };
 
 template <class T>
