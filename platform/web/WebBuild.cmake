@@ -61,8 +61,9 @@ target_link_libraries(wordgame PRIVATE wg_game wg_web)
 add_dependencies(wordgame wg_web_pack)
 set_target_properties(wordgame PROPERTIES OUTPUT_NAME app SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WG_SITE}
   LINK_DEPENDS "${WG_WEB}/page/prelude.js;${WG_WEB}/page/progress.js;${WG_WEB}/page/index.html;${WG_WEB}/page/manifest.json;${WG_PACK}/content.stamp;${WG_PACK_FILES}")
+# --converge: wasm-opt repeats its -Oz passes while they still shrink the code.
 target_link_options(wordgame PRIVATE
-  -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -Oz -sBINARYEN_EXTRA_PASSES=--converge -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMALLOC=emmalloc
   -sSUPPORT_LONGJMP=0 -sTEXTDECODER=2 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_POOL_TEMP_BUFFERS=0
