@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <type_traits>
@@ -74,6 +75,18 @@ public:
     const FunctionOps* Table() const noexcept { return _ops; }
 
 protected:
+    // The table of every target that is plain bytes held in place (captured pointers and values):
+    // one copy of these serves them all.
+    static void* CopyBytes(const void* target, void* buffer) {
+        std::memcpy(buffer, target, INLINE);
+        return buffer;
+    }
+    static void* MoveBytes(void* target, void* buffer) noexcept {
+        std::memcpy(buffer, target, INLINE);
+        return buffer;
+    }
+    static void DropNothing(void*) noexcept {}
+
     // Moves `other`'s target into this empty storage and leaves `other` empty.
     void Take(FunctionStorage& other) noexcept {
         if (!other._ops) return;
@@ -150,41 +163,53 @@ private:
     }
 
     template <class T>
-    static constexpr Ops OPS = {
-        {
-            [](const void* target, void* buffer) -> void* {
-                const T& from = *static_cast<const T*>(target);
-                if constexpr (Inline<T>()) {
-                    return ::new (buffer) T(from);
-                } else {
-                    void* block = Recycler::Allocate(sizeof(T));
-                    try {
-                        return ::new (block) T(from);
-                    } catch (...) {
-                        Recycler::Free(block, sizeof(T));
-                        throw;
-                    }
-                }
-            },
-            [](void* target, void* buffer) noexcept -> void* {
-                if constexpr (Inline<T>()) {
-                    T* moved = ::new (buffer) T(std::move(*static_cast<T*>(target)));
-                    static_cast<T*>(target)->~T();
-                    return moved;
-                } else {
-                    (void)buffer;
-                    return target;  // the block changes hands
-                }
-            },
-            [](void* target) noexcept {
-                static_cast<T*>(target)->~T();
-                if constexpr (!Inline<T>()) Recycler::Free(target, sizeof(T));
-            },
-        },
-        [](void* target, Args&&... args) -> R {
-            return std::invoke(*static_cast<T*>(target), std::forward<Args>(args)...);
-        },
-    };
+    static constexpr bool Plain() {
+        return Inline<T>() && std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
+    }
+
+    template <class T>
+    static void* CopyOf(const void* target, void* buffer) {
+        const T& from = *static_cast<const T*>(target);
+        if constexpr (Inline<T>()) {
+            return ::new (buffer) T(from);
+        } else {
+            void* block = Recycler::Allocate(sizeof(T));
+            try {
+                return ::new (block) T(from);
+            } catch (...) {
+                Recycler::Free(block, sizeof(T));
+                throw;
+            }
+        }
+    }
+    template <class T>
+    static void* MoveOf(void* target, void* buffer) noexcept {
+        if constexpr (Inline<T>()) {
+            T* moved = ::new (buffer) T(std::move(*static_cast<T*>(target)));
+            static_cast<T*>(target)->~T();
+            return moved;
+        } else {
+            (void)buffer;
+            return target;  // the block changes hands
+        }
+    }
+    template <class T>
+    static void DestroyOf(void* target) noexcept {
+        static_cast<T*>(target)->~T();
+        if constexpr (!Inline<T>()) Recycler::Free(target, sizeof(T));
+    }
+    template <class T>
+    static R CallOf(void* target, Args&&... args) {
+        return std::invoke(*static_cast<T*>(target), std::forward<Args>(args)...);
+    }
+    template <class T>
+    static constexpr detail::FunctionOps TableOf() {
+        if constexpr (Plain<T>()) return {&CopyBytes, &MoveBytes, &DropNothing};
+        else return {&CopyOf<T>, &MoveOf<T>, &DestroyOf<T>};
+    }
+
+    template <class T>
+    static constexpr Ops OPS = {TableOf<T>(), &CallOf<T>};
 };
 
 }  // namespace engine
