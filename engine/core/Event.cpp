@@ -38,6 +38,23 @@ void HandlerList::Erase(const HandlerId& id) {
     }
 }
 
+namespace {
+HandlerId MemberId(const void* owner, const void* member, size_t size) {
+    HandlerId id;
+    id.owner = owner;
+    std::memcpy(id.member.data(), member, size);
+    return id;
+}
+}  // namespace
+
+void HandlerList::InsertMember(const void* owner, const void* member, size_t size, void (*call)()) {
+    Insert({MemberId(owner, member, size), {}, call});
+}
+
+void HandlerList::EraseMember(const void* owner, const void* member, size_t size) {
+    Erase(MemberId(owner, member, size));
+}
+
 void HandlerList::Raise(void (*invoke)(const Entry& e, void* args), void* args) const {
     const std::shared_ptr<const List> snapshot = _list;  // handlers added meanwhile wait for the next raise
     if (!snapshot) return;

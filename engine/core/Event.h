@@ -45,6 +45,9 @@ public:
 
     void Insert(Entry e);
     void Erase(const HandlerId& id);
+    // Owner-and-member handlers, the member pointer given as its bytes.
+    void InsertMember(const void* owner, const void* member, size_t size, void (*call)());
+    void EraseMember(const void* owner, const void* member, size_t size);
     // Calls `invoke` for each handler of the list as it stands now, reporting what one throws.
     void Raise(void (*invoke)(const Entry& e, void* args), void* args) const;
     bool HasHandlers() const { return _list && !_list->empty(); }
@@ -66,11 +69,13 @@ public:
     template <class T, class M>
     void Add(T* owner, M member) {
         // Called through the id itself, which already holds owner and member: no callable to store.
-        _handlers.Insert({IdOf(owner, member), {}, reinterpret_cast<void (*)()>(&CallMember<T, M>)});
+        static_assert(sizeof(M) <= 32, "member pointer too large");
+        _handlers.InsertMember(owner, &member, sizeof(M), reinterpret_cast<void (*)()>(&CallMember<T, M>));
     }
     template <class T, class M>
     void Remove(T* owner, M member) {
-        _handlers.Erase(IdOf(owner, member));
+        static_assert(sizeof(M) <= 32, "member pointer too large");
+        _handlers.EraseMember(owner, &member, sizeof(M));
     }
     // Free callable: returns a token for Remove.
     unsigned long long Add(Function fn) {
@@ -113,15 +118,6 @@ private:
         M member;
         std::memcpy(&member, id.member.data(), sizeof(M));
         (static_cast<T*>(const_cast<void*>(id.owner))->*member)(args...);
-    }
-
-    template <class T, class M>
-    static detail::HandlerId IdOf(T* owner, M member) {
-        static_assert(sizeof(M) <= 32, "member pointer too large");
-        detail::HandlerId id;
-        id.owner = owner;
-        std::memcpy(id.member.data(), &member, sizeof(M));
-        return id;
     }
 
     detail::HandlerList _handlers;
