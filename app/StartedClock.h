@@ -3,13 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Function.h"
 
 class StartedClock final : public engine::Clock {
 public:
-    StartedClock(int64_t startTicks, std::function<double()> secondsSinceStart)
+    StartedClock(int64_t startTicks, engine::Function<double()> secondsSinceStart)
         : _startTicks(startTicks), _seconds(std::move(secondsSinceStart)), _origin(_seconds()) {}
     int64_t NowTicks() const override {
         return _startTicks + static_cast<int64_t>((_seconds() - _origin) * static_cast<double>(engine::TICKS_PER_SECOND));
@@ -17,6 +17,6 @@ public:
 
 private:
     int64_t _startTicks;
-    std::function<double()> _seconds;
+    engine::Function<double()> _seconds;
     double _origin;
 };

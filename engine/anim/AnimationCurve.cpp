@@ -31,8 +31,12 @@ void AnimationCurve::AddKey(Keyframe key) {
                                      [](const Keyframe& k, float t) { return k.time < t; });
     if (it != _keys.end() && it->time == key.time)
         *it = key;
-    else
-        _keys.insert(it, key);
+    else {
+        // Appended and rotated into place: vector::insert's code is several times larger.
+        const auto index = it - _keys.begin();
+        _keys.push_back(key);
+        std::rotate(_keys.begin() + index, _keys.end() - 1, _keys.end());
+    }
 }
 
 void AnimationCurve::SmoothTangents() {

@@ -5,12 +5,12 @@
 // browser) drives a FrameLoop one step at a time instead.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/app/Backend.h"
 #include "engine/app/Engine.h"
+#include "engine/core/Function.h"
 
 namespace engine {
 
@@ -18,12 +18,12 @@ struct LoopOptions {
     long long frames = -1;        // stop after this many frames; -1 runs until quit
     double fixedFrameTime = 0;    // > 0: every frame advances exactly this much (headless)
     std::string screenshotPath;   // written after the last frame
-    std::function<void()> beforeFrame;  // e.g. a bot feeding touches
-    std::function<void()> afterFrame;   // once the frame ran and was presented (a recorder, a dump)
+    Function<void()> beforeFrame;  // e.g. a bot feeding touches
+    Function<void()> afterFrame;   // once the frame ran and was presented (a recorder, a dump)
     // When set, each frame lasts what it returns, before fixedFrameTime and the backend's clock
     // (a replay gives every frame the time it had when it was recorded).
-    std::function<double()> frameTime;
-    std::function<void(double)> sleep;  // for waiting while hidden; default does nothing
+    Function<double()> frameTime;
+    Function<void(double)> sleep;  // for waiting while hidden; default does nothing
 };
 
 class FrameLoop {

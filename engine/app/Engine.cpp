@@ -43,7 +43,7 @@ Engine& Engine::Current() {
 }
 Engine* Engine::CurrentOrNull() { return g_current; }
 
-void Engine::AddHook(Hook when, std::function<void(Engine&)> fn) {
+void Engine::AddHook(Hook when, Function<void(Engine&)> fn) {
     (when == Hook::AfterInput ? _afterInput : _afterDraw).push_back(std::move(fn));
 }
 

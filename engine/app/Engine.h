@@ -73,7 +73,7 @@ public:
     // Whether this frame's draw phase fills the draw list (valid during and after the frame).
     bool DrawingThisFrame() const { return _drawingThisFrame; }
     enum class Hook { AfterInput, AfterDraw };
-    void AddHook(Hook when, std::function<void(Engine&)> fn);
+    void AddHook(Hook when, Function<void(Engine&)> fn);
     // Raised each frame once input is read and the interface has had its clicks, before any
     // fixed step: what stops game time here (a pause) stops it for this frame already.
     Event<> InputApplied;
@@ -209,7 +209,7 @@ private:
     bool _drawingThisFrame = true;
     DrawList _drawList;
     DrawList _warmList;  // a just-built scene drawn for nobody; see WarmGlyphs
-    std::vector<std::function<void(Engine&)>> _afterInput, _afterDraw;
+    std::vector<Function<void(Engine&)>> _afterInput, _afterDraw;
     std::vector<std::string> _screenshotRequests;
     FramePhases::Clock _phaseClock = nullptr;
     FramePhases _phaseTimes;

@@ -1,5 +1,6 @@
 #include "engine/app/WorstFrames.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -13,7 +14,8 @@ std::vector<int> Order(int n, Larger larger) {
     for (int i = 0; i < n; ++i) {
         size_t at = order.size();
         while (at > 0 && larger(i, order[at - 1])) --at;
-        order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), i);
+        order.push_back(i);  // and rotated into place: smaller code than vector::insert
+        std::rotate(order.begin() + static_cast<std::ptrdiff_t>(at), order.end() - 1, order.end());
     }
     return order;
 }

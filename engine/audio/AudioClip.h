@@ -4,7 +4,6 @@
 // (the mixer only ever sees clips that Play has already touched there).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +26,7 @@ struct AudioClip {
     mutable std::vector<float> samples;
     int sampleRate = AUDIO_SAMPLE_RATE;
     // When set, makes `samples` on first use and is then dropped.
-    mutable std::function<std::vector<float>()> make;
+    mutable std::vector<float> (*make)() = nullptr;
 
     const std::vector<float>& Samples() const {
         if (make) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/Math.h"
 
@@ -219,7 +218,7 @@ std::vector<float> Tap() {
 
 struct Recipe {
     const char* name;
-    std::function<std::vector<float>()> make;
+    std::vector<float> (*make)();
 };
 
 const std::vector<Recipe>& Recipes() {

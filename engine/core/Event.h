@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Function.h"
@@ -28,6 +29,34 @@ struct HandlerId {
 };
 void ReportHandlerError(const char* what);
 unsigned long long NextHandlerToken();
+
+// An event's list without its argument types, so that every event shares one copy of the list
+// handling: an entry is either a free callable (a Function of the event's signature) or an
+// owner-and-member handler called through `member`, a function of the event's own making.
+class HandlerList {
+public:
+    struct Entry {
+        HandlerId id;
+        FunctionStorage fn;
+        void (*member)() = nullptr;  // set for owner-and-member handlers
+    };
+    // Handlers come and go with every tile; the lists' memory is recycled.
+    using List = std::vector<Entry, RecyclingAllocator<Entry>>;
+
+    void Insert(Entry e);
+    void Erase(const HandlerId& id);
+    // Owner-and-member handlers, the member pointer given as its bytes.
+    void InsertMember(const void* owner, const void* member, size_t size, void (*call)());
+    void EraseMember(const void* owner, const void* member, size_t size);
+    // Calls `invoke` for each handler of the list as it stands now, reporting what one throws.
+    void Raise(void (*invoke)(const Entry& e, void* args), void* args) const;
+    bool HasHandlers() const { return _list && !_list->empty(); }
+    size_t Count() const { return _list ? _list->size() : 0; }
+    void Clear() { _list.reset(); }
+
+private:
+    std::shared_ptr<const List> _list;
+};
 }  // namespace detail
 
 template <class... Args>
@@ -40,53 +69,49 @@ public:
     template <class T, class M>
     void Add(T* owner, M member) {
         // Called through the id itself, which already holds owner and member: no callable to store.
-        Insert({IdOf(owner, member), Function{}, &CallMember<T, M>});
+        static_assert(sizeof(M) <= 32, "member pointer too large");
+        _handlers.InsertMember(owner, &member, sizeof(M), reinterpret_cast<void (*)()>(&CallMember<T, M>));
     }
     template <class T, class M>
     void Remove(T* owner, M member) {
-        Erase(IdOf(owner, member));
+        static_assert(sizeof(M) <= 32, "member pointer too large");
+        _handlers.EraseMember(owner, &member, sizeof(M));
     }
     // Free callable: returns a token for Remove.
     unsigned long long Add(Function fn) {
         detail::HandlerId id;
         id.token = detail::NextHandlerToken();
-        Insert({id, std::move(fn), nullptr});
+        _handlers.Insert({id, std::move(fn), nullptr});
         return id.token;
     }
     void Remove(unsigned long long token) {
         detail::HandlerId id;
         id.token = token;
-        Erase(id);
+        _handlers.Erase(id);
     }
 
+    // Handlers added meanwhile wait for the next raise.
     void Raise(Args... args) const {
-        const std::shared_ptr<const List> snapshot = _list;  // handlers added meanwhile wait for the next raise
-        if (!snapshot) return;
-        for (const Entry& e : *snapshot) {
-            try {
-                if (e.member) e.member(e.id, args...);
-                else e.fn(args...);
-            } catch (const std::exception& ex) {
-                detail::ReportHandlerError(ex.what());
-            } catch (...) {
-                detail::ReportHandlerError("unknown error");
-            }
-        }
+        std::tuple<Args...> packed(args...);
+        _handlers.Raise(&Invoke, &packed);
     }
     void operator()(Args... args) const { Raise(args...); }
 
-    bool HasHandlers() const { return _list && !_list->empty(); }
-    size_t Count() const { return _list ? _list->size() : 0; }
-    void Clear() { _list.reset(); }
+    bool HasHandlers() const { return _handlers.HasHandlers(); }
+    size_t Count() const { return _handlers.Count(); }
+    void Clear() { _handlers.Clear(); }
 
 private:
-    struct Entry {
-        detail::HandlerId id;
-        Function fn;
-        void (*member)(const detail::HandlerId&, Args...);  // set for owner-and-member handlers
-    };
-    // Handlers come and go with every tile; the lists' memory is recycled.
-    using List = std::vector<Entry, RecyclingAllocator<Entry>>;
+    using Member = void (*)(const detail::HandlerId&, Args...);
+
+    static void Invoke(const detail::HandlerList::Entry& e, void* args) {
+        std::apply(
+            [&e](Args&... a) {
+                if (e.member) reinterpret_cast<Member>(e.member)(e.id, a...);
+                else Function::Call(e.fn, a...);
+            },
+            *static_cast<std::tuple<Args...>*>(args));
+    }
 
     template <class T, class M>
     static void CallMember(const detail::HandlerId& id, Args... args) {
@@ -94,40 +119,8 @@ private:
         std::memcpy(&member, id.member.data(), sizeof(M));
         (static_cast<T*>(const_cast<void*>(id.owner))->*member)(args...);
     }
-    static std::shared_ptr<List> MakeList(const List& from) {
-        return std::allocate_shared<List>(RecyclingAllocator<List>(), from);
-    }
 
-    template <class T, class M>
-    static detail::HandlerId IdOf(T* owner, M member) {
-        static_assert(sizeof(M) <= 32, "member pointer too large");
-        detail::HandlerId id;
-        id.owner = owner;
-        std::memcpy(id.member.data(), &member, sizeof(M));
-        return id;
-    }
-
-    // Copy, change, swap. Single-threaded, so the swap never has to retry; the point is that a
-    // raise holding the old list is never disturbed.
-    void Insert(Entry e) {
-        auto next = MakeList(_list ? *_list : List{});
-        next->reserve(next->size() + 1);
-        next->push_back(std::move(e));
-        _list = std::move(next);
-    }
-    void Erase(const detail::HandlerId& id) {
-        if (!_list) return;
-        for (size_t i = _list->size(); i-- > 0;) {
-            if ((*_list)[i].id == id) {
-                auto next = MakeList(*_list);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                _list = next->empty() ? nullptr : std::move(next);
-                return;
-            }
-        }
-    }
-
-    std::shared_ptr<const List> _list;
+    detail::HandlerList _handlers;
 };
 
 }  // namespace engine

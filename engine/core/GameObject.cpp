@@ -75,6 +75,12 @@ void GameObject::PropagateActive(bool nowActive) {
     }
 }
 
+void GameObject::Adopt(Component* c, uint8_t inheritedPhases) {
+    std::unique_ptr<Component> owned(c);
+    c->_inheritedPhases = inheritedPhases;
+    Attach(std::move(owned));
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_gameObject = this;

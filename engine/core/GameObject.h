@@ -60,10 +60,8 @@ public:
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto c = std::make_unique<T>(std::forward<A>(args)...);
-        T* raw = c.get();
-        raw->_inheritedPhases = InheritedPhases<T>();
-        Attach(std::move(c));
+        T* raw = new T(std::forward<A>(args)...);
+        Adopt(raw, InheritedPhases<T>());
         return raw;
     }
     template <class T>
@@ -133,6 +131,9 @@ private:
     friend class Scene;
     friend class Component;
     void Attach(std::unique_ptr<Component> c);
+    // Owns `c`, just made with new, from here on, even when attaching it fails; the one place
+    // AddComponent's owning code is compiled.
+    void Adopt(Component* c, uint8_t inheritedPhases);
     void PropagateActive(bool nowActive);
     void BeginDestroy();  // callbacks of the whole subtree
     std::unique_ptr<Component> DetachComponent(Component* c);

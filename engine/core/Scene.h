@@ -3,11 +3,11 @@
 // survive loads live in the persistent scene instead.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/Recycler.h"
 
 namespace engine {
@@ -35,6 +35,6 @@ private:
     ObjectList _roots;
 };
 
-using SceneBuilder = std::function<void(Scene&)>;
+using SceneBuilder = Function<void(Scene&)>;
 
 }  // namespace engine

@@ -40,7 +40,12 @@ void ColliderRegistry::Add(const Engine& engine, Collider2D* collider) {
     auto& v = list->colliders;
     const auto at = std::lower_bound(v.begin(), v.end(), collider->Serial(),
                                      [](const Collider2D* c, uint64_t s) { return c->Serial() < s; });
-    if (at == v.end() || *at != collider) v.insert(at, collider);
+    if (at == v.end() || *at != collider) {
+        // Appended and rotated into place: vector::insert's code is several times larger.
+        const auto index = at - v.begin();
+        v.push_back(collider);
+        std::rotate(v.begin() + index, v.end() - 1, v.end());
+    }
 }
 
 void ColliderRegistry::Remove(const Engine& engine, Collider2D* collider) {

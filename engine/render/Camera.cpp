@@ -99,7 +99,12 @@ void Camera::OnEnable() {
     auto& cams = list->cameras;
     const auto at = std::lower_bound(cams.begin(), cams.end(), _serial,
                                      [](const auto& entry, uint64_t s) { return entry.first < s; });
-    if (at == cams.end() || at->second != this) cams.insert(at, {_serial, this});
+    if (at == cams.end() || at->second != this) {
+        // Appended and rotated into place: vector::insert's code is several times larger.
+        const auto index = at - cams.begin();
+        cams.push_back({_serial, this});
+        std::rotate(cams.begin() + index, cams.end() - 1, cams.end());
+    }
     _registeredIn = &e;
 }
 

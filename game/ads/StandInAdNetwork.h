@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/Ref.h"
 #include "game/ads/AdCard.h"
 #include "game/ads/AppLovin.h"
@@ -75,7 +76,7 @@ private:
         _outbox.push_back({std::move(message), _clock + delay, effect});
     }
     // Runs `then` on the next frame, as an outside service answers.
-    void Later(std::function<void()> then) { _later.push_back(std::move(then)); }
+    void Later(engine::Function<void()> then) { _later.push_back(std::move(then)); }
 
     static inline Mode _mode = Mode::Ready;
     engine::Ref<AdCard> _card;
@@ -90,7 +91,7 @@ private:
     };
     std::vector<Message> _outbox;
     double _clock = 0.0;  // unscaled seconds since it started
-    std::vector<std::function<void()>> _later;
+    std::vector<engine::Function<void()>> _later;
 };
 
 }  // namespace game

@@ -156,7 +156,7 @@ Routine SimpleCoroutine::MoveTowardsEnumerator(float start, float end, FloatActi
 
 Routine SimpleCoroutine::MoveTowardsAngleEnumerator(float start, float end, FloatAction onCallOnFrame,
                                                     Action onFinished, float speed) {
-    std::function<float(float)> next = [end, speed](float value) {
+    engine::Function<float(float)> next = [end, speed](float value) {
         const float maxStep = speed * engine::Time::DeltaTime();
         // The shorter way round; the value itself is never wrapped.
         const float delta = engine::mathf::DeltaAngle(value, end);
@@ -168,7 +168,7 @@ Routine SimpleCoroutine::MoveTowardsAngleEnumerator(float start, float end, Floa
 }
 
 Routine SimpleCoroutine::Tween(float start, float end, FloatAction onCallOnFrame, Action onFinished,
-                               std::function<float(float)> next) {
+                               engine::Function<float(float)> next) {
     return TweenBy(start, end, std::move(onCallOnFrame), std::move(onFinished), std::move(next));
 }
 

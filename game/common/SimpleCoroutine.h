@@ -75,7 +75,7 @@ public:
 private:
     // From start to end, one `next` value a frame; ends on reaching or passing the end.
     static engine::Routine Tween(float start, float end, FloatAction onCallOnFrame, Action onFinished,
-                                 std::function<float(float)> next);
+                                 engine::Function<float(float)> next);
     // What the routines call in place of the caller's finished callback.
     Action Finisher(Action onFinished);
     void FinishAndDestroy(const Action& onFinished);

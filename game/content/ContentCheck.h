@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Json.h"
+#include "engine/core/Function.h"
 #include "engine/core/Math.h"
 #include "game/content/ContentReader.h"
 

@@ -4,12 +4,12 @@
 // differ only in what they pass (see TickDivisor and the burst point).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Function.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
@@ -27,7 +27,7 @@ class CoinCollectRoutine {
 public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
     // The panel's PlayClipIfCan: plays a set clip at that volume when sound is on.
-    using PlayClip = std::function<void(const Clip&, float)>;
+    using PlayClip = engine::Function<void(const Clip&, float)>;
 
     static constexpr float TUMBLE_SECONDS = 0.6f;
     static constexpr float TICK_INTERVAL = 0.11f;

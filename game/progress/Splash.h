@@ -3,10 +3,10 @@
 // sounds, one a frame, so that no later frame has to.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Function.h"
 #include "engine/routines/Routine.h"
 
 namespace game {
@@ -20,11 +20,11 @@ public:
     void Update() override;
     // Done in the frames after the first, each in a frame of its own: a slow phone's page is
     // never held up by one long task.
-    void DoAhead(std::function<void()> piece) { _ahead.push_back(std::move(piece)); }
+    void DoAhead(engine::Function<void()> piece) { _ahead.push_back(std::move(piece)); }
 
 private:
     static engine::Routine LoadMenu();
-    std::vector<std::function<void()>> _ahead;
+    std::vector<engine::Function<void()>> _ahead;
     size_t _done = 0;  // pieces of _ahead done
 };
 

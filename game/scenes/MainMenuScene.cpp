@@ -112,7 +112,7 @@ constexpr int GRID_COLUMNS = 2;
 // ---- small builders
 
 // Text from the left edge of its rectangle, centred up and down.
-engine::Text& LeftLabel(GameObject& g, const std::string& text, float size, Color color) {
+engine::Text& LeftLabel(GameObject& g, std::string_view text, float size, Color color) {
     engine::Text& label = Label(g, text, size, color);
     label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     return label;
@@ -143,7 +143,7 @@ struct MenuButton {
 };
 
 MenuButton BigButton(GameObject& parent, std::string_view name, float y, float height, Color face,
-                     const char* icon, const std::string& caption, const std::string& detail) {
+                     const char* icon, std::string_view caption, std::string_view detail) {
     GameObject& g = Box(parent, name, {0.5f, 0.5f}, {0.0f, y}, {MENU_BUTTON_WIDTH, height});
     Fill(g, face, height * 0.5f);
     MenuButton made{g.AddComponent<engine::Button>(), nullptr, nullptr};

@@ -53,7 +53,7 @@ GameObject& Stretched(GameObject& parent, std::string_view name, float left, flo
     return g;
 }
 
-GameObject& AddCanvas(engine::Engine& engine, const std::string& name) {
+GameObject& AddCanvas(engine::Engine& engine, std::string_view name) {
     return engine.CreateGameObject(name)->AddComponent<engine::Canvas>()->GetGameObject();
 }
 
@@ -89,9 +89,9 @@ engine::UIImage& Fill(GameObject& g, engine::Color color, float radius) {
     return *image;
 }
 
-engine::Text& Label(GameObject& g, const std::string& text, float size, engine::Color color, int font) {
+engine::Text& Label(GameObject& g, std::string_view text, float size, engine::Color color, int font) {
     auto* label = g.AddComponent<engine::Text>();
-    label->SetText(text);
+    label->SetText(std::string(text));
     label->SetFontSize(size);
     label->SetColor(color);
     label->SetFont(font);
@@ -100,7 +100,7 @@ engine::Text& Label(GameObject& g, const std::string& text, float size, engine::
     return *label;
 }
 
-engine::Button& PillButton(GameObject& g, engine::Color face, const std::string& caption, float size,
+engine::Button& PillButton(GameObject& g, engine::Color face, std::string_view caption, float size,
                            engine::Color ink) {
     Fill(g, face, RectTransform::Of(g).SizeDelta().y * 0.5f);
     auto* button = g.AddComponent<engine::Button>();

@@ -31,7 +31,7 @@ GameObject& CardStrip(GameObject& card, std::string_view name, float fromTop, fl
 }
 
 engine::Text& TextStrip(GameObject& card, std::string_view name, float fromTop, float height,
-                        const std::string& text, float size, Color color) {
+                        std::string_view text, float size, Color color) {
     return Label(CardStrip(card, name, fromTop, height), text, size, color);
 }
 
@@ -50,7 +50,7 @@ void Badge(GameObject& card, Color color, const char* icon, Color iconColor) {
     Label(Stretched(face, "Icon"), icon, BADGE_SIZE * 0.5f, iconColor, engine::FONT_ICONS);
 }
 
-engine::Button& Pill(GameObject& row, std::string_view name, const std::string& text, bool primary, Vector2 at,
+engine::Button& Pill(GameObject& row, std::string_view name, std::string_view text, bool primary, Vector2 at,
                      float width) {
     GameObject& g = Box(row, name, CENTER, at, {width, BUTTON_HEIGHT});
     return PillButton(g, primary ? Palette::PRIMARY : Palette::SECONDARY, text, 60.0f,

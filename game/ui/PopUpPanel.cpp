@@ -78,7 +78,7 @@ void PopUpPanel::RefuseWhileVisible() const {
     if (Showing()) throw engine::InvalidOperationError("Pop-up " + Name() + " is already visible");
 }
 
-void PopUpPanel::ShowAsInfo(const std::string& title, const std::string& message, std::function<void()> onClose) {
+void PopUpPanel::ShowAsInfo(const std::string& title, const std::string& message, engine::Function<void()> onClose) {
     RefuseWhileVisible();
     ViewModel model{title, message, {{"Ok", [onClose = std::move(onClose)] {
                                           if (onClose) onClose();
@@ -88,7 +88,7 @@ void PopUpPanel::ShowAsInfo(const std::string& title, const std::string& message
 }
 
 void PopUpPanel::ShowAsConfirmation(const std::string& title, const std::string& message,
-                                    std::function<void(bool)> callback) {
+                                    engine::Function<void(bool)> callback) {
     RefuseWhileVisible();
     const auto answer = [callback = std::move(callback)](bool yes) {
         return [callback, yes] {

@@ -3,10 +3,10 @@
 // is ignored, so one answer never runs twice.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -19,7 +19,7 @@ public:
     struct ViewModel {
         struct Button {
             std::string Title;
-            std::function<void()> Callback;  // may be empty
+            engine::Function<void()> Callback;  // may be empty
         };
         std::string Title;
         std::string Message;
@@ -39,10 +39,10 @@ public:
     void SetMViewModel(ViewModel viewModel);
 
     // One "Ok" button. Refused like Show while the pop-up is visible, before its content changes.
-    void ShowAsInfo(const std::string& title, const std::string& message, std::function<void()> onClose = {});
+    void ShowAsInfo(const std::string& title, const std::string& message, engine::Function<void()> onClose = {});
     // "No" (callback(false)) in slot 0 and "Yes" (callback(true)) in slot 1.
     void ShowAsConfirmation(const std::string& title, const std::string& message,
-                            std::function<void(bool)> callback);
+                            engine::Function<void(bool)> callback);
 
 protected:
     const engine::Text* TitleLabel() const override { return _titleTxt.Get(); }

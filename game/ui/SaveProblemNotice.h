@@ -7,8 +7,8 @@
 // and what was loaded instead (the save before it, or nothing).
 #pragma once
 
-#include <functional>
 
+#include "engine/core/Function.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/progress/Singleton.h"
@@ -38,7 +38,7 @@ public:
         _notice = notice;
         _label = label;
     }
-    void SetElsewhereBuilder(std::function<void(SaveProblemNotice&)> build) { _buildElsewhere = std::move(build); }
+    void SetElsewhereBuilder(engine::Function<void(SaveProblemNotice&)> build) { _buildElsewhere = std::move(build); }
     void SetElsewhere(engine::GameObject* elsewhere, engine::GameObject* lines, engine::Button* playHere,
                       float offerRoom);
     bool Showing() const { return _shown != Shown::None; }
@@ -58,7 +58,7 @@ private:
     engine::Ref<engine::GameObject> _notice;
     engine::Ref<engine::GameObject> _label;
     double _reportUntil = 0;
-    std::function<void(SaveProblemNotice&)> _buildElsewhere;
+    engine::Function<void(SaveProblemNotice&)> _buildElsewhere;
     engine::Ref<engine::GameObject> _elsewhere;
     engine::Ref<engine::GameObject> _lines;
     engine::Ref<engine::Button> _playHere;
