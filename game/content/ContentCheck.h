@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/assets/Json.h"
-#include "engine/core/Function.h"
 #include "engine/core/Math.h"
 #include "game/content/ContentReader.h"
 
