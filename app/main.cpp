@@ -219,10 +219,12 @@ int main(int argc, char** argv) {
 #else
     game.SetScreenSize(active->ScreenWidth(), active->ScreenHeight());
 #endif
+#ifndef __EMSCRIPTEN__
     const game::LaunchResult started = wordGame.Start();
     if (!started.message.empty()) std::fprintf(stderr, "wordgame: %s\n", started.message.c_str());
     if (started.status >= 0) return started.status;
-    [[maybe_unused]] const bool contentBad = wordGame.ContentIsBad();  // the page never ends its run
+    const bool contentBad = wordGame.ContentIsBad();
+#endif
 
     engine::LoopOptions loop;
     loop.frames = cl.frames;
@@ -262,7 +264,14 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     ExportedBot::Install(wordGame);
     engine::FrameLoop& frames = run.frames.emplace(game, cl.autoplay ? wordGame.Autoplay(*active) : *active, loop);
-    platform::RunBrowserLoop(game, frames, webBackend);  // the page's animation frames take over
+    // The page's animation frames take over, the game's start first, a piece a frame behind the
+    // loading cover: a slow phone's page is never held up by one long task.
+    platform::RunBrowserLoop(game, frames, webBackend, [&wordGame] {
+        game::LaunchResult started;
+        if (!wordGame.StartPiece(started)) return platform::StartPiece::More;
+        if (!started.message.empty()) std::fprintf(stderr, "wordgame: %s\n", started.message.c_str());
+        return started.status >= 0 ? platform::StartPiece::Failed : platform::StartPiece::Done;
+    });
     return 0;
 #else
     const int status = engine::RunLoop(game, driven, loop);
