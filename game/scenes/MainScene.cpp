@@ -149,14 +149,14 @@ void WarmTree(const GameObject& g) {
 
 }  // namespace
 
-void MainScene::WarmPanelsAhead(engine::Engine& e) {
+void MainScene::WarmPanelsAhead(engine::Engine& e, int part) {
     if (!e.Atlas() || !e.DrawEveryFrame()) return;
     // Nothing made inside a batch wakes before the batch ends; the copy is gone by then.
     const engine::BuildBatch batch(e);
     GameObject& canvas = PlayCanvas(e, "PanelsWarmUp");
     canvas.GetComponent<engine::Canvas>()->GetRectTransform();  // lays out before its Awake
-    BuildGamePlayPanel(canvas);
-    Game::BuildResultPanels(canvas);
+    if (part == 0) BuildGamePlayPanel(canvas);
+    else Game::BuildResultPanels(canvas);
     WarmTree(canvas);
     e.DestroyImmediate(&canvas);
 }

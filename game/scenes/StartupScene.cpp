@@ -23,9 +23,12 @@ void Build(engine::Scene&) {
     engine::GameObject& screen = SimpleScreen::Screen(e, "StartupScreen", BACKGROUND);
     SimpleScreen::Line(screen, "Title", "Word Rush", 120.0f, 130.0f, TITLE);
     Splash* splash = e.CreateGameObject("Splash")->AddComponent<Splash>();
-    // Long before the menu, so that the first game does not open with a hitch.
-    splash->DoAhead([&e] { WarmPlayGlyphsAhead(e); });
-    splash->DoAhead([&e] { MainScene::WarmPanelsAhead(e); });
+    // Long before the menu, so that the first game does not open with a hitch; in parts, so that
+    // no frame of a slow phone's start is long.
+    for (int part = 0; part < PlayGlyphs::ANY_LEVEL_PARTS; ++part)
+        splash->DoAhead([&e, part] { WarmPlayGlyphsAhead(e, part); });
+    for (int part = 0; part < MainScene::WARM_PANEL_PARTS; ++part)
+        splash->DoAhead([&e, part] { MainScene::WarmPanelsAhead(e, part); });
 }
 
 }  // namespace game::StartupScene
