@@ -123,21 +123,32 @@ game::Game* BuildGame(Running& run, engine::Backend& active, engine::EngineConfi
 
 #ifdef __EMSCRIPTEN__
 // The page's start after main, each step a task of its own, so that a slow phone's page is never
-// held up by one long task: the drawing context; the progress store, the engine and the game;
-// then the game's own start, a piece per animation frame behind the loading cover.
+// held up by one long task: the drawing context; its program and the input; the progress store,
+// the engine and the game; then the game's own start, a piece per animation frame behind the
+// loading cover.
+void ReadyOnPage(void* arg);
 void BuildOnPage(void* arg);
+
+void PageFailed(const std::string& error) {
+    std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+    EM_ASM({ if (Module['wgFailed']) Module['wgFailed'](UTF8ToString($0)); }, error.c_str());
+}
 
 void OpenOnPage(void* arg) {
     Running& run = *static_cast<Running*>(arg);
     std::string error;
     auto web = std::make_unique<platform::WebBackend>();
-    if (!web->Init(error)) {
-        std::fprintf(stderr, "wordgame: %s\n", error.c_str());
-        EM_ASM({ if (Module['wgFailed']) Module['wgFailed'](UTF8ToString($0)); }, error.c_str());
-        return;
-    }
-    web->SetMixer(&run.mixer);
+    if (!web->Open(error)) return PageFailed(error);
     run.backend = std::move(web);
+    emscripten_async_call(ReadyOnPage, &run, 0);
+}
+
+void ReadyOnPage(void* arg) {
+    Running& run = *static_cast<Running*>(arg);
+    auto& web = static_cast<platform::WebBackend&>(*run.backend);
+    std::string error;
+    if (!web.Init(error)) return PageFailed(error);
+    web.SetMixer(&run.mixer);
     engine::Haptics::Install(&run.haptics);
     engine::Installer::SetCurrent(&run.installer);
     emscripten_async_call(BuildOnPage, &run, 0);
@@ -163,6 +174,9 @@ void BuildOnPage(void* arg) {
     loop.beforeFrame = [&wordGame] { wordGame.BeforeFrame(); };
     ExportedBot::Install(wordGame);
     engine::FrameLoop& frames = run.frames.emplace(game, cl.autoplay ? wordGame.Autoplay(page) : page, std::move(loop));
+    // The start-up scene loads without warming its text ahead, the run's panels' with it (one long
+    // task): its screen warms that in frames of its own. The first frame draws again.
+    game.SetDrawEveryFrame(false);
     platform::RunBrowserLoop(game, frames, page, [&wordGame] {
         game::LaunchResult started;
         if (!wordGame.StartPiece(started)) return platform::StartPiece::More;

@@ -29,6 +29,7 @@
 #include "game/templates/PausePanelTemplate.h"
 #include "game/templates/ResultPanelsTemplate.h"
 #include "game/scenes/RunSingletons.h"
+#include "game/scenes/WarmAhead.h"
 #include "game/scenes/SceneKit.h"
 #include "game/templates/TileTemplates.h"
 #include "game/ui/PanelLook.h"
@@ -136,17 +137,6 @@ GameObject& PlayCanvas(engine::Engine& e, const std::string& name) {
     return canvas;
 }
 
-// As a drawn frame and the animators' warm-up would ask for it.
-void WarmTree(const GameObject& g) {
-    const engine::GlyphAtlas* atlas = g.GetEngine().Atlas();
-    for (const auto& c : g.Components()) {
-        if (g.ActiveInHierarchy()) c->WarmGlyphs(1.0f, 1.0f);
-        // As the engine's own warm-up: a page is left for what play brings.
-        if (static_cast<int>(atlas->Pages().size()) < engine::GlyphAtlas::MAX_PAGES - 1) c->WarmAhead();
-    }
-    for (const auto& child : g.Children()) WarmTree(*child);
-}
-
 }  // namespace
 
 void MainScene::WarmPanelsAhead(engine::Engine& e, int part) {
@@ -157,7 +147,7 @@ void MainScene::WarmPanelsAhead(engine::Engine& e, int part) {
     canvas.GetComponent<engine::Canvas>()->GetRectTransform();  // lays out before its Awake
     if (part == 0) BuildGamePlayPanel(canvas);
     else Game::BuildResultPanels(canvas);
-    WarmTree(canvas);
+    WarmTreeAhead(canvas);
     e.DestroyImmediate(&canvas);
 }
 

@@ -14,7 +14,7 @@
 #include "game/progress/GameManager.h"
 #include "game/templates/GamePlayPanelTemplate.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/MainScene.h"
+#include "game/progress/Splash.h"
 #include "tests/game/BotFrame.h"
 #include "tests/game/RunStatics.h"
 #include "testsupport/Harness.h"
@@ -148,7 +148,8 @@ TEST(PlayGlyphs, OnlyAWatchedRunWarmsText) {
         game::RegisterGameScenes(e, false);
         e.LoadSceneNow(game::StartupSceneName());
         // The warm-up's pieces, a frame each.
-        h.Step(1 + game::PlayGlyphs::ANY_LEVEL_PARTS + game::MainScene::WARM_PANEL_PARTS);
+        const game::Splash* splash = e.Find("Splash")->GetComponent<game::Splash>();
+        ASSERT_TRUE(h.StepUntil([splash] { return splash->AheadDone(); }, 25));
         ASSERT_EQ(e.ActiveScene().Name(), game::StartupSceneName()) << "the menu comes later";
         const long long startUp = h.Atlas().RasterizedCount();
         EXPECT_EQ(startUp > 0, watched) << "the start-up scene";
