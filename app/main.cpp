@@ -76,8 +76,115 @@ struct Running {
     std::optional<game::Game> game;
 #ifdef __EMSCRIPTEN__
     std::optional<engine::FrameLoop> frames;
+    // What main leaves for the page's start after it (OpenOnPage).
+    engine::EngineConfig config;
+    std::string fontDir;
+    uint64_t seed = 0;
 #endif
 };
+
+// The engine over `active`, its fonts and the game, as every backend's run builds them; null
+// with `error` when the fonts cannot be read. `recorded`: the run's clock is recorded or replayed.
+game::Game* BuildGame(Running& run, engine::Backend& active, engine::EngineConfig config, const std::string& fontDir,
+                      uint64_t seed, [[maybe_unused]] bool recorded, std::string& error) {
+    const CommandLine& cl = run.cl;
+    engine::AddressLauncher::Install(&run.addressLauncher);
+#ifdef __EMSCRIPTEN__
+    engine::Sharer::Install(&run.sharer);
+#else
+    engine::Sharer::Install(&run.sharer.emplace(active));
+#endif
+    RunClock& clocks = run.clocks;
+    if (cl.nowGiven) {
+        engine::Backend* clockSource = &active;
+        clocks.wall = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });
+    }
+#ifdef __EMSCRIPTEN__
+    config.clock = std::move(clocks.wall);  // a page's run is never recorded nor replayed
+#else
+    config.clock = EngineClock(recorded, clocks);
+#endif
+    engine::Engine& game = run.engine.emplace(std::move(config));
+    // Known before the first scene is built: a run that never draws (headless, no screenshot)
+    // has no use for glyphs made ready ahead of its frames.
+    game.SetDrawEveryFrame(active.ShowsEveryFrame() || !cl.screenshot.empty());
+    game.SetAudio(&run.mixer);
+    if (!engine::LoadFontSet(run.atlas, fontDir, error)) return nullptr;
+    game.SetAtlas(&run.atlas);
+
+    // A run nobody watches (headless) is a run nobody hears, unless its sound is captured.
+    game::GameLaunch launch = LaunchOf(cl, seed, active.ShowsEveryFrame() || !cl.captureAudio.empty());
+#ifdef __EMSCRIPTEN__
+    launch.prefersReducedMotion = platform::PagePrefersReducedMotion();
+    launch.prefersMoreContrast = platform::PagePrefersMoreContrast();
+#endif
+    return &run.game.emplace(game, launch);
+}
+
+#ifdef __EMSCRIPTEN__
+// The page's start after main, each step a task of its own, so that a slow phone's page is never
+// held up by one long task: the drawing context; its program and the input; the progress store,
+// the engine and the game; then the game's own start, a piece per animation frame behind the
+// loading cover.
+void ReadyOnPage(void* arg);
+void BuildOnPage(void* arg);
+
+void PageFailed(const std::string& error) {
+    std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+    EM_ASM({ if (Module['wgFailed']) Module['wgFailed'](UTF8ToString($0)); }, error.c_str());
+}
+
+void OpenOnPage(void* arg) {
+    Running& run = *static_cast<Running*>(arg);
+    std::string error;
+    auto web = std::make_unique<platform::WebBackend>();
+    if (!web->Open(error)) return PageFailed(error);
+    run.backend = std::move(web);
+    emscripten_async_call(ReadyOnPage, &run, 0);
+}
+
+void ReadyOnPage(void* arg) {
+    Running& run = *static_cast<Running*>(arg);
+    auto& web = static_cast<platform::WebBackend&>(*run.backend);
+    std::string error;
+    if (!web.Init(error)) return PageFailed(error);
+    web.SetMixer(&run.mixer);
+    engine::Haptics::Install(&run.haptics);
+    engine::Installer::SetCurrent(&run.installer);
+    emscripten_async_call(BuildOnPage, &run, 0);
+}
+
+void BuildOnPage(void* arg) {
+    Running& run = *static_cast<Running*>(arg);
+    const CommandLine& cl = run.cl;
+    auto& page = static_cast<platform::WebBackend&>(*run.backend);
+    std::string error;
+    run.config.prefs = std::make_unique<platform::WebPrefStore>(run.config.dataDir);
+    game::Game* const built = BuildGame(run, page, std::move(run.config), run.fontDir, run.seed, false, error);
+    if (!built) {
+        std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+        return;
+    }
+    game::Game& wordGame = *built;
+    engine::Engine& game = *run.engine;
+    game.SetScreenSize(page.ScreenWidth(), page.ScreenHeight());
+    engine::LoopOptions loop;
+    loop.frames = cl.frames;
+    loop.screenshotPath = cl.screenshot;
+    loop.beforeFrame = [&wordGame] { wordGame.BeforeFrame(); };
+    ExportedBot::Install(wordGame);
+    engine::FrameLoop& frames = run.frames.emplace(game, cl.autoplay ? wordGame.Autoplay(page) : page, std::move(loop));
+    // The start-up scene loads without warming its text ahead, the run's panels' with it (one long
+    // task): its screen warms that in frames of its own. The first frame draws again.
+    game.SetDrawEveryFrame(false);
+    platform::RunBrowserLoop(game, frames, page, [&wordGame] {
+        game::LaunchResult started;
+        if (!wordGame.StartPiece(started)) return platform::StartPiece::More;
+        if (!started.message.empty()) std::fprintf(stderr, "wordgame: %s\n", started.message.c_str());
+        return started.status >= 0 ? platform::StartPiece::Failed : platform::StartPiece::Done;
+    });
+}
+#endif
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,9 +233,7 @@ int main(int argc, char** argv) {
     config.seed = seed;
     config.contentDir = contentDir;
     config.dataDir = dataDir;
-#ifdef __EMSCRIPTEN__
-    config.prefs = std::make_unique<platform::WebPrefStore>(dataDir);
-#else
+#ifndef __EMSCRIPTEN__  // the page reads its store in a later task (BuildOnPage)
     if (!cl.replay.empty()) {
         config.prefs = ReplayPrefs(cl.dataDir, replay, error);
         if (!config.prefs) {
@@ -144,25 +249,16 @@ int main(int argc, char** argv) {
     config.screenWidth = width;
     config.screenHeight = height;
 
+#ifdef __EMSCRIPTEN__
+    run.config = std::move(config);
+    run.fontDir = fontDir;
+    run.seed = seed;
+    emscripten_async_call(OpenOnPage, &run, 0);  // the page's start goes on in tasks of its own
+    return 0;
+#else
     std::unique_ptr<engine::Backend>& backend = run.backend;
     engine::Mixer& mixer = run.mixer;
-#ifndef __EMSCRIPTEN__
     app::WindowBackendPtr& window = run.window;
-#endif
-#ifdef __EMSCRIPTEN__
-    auto web = std::make_unique<platform::WebBackend>();
-    if (!web->Init(error)) {
-        std::fprintf(stderr, "wordgame: %s\n", error.c_str());
-        EM_ASM({ if (Module['wgFailed']) Module['wgFailed'](UTF8ToString($0)); }, error.c_str());
-        return 1;
-    }
-    web->SetMixer(&mixer);
-    platform::WebBackend& webBackend = *web;
-    backend = std::move(web);
-    engine::Haptics::Install(&run.haptics);
-    engine::Installer::SetCurrent(&run.installer);
-    engine::Backend* const active = backend.get();
-#else
     if (cl.headless) {
         backend = std::make_unique<platform::HeadlessBackend>(width, height);
     } else {
@@ -174,60 +270,27 @@ int main(int argc, char** argv) {
         }
     }
     engine::Backend* const active = backend ? backend.get() : window.get();
-#endif
-
-    engine::AddressLauncher::Install(&run.addressLauncher);
-#ifdef __EMSCRIPTEN__
-    engine::Sharer::Install(&run.sharer);
-#else
-    engine::Sharer::Install(&run.sharer.emplace(*active));
-#endif
-    RunClock& clocks = run.clocks;
-    if (cl.nowGiven) {
-        engine::Backend* clockSource = active;
-        clocks.wall = std::make_unique<StartedClock>(cl.nowTicks, [clockSource] { return clockSource->Seconds(); });
-    }
-#ifdef __EMSCRIPTEN__
-    config.clock = std::move(clocks.wall);  // a page's run is never recorded nor replayed
-#else
-    config.clock = EngineClock(recordFile.Get() || !cl.replay.empty(), clocks);
-#endif
-    engine::Engine& game = run.engine.emplace(std::move(config));
-    // Known before the first scene is built: a run that never draws (headless, no screenshot)
-    // has no use for glyphs made ready ahead of its frames.
-    game.SetDrawEveryFrame(active->ShowsEveryFrame() || !cl.screenshot.empty());
-    game.SetAudio(&mixer);
-    engine::GlyphAtlas& atlas = run.atlas;
-    if (!engine::LoadFontSet(atlas, fontDir, error)) {
+    game::Game* const built =
+        BuildGame(run, *active, std::move(config), fontDir, seed, recordFile.Get() || !cl.replay.empty(), error);
+    if (!built) {
         std::fprintf(stderr, "wordgame: %s\n", error.c_str());
         return 1;
     }
-    game.SetAtlas(&atlas);
-
-    // A run nobody watches (headless) is a run nobody hears, unless its sound is captured.
-    game::GameLaunch launch = LaunchOf(cl, seed, active->ShowsEveryFrame() || !cl.captureAudio.empty());
-#ifdef __EMSCRIPTEN__
-    launch.prefersReducedMotion = platform::PagePrefersReducedMotion();
-    launch.prefersMoreContrast = platform::PagePrefersMoreContrast();
-#endif
-    game::Game& wordGame = run.game.emplace(game, launch);
-#ifndef __EMSCRIPTEN__
+    game::Game& wordGame = *built;
+    engine::Engine& game = *run.engine;
+    RunClock& clocks = run.clocks;
     InputChain input(cl, *active, game, wordGame, clocks, replay, recordFile.Get());
     engine::Backend& driven = input.Driven();
     game.SetScreenSize(driven.ScreenWidth(), driven.ScreenHeight());
     input.Begin(seed);
-#else
-    game.SetScreenSize(active->ScreenWidth(), active->ScreenHeight());
-#endif
     const game::LaunchResult started = wordGame.Start();
     if (!started.message.empty()) std::fprintf(stderr, "wordgame: %s\n", started.message.c_str());
     if (started.status >= 0) return started.status;
-    [[maybe_unused]] const bool contentBad = wordGame.ContentIsBad();  // the page never ends its run
+    const bool contentBad = wordGame.ContentIsBad();
 
     engine::LoopOptions loop;
     loop.frames = cl.frames;
     loop.screenshotPath = cl.screenshot;
-#ifndef __EMSCRIPTEN__
     app::AudioCapture capture;
     if (cl.headless) {
         auto* headless = static_cast<platform::HeadlessBackend*>(active);
@@ -248,23 +311,12 @@ int main(int argc, char** argv) {
     } else {
         loop.sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
     }
-#endif
-#ifndef __EMSCRIPTEN__
     loop.beforeFrame = [advance = loop.beforeFrame, &input, &wordGame] {
         if (advance) advance();
         input.BeforeFrame();
         wordGame.BeforeFrame();
     };
     input.Wire(loop);
-#else
-    loop.beforeFrame = [&wordGame] { wordGame.BeforeFrame(); };
-#endif
-#ifdef __EMSCRIPTEN__
-    ExportedBot::Install(wordGame);
-    engine::FrameLoop& frames = run.frames.emplace(game, cl.autoplay ? wordGame.Autoplay(*active) : *active, loop);
-    platform::RunBrowserLoop(game, frames, webBackend);  // the page's animation frames take over
-    return 0;
-#else
     const int status = engine::RunLoop(game, driven, loop);
     game.Prefs().Save();
     if (!cl.captureAudio.empty()) {

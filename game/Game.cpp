@@ -56,6 +56,8 @@ MyGame::LoadGameData RequestedGame(const GameLaunch& launch) {
     return data;
 }
 
+std::string FirstScene(const GameLaunch& launch) { return launch.scene.empty() ? StartupSceneName() : launch.scene; }
+
 // A player who names a game goes straight into it, past the menu.
 bool AsksForGame(const GameLaunch& launch) {
     return !launch.category.empty() || launch.daily || launch.continueGame;
@@ -101,6 +103,8 @@ struct Game::State {
     engine::Engine& engine;
     GameLaunch launch;
     bool contentBad = false;
+    size_t startStep = 0;  // pieces of the start done; past the last once it is over
+    std::vector<std::string> contentProblems;  // found so far
     long long finishedGames = 0;
     double quitAt = -1;
     bool botResting = false;
@@ -115,15 +119,46 @@ Game::Game(engine::Engine& engine, GameLaunch launch) : _state(std::make_unique<
 Game::~Game() = default;
 
 LaunchResult Game::Start() {
+    LaunchResult result;
+    while (!StartPiece(result)) {
+    }
+    return result;
+}
+
+bool Game::StartPiece(LaunchResult& result) {
+    State& s = *_state;
+    const std::vector<ContentFile>& files = GameContentFiles();
+    if (s.startStep > files.size() + 1) return true;  // over, refused or started
+    const size_t step = s.startStep++;
+    if (step == 0) {
+        result = Prepare();
+        if (result.status < 0) return false;
+    } else if (step <= files.size()) {  // the content check, a file a piece
+        CheckContentFile(s.engine.Content(), files[step - 1], s.contentProblems);
+        return false;
+    } else {
+        result = Begin();
+    }
+    s.startStep = files.size() + 2;
+    return true;
+}
+
+LaunchResult Game::Prepare() {
+    State& s = *_state;
+    if (const LaunchResult settings = ApplySettings(s.launch); settings.status >= 0) return settings;
+    RegisterPlayScenes(s.engine, s.launch.heard);
+    if (s.launch.registerDevelopmentScenes) s.launch.registerDevelopmentScenes(s.engine);
+    const std::string scene = FirstScene(s.launch);
+    if (!s.engine.HasScene(scene)) return {2, "no scene named \"" + scene + "\" (see --help)"};
+    return {};
+}
+
+LaunchResult Game::Begin() {
     State& s = *_state;
     engine::Engine& engine = s.engine;
     const GameLaunch& launch = s.launch;
-    if (const LaunchResult settings = ApplySettings(launch); settings.status >= 0) return settings;
-    RegisterPlayScenes(engine, launch.heard);
-    if (launch.registerDevelopmentScenes) launch.registerDevelopmentScenes(engine);
-    const std::string scene = launch.scene.empty() ? StartupSceneName() : launch.scene;
-    if (!engine.HasScene(scene)) return {2, "no scene named \"" + scene + "\" (see --help)"};
-    s.contentBad = ContentErrorScene::LoadIfContentIsBad(engine);
+    const std::string scene = FirstScene(launch);
+    s.contentBad = ContentErrorScene::LoadIfAny(engine, std::move(s.contentProblems));
     if (!s.contentBad && !launch.category.empty()) {
         try {
             const Category* category = Categories::Default()->Find(launch.category);

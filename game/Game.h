@@ -59,6 +59,10 @@ public:
 
     // Registers the scenes, checks the content and what was asked, and loads the first scene.
     LaunchResult Start();
+    // Start in pieces, for a page that must not be held up by one long task: each call does one
+    // (the settings and scenes, a content file's check, the first scene) and returns true once
+    // the start is over, with `result` as Start would give it. Start is these pieces in a row.
+    bool StartPiece(LaunchResult& result);
     // The game's own files are damaged: the error screen is up and nothing else was built.
     bool ContentIsBad() const;
     // Before every frame: asks the engine to quit once a counted run's last result has shown.
@@ -76,6 +80,8 @@ public:
     int TakePageBotTap(float xy[2]);
 
 private:
+    LaunchResult Prepare();  // the settings and the scenes
+    LaunchResult Begin();    // after the content check: the first scene, or the error screen
     struct State;
     std::unique_ptr<State> _state;
 };

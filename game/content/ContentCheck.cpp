@@ -58,19 +58,21 @@ std::vector<std::string> CheckContent(const std::string& contentDir, const std::
 
 std::vector<std::string> CheckContent(engine::Assets& assets, const std::vector<ContentFile>& files) {
     std::vector<std::string> problems;
-    for (const ContentFile& file : files) {
-        std::shared_ptr<const engine::Json> document;
-        try {
-            document = assets.Document(file.name);
-        } catch (const engine::FormatError& e) {
-            problems.push_back(e.what());  // "file: cannot be read ..." or "file:line:column: what"
-            continue;
-        }
-        ContentReader reader(assets.PathOf(file.name));
-        ReadContentFile(file, document, reader);
-        problems.insert(problems.end(), reader.Problems().begin(), reader.Problems().end());
-    }
+    for (const ContentFile& file : files) CheckContentFile(assets, file, problems);
     return problems;
+}
+
+void CheckContentFile(engine::Assets& assets, const ContentFile& file, std::vector<std::string>& problems) {
+    std::shared_ptr<const engine::Json> document;
+    try {
+        document = assets.Document(file.name);
+    } catch (const engine::FormatError& e) {
+        problems.push_back(e.what());  // "file: cannot be read ..." or "file:line:column: what"
+        return;
+    }
+    ContentReader reader(assets.PathOf(file.name));
+    ReadContentFile(file, document, reader);
+    problems.insert(problems.end(), reader.Problems().begin(), reader.Problems().end());
 }
 
 }  // namespace game

@@ -35,6 +35,8 @@ void ReadContentFile(const ContentFile& file, const std::shared_ptr<const engine
 std::vector<std::string> CheckContent(const std::string& contentDir, const std::vector<ContentFile>& files);
 // The same through `assets`, whose documents (parsed once) loading then uses.
 std::vector<std::string> CheckContent(engine::Assets& assets, const std::vector<ContentFile>& files);
+// One file of such a check, its problems added to `problems`: a check can be spread over frames.
+void CheckContentFile(engine::Assets& assets, const ContentFile& file, std::vector<std::string>& problems);
 
 // Text must stand out from what lies behind it by this much (WCAG 2, normal-size text).
 inline constexpr float MIN_TEXT_CONTRAST = 4.5f;

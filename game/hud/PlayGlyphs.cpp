@@ -136,28 +136,41 @@ float PlayGlyphs::TilePixelsPerUnit(const engine::Engine& engine) {
 }
 
 int PlayGlyphs::WarmAnyLevel(engine::Engine& engine, const AnyLevel& sizes) {
+    int made = 0;
+    for (int part = 0; part < ANY_LEVEL_PARTS; ++part) made += WarmAnyLevelPart(engine, sizes, part);
+    return made;
+}
+
+int PlayGlyphs::WarmAnyLevelPart(engine::Engine& engine, const AnyLevel& sizes, int part) {
     engine::GlyphAtlas* atlas = engine.Atlas();
     if (!atlas || !engine.DrawEveryFrame()) return 0;
     // The same ranges and margins as the game scene's warm-up below asks for.
     const auto warm = [atlas](int font, std::string_view text, float low, float high) {
         return atlas->Warm(font, text, low * (1.0f - MARGIN), high * (1.0f + MARGIN));
     };
-    int made = 0;
-    if (sizes.word > 0.0f) {
-        made += warm(sizes.font, GamePlayPanel::WORD_PLACEHOLDER, sizes.word * GamePlayPanel::SHRUNK_SCALE,
-                     sizes.word * GamePlayPanel::PEAK_SCALE);
-        made += warm(sizes.font, ALPHABET, sizes.word, sizes.word);
-    }
-    if (sizes.level > 0.0f) made += warm(sizes.font, sizes.levelText + DIGITS, sizes.level, sizes.level);
-    if (sizes.announcement > 0.0f) {
+    switch (part) {
+    case 0:
+        if (sizes.word <= 0.0f) return 0;
+        return warm(sizes.font, GamePlayPanel::WORD_PLACEHOLDER, sizes.word * GamePlayPanel::SHRUNK_SCALE,
+                    sizes.word * GamePlayPanel::PEAK_SCALE);
+    case 1:
+        return sizes.word > 0.0f ? warm(sizes.font, ALPHABET, sizes.word, sizes.word) : 0;
+    case 2:
+        return sizes.level > 0.0f ? warm(sizes.font, sizes.levelText + DIGITS, sizes.level, sizes.level) : 0;
+    case 3: {
+        if (sizes.announcement <= 0.0f) return 0;
         std::string words = GamePlayPanel::READY_WORD;
         words += GamePlayPanel::GO_WORD;
-        made += warm(engine::FONT_GAME, words, sizes.announcement * sizes.announcementScales.x,
-                     sizes.announcement * sizes.announcementScales.y);
+        return warm(engine::FONT_GAME, words, sizes.announcement * sizes.announcementScales.x,
+                    sizes.announcement * sizes.announcementScales.y);
     }
-    if (sizes.flyingLetter > 0.0f) made += warm(engine::FONT_GAME, ALPHABET, sizes.flyingLetter, sizes.flyingLetter);
-    made += WarmTileAlphabet(*atlas, sizes.tilePixelsPerUnit);
-    return made;
+    case 4:
+        return sizes.flyingLetter > 0.0f ? warm(engine::FONT_GAME, ALPHABET, sizes.flyingLetter, sizes.flyingLetter) : 0;
+    case 5:
+        return WarmTileAlphabet(*atlas, sizes.tilePixelsPerUnit);
+    default:
+        return 0;
+    }
 }
 
 }  // namespace game

@@ -48,6 +48,9 @@ public:
     // for the whole run, so the game scene's own warm-up then finds these and adds only the
     // words' letters. Frames nobody draws skip it. Returns how many glyphs were rasterized.
     static int WarmAnyLevel(engine::Engine& engine, const AnyLevel& sizes);
+    // The same a part at a time (0 to ANY_LEVEL_PARTS - 1), each part a frame's work on a slow phone.
+    static constexpr int ANY_LEVEL_PARTS = 6;
+    static int WarmAnyLevelPart(engine::Engine& engine, const AnyLevel& sizes, int part);
     // The field camera's screen pixels per world unit on this screen, as the game scene sets it.
     static float TilePixelsPerUnit(const engine::Engine& engine);
 

@@ -11,7 +11,7 @@ void Splash::Start() { StartCoroutine(LoadMenu()); }
 
 void Splash::Update() {
     if (_done < _ahead.size()) {
-        _ahead[_done++]();
+        if (!_ahead[_done]()) ++_done;
         return;
     }
     engine::ClipLibrary::MakeOneAhead();

@@ -20,11 +20,19 @@ public:
     void Update() override;
     // Done in the frames after the first, each in a frame of its own: a slow phone's page is
     // never held up by one long task.
-    void DoAhead(engine::Function<void()> piece) { _ahead.push_back(std::move(piece)); }
+    void DoAhead(engine::Function<void()> piece) {
+        _ahead.push_back([piece = std::move(piece)] {
+            piece();
+            return false;
+        });
+    }
+    // The same, done again in the next frame for as long as it answers true.
+    void DoAheadWhile(engine::Function<bool()> piece) { _ahead.push_back(std::move(piece)); }
+    bool AheadDone() const { return _done == _ahead.size(); }
 
 private:
     static engine::Routine LoadMenu();
-    std::vector<engine::Function<void()>> _ahead;
+    std::vector<engine::Function<bool()>> _ahead;
     size_t _done = 0;  // pieces of _ahead done
 };
 

@@ -46,8 +46,9 @@ std::string Wrapped(engine::Text& label, const std::string& text) {
 
 void SetProblems(std::vector<std::string> problems) { Problems() = std::move(problems); }
 
-bool LoadIfContentIsBad(engine::Engine& engine) {
-    std::vector<std::string> problems = CheckGameContent(engine.Content());
+bool LoadIfContentIsBad(engine::Engine& engine) { return LoadIfAny(engine, CheckGameContent(engine.Content())); }
+
+bool LoadIfAny(engine::Engine& engine, std::vector<std::string> problems) {
     if (problems.empty()) return false;
     for (const std::string& p : problems) engine::Log::Error(p);
     SetProblems(std::move(problems));

@@ -29,6 +29,7 @@
 #include "game/templates/PausePanelTemplate.h"
 #include "game/templates/ResultPanelsTemplate.h"
 #include "game/scenes/RunSingletons.h"
+#include "game/scenes/WarmAhead.h"
 #include "game/scenes/SceneKit.h"
 #include "game/templates/TileTemplates.h"
 #include "game/ui/PanelLook.h"
@@ -137,28 +138,17 @@ GameObject& PlayCanvas(engine::Engine& e, std::string_view name) {
     return canvas;
 }
 
-// As a drawn frame and the animators' warm-up would ask for it.
-void WarmTree(const GameObject& g) {
-    const engine::GlyphAtlas* atlas = g.GetEngine().Atlas();
-    for (const auto& c : g.Components()) {
-        if (g.ActiveInHierarchy()) c->WarmGlyphs(1.0f, 1.0f);
-        // As the engine's own warm-up: a page is left for what play brings.
-        if (static_cast<int>(atlas->Pages().size()) < engine::GlyphAtlas::MAX_PAGES - 1) c->WarmAhead();
-    }
-    for (const auto& child : g.Children()) WarmTree(*child);
-}
-
 }  // namespace
 
-void MainScene::WarmPanelsAhead(engine::Engine& e) {
+void MainScene::WarmPanelsAhead(engine::Engine& e, int part) {
     if (!e.Atlas() || !e.DrawEveryFrame()) return;
     // Nothing made inside a batch wakes before the batch ends; the copy is gone by then.
     const engine::BuildBatch batch(e);
     GameObject& canvas = PlayCanvas(e, "PanelsWarmUp");
     canvas.GetComponent<engine::Canvas>()->GetRectTransform();  // lays out before its Awake
-    BuildGamePlayPanel(canvas);
-    Game::BuildResultPanels(canvas);
-    WarmTree(canvas);
+    if (part == 0) BuildGamePlayPanel(canvas);
+    else Game::BuildResultPanels(canvas);
+    WarmTreeAhead(canvas);
     e.DestroyImmediate(&canvas);
 }
 

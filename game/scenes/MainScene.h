@@ -52,8 +52,10 @@ public:
     static void Build(engine::Scene& scene);
     // Where frames are drawn: lays out a copy of this scene's panels as Build does, rasterizes
     // their text at every size they show, and takes the copy away before anything in it wakes.
-    // For the start-up scene, so that the first game scene finds its text ready.
-    static void WarmPanelsAhead(engine::Engine& engine);
+    // For the start-up scene, so that the first game scene finds its text ready. In parts, a
+    // frame's work each: the play panel (0), the result panels (1).
+    static constexpr int WARM_PANEL_PARTS = 2;
+    static void WarmPanelsAhead(engine::Engine& engine, int part);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,7 @@
 #include "game/scenes/MainScene.h"
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/SimpleScreen.h"
+#include "game/scenes/WarmAhead.h"
 
 namespace game::StartupScene {
 
@@ -23,9 +24,15 @@ void Build(engine::Scene&) {
     engine::GameObject& screen = SimpleScreen::Screen(e, "StartupScreen", BACKGROUND);
     SimpleScreen::Line(screen, "Title", "Word Rush", 120.0f, 130.0f, TITLE);
     Splash* splash = e.CreateGameObject("Splash")->AddComponent<Splash>();
-    // Long before the menu, so that the first game does not open with a hitch.
-    splash->DoAhead([&e] { WarmPlayGlyphsAhead(e); });
-    splash->DoAhead([&e] { MainScene::WarmPanelsAhead(e); });
+    // The run's own panels, a panel a frame: a page's start loads this scene without warming its
+    // text, which with theirs would make one long task (elsewhere they are warm already).
+    splash->DoAheadWhile([&e, next = size_t{0}]() mutable { return WarmRunPanelAhead(e, next++); });
+    // Long before the menu, so that the first game does not open with a hitch; in parts, so that
+    // no frame of a slow phone's start is long.
+    for (int part = 0; part < PlayGlyphs::ANY_LEVEL_PARTS; ++part)
+        splash->DoAhead([&e, part] { WarmPlayGlyphsAhead(e, part); });
+    for (int part = 0; part < MainScene::WARM_PANEL_PARTS; ++part)
+        splash->DoAhead([&e, part] { MainScene::WarmPanelsAhead(e, part); });
 }
 
 }  // namespace game::StartupScene

@@ -263,9 +263,9 @@ engine::TemplateRef FlyingLetter(const PanelLook& look) {
 
 }  // namespace
 
-int WarmPlayGlyphsAhead(engine::Engine& engine) {
+int WarmPlayGlyphsAhead(engine::Engine& engine, int part) {
     if (!engine.Atlas() || !engine.DrawEveryFrame()) return 0;
-    return PlayGlyphs::WarmAnyLevel(engine, PlayGlyphSizesAhead(engine));
+    return PlayGlyphs::WarmAnyLevelPart(engine, PlayGlyphSizesAhead(engine), part);
 }
 
 PlayGlyphs::AnyLevel PlayGlyphSizesAhead(const engine::Engine& engine) {

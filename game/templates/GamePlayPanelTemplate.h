@@ -20,8 +20,9 @@ struct ContentFile;
 // content file and the place when a value is missing or malformed.
 GamePlayPanel* BuildGamePlayPanel(engine::GameObject& canvas);
 // Rasterizes ahead what the panel draws in every level, whatever its words, on this screen: for
-// the start-up scene, so that the first game scene has only its words' letters left to do.
-int WarmPlayGlyphsAhead(engine::Engine& engine);
+// the start-up scene, so that the first game scene has only its words' letters left to do. One
+// part of it (PlayGlyphs::ANY_LEVEL_PARTS in all), for a frame of its own.
+int WarmPlayGlyphsAhead(engine::Engine& engine, int part);
 // The sizes that warm-up asks for, worked out from the content and the screen alone.
 PlayGlyphs::AnyLevel PlayGlyphSizesAhead(const engine::Engine& engine);
 // The panel's content file with the reader the panel loads it with, for the content check.

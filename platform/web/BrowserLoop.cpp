@@ -18,6 +18,7 @@ struct LoopState {
     engine::Engine* engine = nullptr;
     engine::FrameLoop* loop = nullptr;
     WebBackend* backend = nullptr;
+    StartPieces start;
     double lastStart = 0;
     std::vector<float> intervals, work;  // milliseconds
     engine::WorstFrames worst{8};
@@ -32,8 +33,26 @@ LoopState& State() {
     return state;
 }
 
+// One piece of the start a frame; false while the start goes on (or has failed).
+bool Started(LoopState& s) {
+    if (!s.start) return true;
+    switch (s.start()) {
+    case StartPiece::More:
+        return false;
+    case StartPiece::Failed:
+        emscripten_cancel_main_loop();
+        return false;
+    case StartPiece::Done:
+        break;
+    }
+    s.start = nullptr;
+    s.loop->RestartClock();  // the start's frames are no game time
+    return false;
+}
+
 void Tick(void*) {
     LoopState& s = State();
+    if (!Started(s)) return;
     const double start = emscripten_get_now();
     if (s.backend->TakeResumed()) {
         // Back from hidden: the time away is neither game time nor a frame interval.
@@ -68,8 +87,9 @@ float Worst(const std::vector<float>& v) { return v.empty() ? 0 : *std::max_elem
 
 }  // namespace
 
-void RunBrowserLoop(engine::Engine& engine, engine::FrameLoop& loop, WebBackend& backend) {
+void RunBrowserLoop(engine::Engine& engine, engine::FrameLoop& loop, WebBackend& backend, StartPieces start) {
     LoopState& s = State();
+    s.start = std::move(start);
     s.engine = &engine;
     engine.SetPhaseClock(Now);
     s.loop = &loop;

@@ -5,12 +5,20 @@
 #pragma once
 
 #include "engine/app/App.h"
+#include "engine/core/Function.h"
 #include "platform/web/WebBackend.h"
 
 namespace platform {
 
+// What is left of the start before the first frame, a piece per animation frame: the page returns
+// to the browser between pieces. A piece answers whether more are to come, or the start is over,
+// or the start failed (the loop then never runs).
+enum class StartPiece { More, Done, Failed };
+using StartPieces = engine::Function<StartPiece()>;
+
 // Hands the loop to the browser's animation frames and returns; `engine`, `loop` and `backend`
-// must live as long as the page (not on main's stack: main returns right after).
-void RunBrowserLoop(engine::Engine& engine, engine::FrameLoop& loop, WebBackend& backend);
+// must live as long as the page (not on main's stack: main returns right after). `start`, when
+// given, runs first, behind the page's loading cover.
+void RunBrowserLoop(engine::Engine& engine, engine::FrameLoop& loop, WebBackend& backend, StartPieces start = {});
 
 }  // namespace platform

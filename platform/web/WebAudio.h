@@ -1,7 +1,8 @@
 // The mixer's samples through Web Audio: an AudioContext at the mixer's rate whose script node
-// pulls mono floats from the mixer on the page's own thread, so no lock is needed. Browsers start
-// the context suspended; it is resumed on the first touchend, pointerup or key press (Chromium
-// does not count touchstart as a gesture). Suspended again while the page is hidden.
+// pulls mono floats from the mixer on the page's own thread, so no lock is needed. Browsers keep
+// sound locked until a gesture, so the context is made (and resumed) on the first touchend,
+// pointerup or key press (Chromium does not count touchstart as a gesture). Suspended again
+// while the page is hidden.
 #pragma once
 
 namespace engine {

@@ -75,8 +75,10 @@ WebBackend::~WebBackend() {
     if (_running == this) _running = nullptr;
 }
 
+bool WebBackend::Open(std::string& error) { return _renderer.Open(CANVAS, error); }
+
 bool WebBackend::Init(std::string& error) {
-    if (!_renderer.Init(CANVAS, error)) return false;
+    if (!_renderer.Prepare(error)) return false;
     UpdateSize();
     emscripten_set_touchstart_callback(CANVAS, this, EM_TRUE, OnTouch);
     emscripten_set_touchmove_callback(CANVAS, this, EM_TRUE, OnTouch);

@@ -25,7 +25,9 @@ public:
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
 
-    // Creates the drawing context and hooks up input. False with a reason without WebGL.
+    // Creates the drawing context, then (a task apart on a slow phone's page) readies it and hooks
+    // up input. False with a reason without WebGL.
+    bool Open(std::string& error);
     bool Init(std::string& error);
     void SetMixer(engine::Mixer* mixer);
     int GlVersion() const { return _renderer.Version(); }

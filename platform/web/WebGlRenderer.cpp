@@ -67,7 +67,7 @@ WebGlRenderer::~WebGlRenderer() {
     if (_context) emscripten_webgl_destroy_context(_context);
 }
 
-bool WebGlRenderer::Init(const char* canvas, std::string& error) {
+bool WebGlRenderer::Open(const char* canvas, std::string& error) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = EM_FALSE;
@@ -95,6 +95,10 @@ bool WebGlRenderer::Init(const char* canvas, std::string& error) {
         error = "this browser's WebGL cannot draw large meshes (no OES_element_index_uint)";
         return false;
     }
+    return true;
+}
+
+bool WebGlRenderer::Prepare(std::string& error) {
     if (!BuildProgram(error)) return false;
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);

@@ -21,7 +21,9 @@ public:
     ~WebGlRenderer();
     // Creates the context on `canvas` (a CSS selector). False with a reason when neither
     // version of WebGL is available.
-    bool Init(const char* canvas, std::string& error);
+    bool Open(const char* canvas, std::string& error);
+    // Then its program and buffers (a task apart from Open on a slow phone's page). False with a reason.
+    bool Prepare(std::string& error);
     int Version() const { return _version; }
     void Draw(const engine::DrawList& list, int width, int height);
 

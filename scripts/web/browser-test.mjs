@@ -280,7 +280,8 @@ try {
   const canvas = await quietly(cdp, '(() => { const c = document.getElementById("canvas"); return [c.width, c.height]; })()');
   check(canvas[0] === 1170 && canvas[1] === 2532, `canvas backing store is CSS size x 3 (${canvas.join('x')})`);
   const audio = await quietly(cdp, 'Module.wgAudio ? Module.wgAudio.state : "none"');
-  check(audio === 'suspended', `sound waits for the first tap (audio context ${audio})`);
+  // No context yet, or a suspended one: the first tap makes or resumes it.
+  check(audio === 'none' || audio === 'suspended', `sound waits for the first tap (audio context ${audio})`);
   const installErrors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors;
   check(installErrors.length === 0, `installable (${installErrors.map((e) => e.errorId).join(', ') || 'no errors'})`);
   const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.json'), 'utf8'));

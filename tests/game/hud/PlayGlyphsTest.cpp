@@ -14,6 +14,7 @@
 #include "game/progress/GameManager.h"
 #include "game/templates/GamePlayPanelTemplate.h"
 #include "game/scenes/GameScenes.h"
+#include "game/progress/Splash.h"
 #include "tests/game/BotFrame.h"
 #include "tests/game/RunStatics.h"
 #include "testsupport/Harness.h"
@@ -146,7 +147,9 @@ TEST(PlayGlyphs, OnlyAWatchedRunWarmsText) {
         e.SetDrawEveryFrame(watched);
         game::RegisterGameScenes(e, false);
         e.LoadSceneNow(game::StartupSceneName());
-        h.Step(3);  // the warm-up's pieces, a frame each
+        // The warm-up's pieces, a frame each.
+        const game::Splash* splash = e.Find("Splash")->GetComponent<game::Splash>();
+        ASSERT_TRUE(h.StepUntil([splash] { return splash->AheadDone(); }, 25));
         ASSERT_EQ(e.ActiveScene().Name(), game::StartupSceneName()) << "the menu comes later";
         const long long startUp = h.Atlas().RasterizedCount();
         EXPECT_EQ(startUp > 0, watched) << "the start-up scene";
