@@ -72,6 +72,7 @@ void RunBrowserLoop(engine::Engine& engine, engine::FrameLoop& loop, WebBackend&
     LoopState& s = State();
     s.engine = &engine;
     engine.SetPhaseClock(Now);
+    engine.SetFreeUnloadedGradually(true);
     s.loop = &loop;
     s.backend = &backend;
     s.intervals.reserve(MAX_SAMPLES);

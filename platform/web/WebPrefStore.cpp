@@ -48,12 +48,18 @@ bool WebPrefStore::Save() {
     if (!Writes()) return false;  // kept dirty: this tab's changes are its own
     const bool pending = Dirty();
     const bool saved = FilePrefStore::Save();
-    if (pending && saved) Persist();
+    if (pending && saved) {
+        if (_inTheFrame) PersistSoon();
+        else Persist();
+    }
     return saved;
 }
 
 void WebPrefStore::SaveChanges() {
-    if (Writes()) FilePrefStore::SaveChanges();
+    if (!Writes()) return;
+    _inTheFrame = true;
+    FilePrefStore::SaveChanges();
+    _inTheFrame = false;
 }
 
 std::string WebPrefStore::SaveProblem() const { return Writes() ? FilePrefStore::SaveProblem() : KEPT_ELSEWHERE; }
@@ -72,6 +78,20 @@ void WebPrefStore::Persist() {
     // The page's progress.js mounts the folder and defines the push.
     EM_ASM({
         if (Module['wgPersist']) Module['wgPersist']();
+    });
+}
+
+// In a task of its own right after the frame's: the frame that saved has done enough, and
+// the push still starts long before the next frame. A page hidden or left meanwhile pushes at
+// once anyway (progress.js).
+void WebPrefStore::PersistSoon() {
+    EM_ASM({
+        if (Module['wgPersist'] && !Module['wgPersistSoon']) {
+            Module['wgPersistSoon'] = setTimeout(function() {
+                Module['wgPersistSoon'] = 0;
+                Module['wgPersist']();
+            }, 0);
+        }
     });
 }
 
