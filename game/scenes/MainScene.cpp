@@ -1,5 +1,7 @@
 #include "game/scenes/MainScene.h"
 
+#include <exception>
+
 #include "game/templates/BurstTemplate.h"
 
 #include "engine/core/BuildBatch.h"
@@ -159,6 +161,15 @@ void MainScene::WarmPanelsAhead(engine::Engine& e) {
     Game::BuildResultPanels(canvas);
     WarmTree(canvas);
     e.DestroyImmediate(&canvas);
+}
+
+void MainScene::ReadContentAhead(engine::Engine& e) {
+    if (!e.DrawEveryFrame()) return;
+    try {
+        ResourceManager::Categories();
+    } catch (const std::exception&) {
+        // Read again, and reported, where the game needs it.
+    }
 }
 
 void MainScene::Build(engine::Scene&) {

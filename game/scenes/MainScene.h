@@ -54,6 +54,10 @@ public:
     // their text at every size they show, and takes the copy away before anything in it wakes.
     // For the start-up scene, so that the first game scene finds its text ready.
     static void WarmPanelsAhead(engine::Engine& engine);
+    // Where frames are drawn: reads ahead the content that the first game scene's build would
+    // read first (the categories and their words), so that its loading frame does not. A fault
+    // in it is left to that build to report.
+    static void ReadContentAhead(engine::Engine& engine);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -26,6 +26,7 @@ void Build(engine::Scene&) {
     // Long before the menu, so that the first game does not open with a hitch.
     splash->DoAhead([&e] { WarmPlayGlyphsAhead(e); });
     splash->DoAhead([&e] { MainScene::WarmPanelsAhead(e); });
+    splash->DoAhead([&e] { MainScene::ReadContentAhead(e); });
 }
 
 }  // namespace game::StartupScene
