@@ -48,18 +48,27 @@ bool WebPrefStore::Save() {
     if (!Writes()) return false;  // kept dirty: this tab's changes are its own
     const bool pending = Dirty();
     const bool saved = FilePrefStore::Save();
-    if (pending && saved) {
-        if (_inTheFrame) PersistSoon();
-        else Persist();
-    }
+    if (pending && saved) Persist();
     return saved;
 }
 
+// The frame's save goes to a task of its own, right after the frame's: the frame that changed
+// something has done enough, and the save still lands long before the next frame. A page
+// hidden or left meanwhile saves at once (wg_progress_flush).
 void WebPrefStore::SaveChanges() {
-    if (!Writes()) return;
-    _inTheFrame = true;
-    FilePrefStore::SaveChanges();
-    _inTheFrame = false;
+    if (!Writes() || !Dirty() || _saveQueued) return;
+    _saveQueued = true;
+    EM_ASM({
+        setTimeout(function() {
+            if (Module['_wg_progress_save_queued']) Module['_wg_progress_save_queued']();
+        }, 0);
+    });
+}
+
+void WebPrefStore::SaveQueued() {
+    if (!_saveQueued) return;
+    _saveQueued = false;
+    if (Writes()) FilePrefStore::SaveChanges();
 }
 
 std::string WebPrefStore::SaveProblem() const { return Writes() ? FilePrefStore::SaveProblem() : KEPT_ELSEWHERE; }
@@ -81,20 +90,6 @@ void WebPrefStore::Persist() {
     });
 }
 
-// In a task of its own right after the frame's: the frame that saved has done enough, and
-// the push still starts long before the next frame. A page hidden or left meanwhile pushes at
-// once anyway (progress.js).
-void WebPrefStore::PersistSoon() {
-    EM_ASM({
-        if (Module['wgPersist'] && !Module['wgPersistSoon']) {
-            Module['wgPersistSoon'] = setTimeout(function() {
-                Module['wgPersistSoon'] = 0;
-                Module['wgPersist']();
-            }, 0);
-        }
-    });
-}
-
 void WebPrefStore::TakenOver() {
     if (g_takenOver) return;
     g_takenOver = true;
@@ -107,6 +102,11 @@ WebPrefStore* WebPrefStore::Current() { return g_current; }
 
 // The page's calls (progress.js).
 extern "C" EMSCRIPTEN_KEEPALIVE void wg_progress_taken() { platform::WebPrefStore::TakenOver(); }
+
+// The save a frame queued (WebPrefStore::SaveChanges).
+extern "C" EMSCRIPTEN_KEEPALIVE void wg_progress_save_queued() {
+    if (platform::WebPrefStore* store = platform::WebPrefStore::Current()) store->SaveQueued();
+}
 
 // Saves what the game holds, if anything changed, before the page is hidden or left.
 extern "C" EMSCRIPTEN_KEEPALIVE void wg_progress_flush() {

@@ -1,7 +1,7 @@
 // The preference file in the browser: the desktop's file store, unchanged, in a folder the page
 // mounts on IndexedDB before the game starts (page/progress.js). Every save is pushed to
-// IndexedDB at once, a frame's in the task after it (and again when the page is hidden or left),
-// because a phone kills background pages without warning.
+// IndexedDB at once (and again when the page is hidden or left), because a phone kills
+// background pages without warning; a frame's save is made in the page's task after the frame.
 // One tab at a time keeps the progress: a tab the page did not let write (the game is open in
 // another) reads the progress, saves nothing and offers to take it over; a tab that another one
 // took it from stops saving at once.
@@ -21,6 +21,8 @@ public:
 
     bool Save() override;
     void SaveChanges() override;
+    // The save SaveChanges queued, in its own task.
+    void SaveQueued();
     std::string SaveProblem() const override;
     bool SavesFail() const override;
     bool HeldElsewhere() const override { return !Writes(); }
@@ -30,8 +32,6 @@ public:
 
     // Pushes what changed in the folder to IndexedDB, at once (a tab that does not write pushes nothing).
     static void Persist();
-    // The same, in the page's next task: for saves at the end of a frame.
-    static void PersistSoon();
     // The page's word that another tab has taken the progress over.
     static void TakenOver();
     // The store of the running game, if any (for the page's last save before it goes).
@@ -41,7 +41,7 @@ private:
     WebPrefStore(std::string directory, bool writer);
     bool Writes() const;
     bool _writer;
-    bool _inTheFrame = false;  // saving at a frame's end
+    bool _saveQueued = false;
 };
 
 }  // namespace platform
