@@ -52,22 +52,7 @@ bool WebPrefStore::Save() {
     return saved;
 }
 
-// The frame's save goes to a task of its own, right after the frame's: the frame that changed
-// something has done enough, and the save still lands long before the next frame. A page
-// hidden or left meanwhile saves at once (wg_progress_flush).
 void WebPrefStore::SaveChanges() {
-    if (!Writes() || !Dirty() || _saveQueued) return;
-    _saveQueued = true;
-    EM_ASM({
-        setTimeout(function() {
-            if (Module['_wg_progress_save_queued']) Module['_wg_progress_save_queued']();
-        }, 0);
-    });
-}
-
-void WebPrefStore::SaveQueued() {
-    if (!_saveQueued) return;
-    _saveQueued = false;
     if (Writes()) FilePrefStore::SaveChanges();
 }
 
@@ -102,11 +87,6 @@ WebPrefStore* WebPrefStore::Current() { return g_current; }
 
 // The page's calls (progress.js).
 extern "C" EMSCRIPTEN_KEEPALIVE void wg_progress_taken() { platform::WebPrefStore::TakenOver(); }
-
-// The save a frame queued (WebPrefStore::SaveChanges).
-extern "C" EMSCRIPTEN_KEEPALIVE void wg_progress_save_queued() {
-    if (platform::WebPrefStore* store = platform::WebPrefStore::Current()) store->SaveQueued();
-}
 
 // Saves what the game holds, if anything changed, before the page is hidden or left.
 extern "C" EMSCRIPTEN_KEEPALIVE void wg_progress_flush() {

@@ -1,7 +1,7 @@
 // The preference file in the browser: the desktop's file store, unchanged, in a folder the page
 // mounts on IndexedDB before the game starts (page/progress.js). Every save is pushed to
 // IndexedDB at once (and again when the page is hidden or left), because a phone kills
-// background pages without warning; a frame's save is made in the page's task after the frame.
+// background pages without warning.
 // One tab at a time keeps the progress: a tab the page did not let write (the game is open in
 // another) reads the progress, saves nothing and offers to take it over; a tab that another one
 // took it from stops saving at once.
@@ -21,8 +21,6 @@ public:
 
     bool Save() override;
     void SaveChanges() override;
-    // The save SaveChanges queued, in its own task.
-    void SaveQueued();
     std::string SaveProblem() const override;
     bool SavesFail() const override;
     bool HeldElsewhere() const override { return !Writes(); }
@@ -41,7 +39,6 @@ private:
     WebPrefStore(std::string directory, bool writer);
     bool Writes() const;
     bool _writer;
-    bool _saveQueued = false;
 };
 
 }  // namespace platform
