@@ -778,8 +778,9 @@ const slow = await chromium();
 try {
   // Twice, judged by the quicker run's slowest frame: a frame held up once by the machine (the
   // throttling's own thread waiting for a core) does not fail the test, a slow frame of the
-  // game's does. Measured here: 22-29 ms a run on a quiet machine; on two cores kept busy by
-  // two other processes, 23 and 45.
+  // game's does. Measured here, a run's slowest frame: 21-32 ms on 15 cores under loads of 9 to
+  // 26; 29 and 39 under a load of 49; 23 and 45 on two cores kept busy by two other processes
+  // (by the wall clock 89 and 137 ms there).
   const runs = [];
   for (let i = 0; i < SLOW_PHONE_RUNS; i++) {
     runs.push(await checkFramesOnASlowPhone(slow, `http://127.0.0.1:${port}/index.html?seed=5`));
