@@ -41,6 +41,7 @@ void BM_AFirstGameFrameByFrame(benchmark::State& state) {
         MyGame::GameManager::ResetForTests();
         game::RegisterGameScenes(e);
         e.SetPhaseClock(NowMs);
+        e.SetFreeUnloadedGradually(true);  // as the browser's loop does
         const double t0 = NowMs();
         e.LoadSceneNow(game::StartupSceneName());
         worstBeforeMenu = NowMs() - t0;

@@ -28,6 +28,8 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
     Engine* const outer = g_current;
     g_current = this;  // teardown callbacks may read the facades
+    _unloaded.clear();
+    _unloadedScenes.clear();
     _routines.StopEverything();
     auto active = std::move(_active->_roots);
     auto persistent = std::move(_persistent->_roots);
@@ -328,6 +330,21 @@ void Engine::FlushDestroyed() {
     }
 }
 
+// A torn-down object's children are freed on their own, later: nothing reads them any more.
+void Engine::FreeSomeUnloaded() {
+    constexpr int OBJECTS_A_FRAME = 48;
+    for (int n = 0; n < OBJECTS_A_FRAME && !_unloaded.empty(); ++n) {
+        std::unique_ptr<GameObject> object = std::move(_unloaded.back());
+        _unloaded.pop_back();
+        for (auto& child : object->_children) {
+            child->_parent = nullptr;
+            _unloaded.push_back(std::move(child));
+        }
+        object->_children.clear();
+    }
+    if (_unloaded.empty()) _unloadedScenes.clear();
+}
+
 GameObject* Engine::Find(const std::string& name) const {
     if (GameObject* g = _active->Find(name)) return g;
     return _persistent->Find(name);
@@ -361,7 +378,15 @@ void Engine::ApplySceneLoad() {
     auto old = std::move(_active);
     _active = std::make_unique<Scene>(name);
     auto roots = std::move(old->_roots);
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyTree(std::move(*it));
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        if (!_freeGradually) {
+            DestroyTree(std::move(*it));
+        } else if (*it) {
+            (*it)->BeginDestroy();
+            _unloaded.push_back(std::move(*it));
+        }
+    }
+    if (!_unloaded.empty()) _unloadedScenes.push_back(std::move(old));
     old.reset();
     FlushDestroyed();
     Lap(FramePhases::SCENE_UNLOAD);
@@ -538,6 +563,7 @@ void Engine::Frame(double realDelta, const std::vector<InputEvent>& events) {
     _routines.StepEndOfFrame();
     Lap(FramePhases::END_OF_FRAME);
     FlushDestroyed();
+    FreeSomeUnloaded();
     Lap(FramePhases::DESTROY);
     ApplySceneLoad();
     _prefs->SaveChanges();

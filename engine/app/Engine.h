@@ -77,6 +77,12 @@ public:
     // Raised each frame once input is read and the interface has had its clicks, before any
     // fixed step: what stops game time here (a pause) stops it for this frame already.
     Event<> InputApplied;
+    // On: the scene a load replaces is torn down in the loading frame as ever (every OnDisable
+    // and OnDestroy runs there) but its memory is given back over the frames after, a few
+    // objects each, so that a slow phone's loading frame does not pay for that too. Off by default.
+    void SetFreeUnloadedGradually(bool on) { _freeGradually = on; }
+    // Objects of unloaded scenes not freed yet.
+    size_t UnloadedObjectsToFree() const { return _unloaded.size(); }
     // With a clock, each frame times its phases (see LastFramePhases); null stops timing.
     void SetPhaseClock(FramePhases::Clock clock) { _phaseClock = clock; }
     // The phases of the last frame, while a phase clock is set.
@@ -158,6 +164,7 @@ private:
     void DrawDrawables(RenderContext& ctx, bool reportFailures);
     void WarmGlyphs();
     void FlushDestroyed();
+    void FreeSomeUnloaded();
     void ApplySceneLoad();
     void CompactRegistry();
     void QueueDrawable(Component* c);
@@ -186,6 +193,10 @@ private:
     std::unique_ptr<Scene> _persistent;
     std::map<std::string, SceneBuilder> _builders;
     std::string _pendingScene;
+    // Torn down, not yet freed (see SetFreeUnloadedGradually).
+    std::vector<std::unique_ptr<GameObject>> _unloaded;
+    std::vector<std::unique_ptr<Scene>> _unloadedScenes;  // kept while their objects are
+    bool _freeGradually = false;
 
     std::vector<Component*> _registry;  // creation order; null slots are removed after walks
     // Per frame phase, the registry less those seen not to override that phase's callback.

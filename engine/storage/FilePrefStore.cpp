@@ -480,7 +480,10 @@ bool FilePrefStore::Fail(const std::string& error) {
 // The writing itself, on whichever thread writes: the folder, the lock, the file.
 FilePrefStore::Outcome FilePrefStore::Write(const std::string& data) {
     ++_attempts;
-    Folders::MakeAll(_directory);
+    // Made once, and again when a write finds it gone: looking for it on every save costs a
+    // slow phone's browser more than the rest of the save.
+    const bool assumed = _folderMade;
+    if (!assumed) _folderMade = Folders::MakeAll(_directory);
     if (!TakeLock()) {
         if (_lockBusy) return {false, true, {}};
         // Saving without it, two copies would each write their own progress over the other's.
@@ -488,6 +491,12 @@ FilePrefStore::Outcome FilePrefStore::Write(const std::string& data) {
     }
     Outcome outcome;
     outcome.saved = WriteFile(data, outcome.error);
+    if (!outcome.saved && assumed && !outcome.error.empty() && !Folders::IsFolder(_directory)) {
+        _folderMade = Folders::MakeAll(_directory);
+        outcome.error.clear();
+        outcome.saved = WriteFile(data, outcome.error);
+    }
+    if (!outcome.saved) _folderMade = false;
     return outcome;
 }
 

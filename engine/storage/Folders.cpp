@@ -106,6 +106,9 @@ bool MakeAll(const std::string& path) {
         errno = ENOENT;
         return false;
     }
+    // Mostly there already (every save asks): one look, where a failing mkdir per part costs
+    // much more in the browser's file system.
+    if (IsFolder(path)) return true;
     for (size_t end = path.find_first_not_of('/');; end = path.find_first_not_of('/', end)) {
         if (end == std::string::npos) return true;
         end = path.find('/', end);

@@ -219,6 +219,7 @@ private:
     std::string _keepOut;  // why this run must not write the file at all
     std::string _failure;  // the last save's error while saves fail
     int _lockFd = -1;
+    bool _folderMade = false;  // by the thread that writes
     std::string _lockProblem;  // why the lock file could not be opened
     bool _anotherCopy = false;
     bool _lockBusy = false;  // the writer found the lock held

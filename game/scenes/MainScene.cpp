@@ -1,5 +1,7 @@
 #include "game/scenes/MainScene.h"
 
+#include <exception>
+
 #include "game/templates/BurstTemplate.h"
 
 #include "engine/core/BuildBatch.h"
@@ -150,6 +152,15 @@ void MainScene::WarmPanelsAhead(engine::Engine& e, int part) {
     else Game::BuildResultPanels(canvas);
     WarmTreeAhead(canvas);
     e.DestroyImmediate(&canvas);
+}
+
+void MainScene::ReadContentAhead(engine::Engine& e) {
+    if (!e.DrawEveryFrame()) return;
+    try {
+        ResourceManager::Categories();
+    } catch (const std::exception&) {
+        // Read again, and reported, where the game needs it.
+    }
 }
 
 void MainScene::Build(engine::Scene&) {

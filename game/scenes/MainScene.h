@@ -56,6 +56,10 @@ public:
     // frame's work each: the play panel (0), the result panels (1).
     static constexpr int WARM_PANEL_PARTS = 2;
     static void WarmPanelsAhead(engine::Engine& engine, int part);
+    // Where frames are drawn: reads ahead the content that the first game scene's build would
+    // read first (the categories and their words), so that its loading frame does not. A fault
+    // in it is left to that build to report.
+    static void ReadContentAhead(engine::Engine& engine);
 
     void OnEnable() override;
     void OnDisable() override;

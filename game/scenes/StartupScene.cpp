@@ -33,6 +33,7 @@ void Build(engine::Scene&) {
         splash->DoAhead([&e, part] { WarmPlayGlyphsAhead(e, part); });
     for (int part = 0; part < MainScene::WARM_PANEL_PARTS; ++part)
         splash->DoAhead([&e, part] { MainScene::WarmPanelsAhead(e, part); });
+    splash->DoAhead([&e] { MainScene::ReadContentAhead(e); });
 }
 
 }  // namespace game::StartupScene

@@ -92,6 +92,7 @@ void RunBrowserLoop(engine::Engine& engine, engine::FrameLoop& loop, WebBackend&
     s.start = std::move(start);
     s.engine = &engine;
     engine.SetPhaseClock(Now);
+    engine.SetFreeUnloadedGradually(true);
     s.loop = &loop;
     s.backend = &backend;
     s.intervals.reserve(MAX_SAMPLES);

@@ -3,7 +3,7 @@
 // where), the picture is not blank, a reload keeps the progress, the game starts offline, a
 // hidden page runs no frames; two tabs keep the progress one at a time, and a page closed at the
 // winning tap keeps the level-up; then a WebGL1-only browser draws it, centred on a wide screen;
-// last, a phone at a quarter of the CPU speed plays a game, its slowest frames printed by phase.
+// last, a phone at a quarter of the CPU speed plays a game twice, its slowest frames printed by phase.
 // Usage: node browser-test.mjs SITE_DIR [SHOTS_DIR]
 import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
@@ -695,19 +695,27 @@ try {
 }
 // ---- A slow phone: the page's CPU at a quarter speed (DevTools' CPU throttling) plays a game by
 // touch, through its result into the next level. Once the menu is up, the aim is no frame whose
-// own work (as the page measures it) takes more than a frame at 60 Hz; the figures and the
-// slowest frames by phase are printed. The check fails only above SLOW_FRAME_LIMIT_MS: the page
-// measures wall time, and the throttling stretches every moment the page waits for a core too,
-// so the frame that builds the game scene, 31-36 ms here on a quiet machine, took 90-140 ms with
-// builds running beside it; a bound near 16 would fail by chance. 250 ms (15 frames) still
-// catches a frame that does a whole start-up's work or waits on something. Last, in a browser
-// of its own, so that nothing else runs throttled.
-const THROTTLE = 4, FRAME_MS = 16, SLOW_FRAME_LIMIT_MS = 250;
+// own work takes more than a frame at 60 Hz. The page times each frame's phases by the wall
+// clock (printed, slowest frames by phase), but a throttled page's wall clock also runs while
+// the page waits for a core or for the software GPU: the frame that builds the game scene took
+// 31-36 ms here on a quiet machine and 90-140 ms with builds running beside it. So the bound is
+// on each animation frame's main-thread CPU time, the thread time of the browser's own trace:
+// the throttling keeps the thread busy for the time it takes away, so that counts, while a wait
+// for a core or the GPU does not. The wall time keeps a loose bound, for a frame that waits on
+// something. Last, in a browser of its own, so that nothing else runs throttled.
+const THROTTLE = 4, FRAME_MS = 16, SLOW_FRAME_CPU_LIMIT_MS = 40, SLOW_FRAME_LIMIT_MS = 250, SLOW_PHONE_RUNS = 2;
 const frameStats = (cdp) => quietly(cdp, `(() => {
   const p = Module._malloc(40); Module._wg_frame_stats(p);
   const s = Array.from(Module.HEAPF64.subarray(p >> 3, (p >> 3) + 5)); Module._free(p);
   return {frames: s[0], worst: s[4], median: s[3], loads: Module._wg_frame_scene_loads(),
           over: Module._wg_frame_count_over(${FRAME_MS}), report: Module.UTF8ToString(Module._wg_frame_report())}; })()`);
+
+// Each animation frame's main-thread time in a trace, in order: CPU (the thread time; the wall
+// time where the browser gives none) and wall, in ms.
+function animationFrames(trace) {
+  return trace.traceEvents.filter((e) => e.name === 'FireAnimationFrame' && e.ph === 'X')
+      .sort((a, b) => a.ts - b.ts).map((e) => ({cpu: (e.tdur ?? e.dur) / 1000, wall: e.dur / 1000}));
+}
 
 async function checkFramesOnASlowPhone(browser, url) {
   const page = await browser.newPage();
@@ -729,6 +737,7 @@ async function checkFramesOnASlowPhone(browser, url) {
     console.log(`     from the start-up screen to the menu, slowest frames:\n${loading.report.trimEnd().replace(/^/gm, '       ')}`);
     await quietly(cdp, 'Module._wg_frame_stats_reset(), true');
     // Menu -> game -> result -> the next level, and that level's first frames.
+    await page.tracing.start({categories: ['devtools.timeline']});
     await quietly(cdp, 'Module._wg_bot_start_playing_on(), Module.wgTap = Module._malloc(8), true');
     let taps = 0, nextAt = 0;
     for (const until = Date.now() + 240000; Date.now() < until;) {
@@ -748,13 +757,17 @@ async function checkFramesOnASlowPhone(browser, url) {
       await sleep(15);
     }
     const played = await frameStats(cdp);
+    const frames = animationFrames(JSON.parse(Buffer.from(await page.tracing.stop()).toString()));
     console.log(`     ${played.frames} frames, ${played.loads} scene loads, ${taps} taps; work median ` +
                 `${played.median.toFixed(1)} ms; ${played.over} frames over ${FRAME_MS} ms; slowest frames:\n` +
                 played.report.trimEnd().replace(/^/gm, '       '));
-    check(nextAt > 0 && played.worst <= SLOW_FRAME_LIMIT_MS,
-          `at 1/${THROTTLE} CPU speed, menu -> game -> result -> next level by ${taps} taps: the slowest frame's work ` +
-          `${played.worst.toFixed(1)} ms (aim ${FRAME_MS}, at most ${SLOW_FRAME_LIMIT_MS})` +
-          `${nextAt ? '' : ' (the next level never came)'}`);
+    const byCpu = frames.map((f, i) => ({...f, i})).sort((a, b) => b.cpu - a.cpu);
+    const cpuMedian = frames.length ? [...frames].sort((a, b) => a.cpu - b.cpu)[frames.length >> 1].cpu : 0;
+    const worstCpu = byCpu.length ? byCpu[0].cpu : Infinity;
+    console.log(`     main-thread CPU of ${frames.length} animation frames: median ${cpuMedian.toFixed(1)} ms, ` +
+                `${frames.filter((f) => f.cpu > FRAME_MS).length} over ${FRAME_MS} ms; slowest (CPU / wall, ms):\n       ` +
+                byCpu.slice(0, 8).map((f) => `#${f.i} ${f.cpu.toFixed(1)} / ${f.wall.toFixed(1)}`).join(', '));
+    return {taps, worstCpu, worstWall: played.worst, ended: nextAt > 0 && frames.length > 0};
   } finally {
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
     await page.close();
@@ -764,7 +777,22 @@ async function checkFramesOnASlowPhone(browser, url) {
 server = await serve(port);
 const slow = await chromium();
 try {
-  await checkFramesOnASlowPhone(slow, `http://127.0.0.1:${port}/index.html?seed=5`);
+  // Twice, judged by the quicker run's slowest frame: a frame held up once by the machine (the
+  // throttling's own thread waiting for a core) does not fail the test, a slow frame of the
+  // game's does. Measured here, a run's slowest frame: 21-32 ms on 15 cores under loads of 9 to
+  // 26; 29 and 39 under a load of 49; 23 and 45 on two cores kept busy by two other processes
+  // (by the wall clock 89 and 137 ms there).
+  const runs = [];
+  for (let i = 0; i < SLOW_PHONE_RUNS; i++) {
+    runs.push(await checkFramesOnASlowPhone(slow, `http://127.0.0.1:${port}/index.html?seed=5`));
+  }
+  const best = Math.min(...runs.map((r) => r.worstCpu));
+  check(runs.every((r) => r.ended && r.worstWall <= SLOW_FRAME_LIMIT_MS) && best <= SLOW_FRAME_CPU_LIMIT_MS,
+        `at 1/${THROTTLE} CPU speed, menu -> game -> result -> next level by touch, ${runs.length} runs: the slowest ` +
+        `frame's main-thread CPU ${runs.map((r) => r.worstCpu.toFixed(1)).join(' and ')} ms (aim ${FRAME_MS}, the ` +
+        `quicker run at most ${SLOW_FRAME_CPU_LIMIT_MS}), by the wall clock ` +
+        `${runs.map((r) => r.worstWall.toFixed(1)).join(' and ')} ms (at most ${SLOW_FRAME_LIMIT_MS})` +
+        `${runs.every((r) => r.ended) ? '' : ' (a run did not reach the next level, or its trace held no frames)'}`);
 } catch (e) {
   check(false, String(e && e.stack || e));
 } finally {

@@ -294,6 +294,60 @@ TEST_F(Lifecycle, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
     EXPECT_THROW(e.LoadScene("Missing"), InvalidOperationError);
 }
 
+// A big old scene: torn down in the loading frame, freed a part a frame after it.
+TEST_F(Lifecycle, AnUnloadedSceneCanBeFreedOverTheFramesAfter) {
+    struct Freed : Component {
+        int* count;
+        explicit Freed(int* c) : count(c) {}
+        ~Freed() override { ++*count; }
+    };
+    Harness h;
+    Engine& e = h.GetEngine();
+    e.SetFreeUnloadedGradually(true);
+    int freed = 0;
+    constexpr int OBJECTS = 300;
+    e.RegisterScene("Big", [&freed](Scene&) {
+        Engine& en = Engine::Current();
+        GameObject* root = en.CreateGameObject("Root");
+        root->AddComponent<Recorder>("root");
+        for (int i = 0; i < OBJECTS; ++i) {
+            GameObject* parent = i % 3 ? root : en.CreateGameObject("Other");
+            en.CreateGameObject("Child", parent)->AddComponent<Freed>(&freed);
+        }
+    });
+    e.RegisterScene("Next", [](Scene&) {
+        Engine::Current().CreateGameObject("InNext")->AddComponent<Recorder>("next");
+    });
+    e.LoadSceneNow("Big");
+    h.Step();
+    calls.clear();
+    e.LoadScene("Next");
+    h.Step();
+    // Every callback in the loading frame, the old scene's before the new one's.
+    EXPECT_EQ(calls, (std::vector<std::string>{"root:FixedUpdate", "root:Update", "root:LateUpdate", "root:OnDisable",
+                                               "root:OnDestroy", "next:Awake", "next:OnEnable"}));
+    EXPECT_EQ(e.Find("Child"), nullptr);
+    EXPECT_LT(freed, OBJECTS);
+    EXPECT_GT(e.UnloadedObjectsToFree(), 0u);
+    int frames = 0;
+    for (; e.UnloadedObjectsToFree() > 0 && frames < 100; ++frames) {
+        const int before = freed;
+        h.Step();
+        EXPECT_LT(freed - before, OBJECTS / 2) << "a part a frame";
+    }
+    EXPECT_EQ(freed, OBJECTS);
+    EXPECT_GT(frames, 2);
+    // Off (the default), a load frees the old scene at once.
+    e.SetFreeUnloadedGradually(false);
+    freed = 0;
+    e.LoadScene("Big");
+    h.Step();
+    e.LoadScene("Next");
+    h.Step();
+    EXPECT_EQ(freed, OBJECTS);
+    EXPECT_EQ(e.UnloadedObjectsToFree(), 0u);
+}
+
 TEST(Transform, WorldPositionThroughParents) {
     Harness h;
     Engine& e = h.GetEngine();

@@ -246,6 +246,26 @@ TEST_F(FilePrefs, EverySaveSyncsTheFolderAfterTheReplace) {
     EXPECT_EQ(s.FolderSyncs(), 2);
 }
 
+// The folder is looked for once, not on every save: one removed meanwhile is made again by the
+// next save, which then works without a word.
+TEST_F(FilePrefs, AFolderRemovedWhileRunningIsMadeAgainByTheNextSave) {
+    for (const auto writes : {FilePrefStore::Writes::InTheFrame, FilePrefStore::Writes::OnAWriterThread}) {
+        fs::remove_all(dir);
+        FilePrefStore s(dir.string(), FilePrefStore::Access::ReadWrite, writes);
+        s.SetInt("Coins", 1);
+        ASSERT_TRUE(s.Save());
+        fs::remove_all(dir);
+        LogCapture log;
+        s.SetInt("Coins", 2);
+        EXPECT_TRUE(s.Save());
+        EXPECT_FALSE(log.ContainsError("could not"));
+        EXPECT_EQ(FilePrefStore(dir.string(), FilePrefStore::Access::ReadOnly).GetInt("Coins"), 2);
+        s.SetInt("Coins", 3);
+        EXPECT_TRUE(s.Save());
+        EXPECT_EQ(FilePrefStore(dir.string(), FilePrefStore::Access::ReadOnly).GetInt("Coins"), 3);
+    }
+}
+
 TEST(PrefStore, TheEngineSavesAtTheEndOfAFrameWithChanges) {
     struct Saver : Component {
         void Update() override { PlayerPrefs::SetInt("Coins", PlayerPrefs::GetInt("Coins") + 1); }
