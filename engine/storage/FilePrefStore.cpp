@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/text/DecimalFormat.h"
 
 namespace engine {
 
@@ -175,9 +176,7 @@ void AppendCompact(std::string& out, const Json& value) {
         case Json::Kind::Unsigned: out += std::to_string(value.AsUnsigned()); return;
         case Json::Kind::Decimal: {
             // Never in a file this store wrote: any rendering that keeps the value will do.
-            char number[32];
-            std::snprintf(number, sizeof number, "%.17g", value.AsDouble());
-            out += number;
+            out += FormatGeneral(value.AsDouble(), 17);
             return;
         }
         case Json::Kind::Text: Json::AppendQuoted(out, value.AsText()); return;
