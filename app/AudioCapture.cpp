@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
+#include "engine/text/DecimalFormat.h"
 
 namespace app {
 
@@ -35,11 +36,8 @@ void Header(unsigned char (&h)[44], uint32_t dataBytes) {
     Put32(h + 40, dataBytes);
 }
 
-std::string Figure(const char* format, double v) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, v);
-    return text;
-}
+// One decimal, then the unit.
+std::string Figure(double v, const char* unit) { return engine::FormatFixed(v, 1) + " " + unit; }
 
 }  // namespace
 
@@ -81,10 +79,10 @@ bool AudioCapture::Close() {
 std::string AudioCapture::Summary() const {
     const double seconds = static_cast<double>(_meter.Samples()) / engine::AUDIO_SAMPLE_RATE;
     const double peak = _meter.Peak() > 0 ? 20.0 * std::log10(static_cast<double>(_meter.Peak())) : -INFINITY;
-    return "audio: " + Figure("%.1f s", seconds) + ", peak " + Figure("%.1f dBFS", peak) + ", " +
-           std::to_string(_meter.Clipped()) + " clipped, integrated " + Figure("%.1f LUFS", _meter.Integrated()) +
-           ", momentary max " + Figure("%.1f LUFS", _meter.MomentaryMax()) + ", short-term max " +
-           Figure("%.1f LUFS", _meter.ShortTermMax());
+    return "audio: " + Figure(seconds, "s") + ", peak " + Figure(peak, "dBFS") + ", " +
+           std::to_string(_meter.Clipped()) + " clipped, integrated " + Figure(_meter.Integrated(), "LUFS") +
+           ", momentary max " + Figure(_meter.MomentaryMax(), "LUFS") + ", short-term max " +
+           Figure(_meter.ShortTermMax(), "LUFS");
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #include "engine/app/WorstFrames.h"
+#include "engine/text/DecimalFormat.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,15 +36,14 @@ void WorstFrames::Add(uint64_t frame, double workMs, const FramePhases& phases, 
 
 std::string WorstFrames::Text() const {
     std::string out;
-    char buf[96];
     const auto slowest = Order(static_cast<int>(_frames.size()), [this](int a, int b) {
         return _frames[static_cast<size_t>(a)].workMs > _frames[static_cast<size_t>(b)].workMs;
     });
     for (const int i : slowest) {
         const Frame& f = _frames[static_cast<size_t>(i)];
-        std::snprintf(buf, sizeof buf, "frame %llu in %s%s: %.1f ms", static_cast<unsigned long long>(f.frame),
-                      f.scene.empty() ? "no scene" : f.scene.c_str(), f.phases.sceneLoaded ? ", loaded" : "", f.workMs);
-        out += buf;
+        out.append("frame ").append(std::to_string(f.frame)).append(" in ");
+        out.append(f.scene.empty() ? "no scene" : f.scene).append(f.phases.sceneLoaded ? ", loaded" : "");
+        out.append(": ").append(FormatFixed(f.workMs, 1)).append(" ms");
         // The phases that mattered, largest first; what the engine did not account for is the backend's.
         double engineMs = 0;
         for (const double ms : f.phases.ms) engineMs += ms;
@@ -53,9 +53,8 @@ std::string WorstFrames::Text() const {
         std::string parts;
         for (const int p : Order(FramePhases::COUNT + 1, [&](int a, int b) { return msOf(a) > msOf(b); })) {
             if (msOf(p) < 0.05) continue;
-            std::snprintf(buf, sizeof buf, "%s%s %.1f", parts.empty() ? "" : ", ",
-                          p < FramePhases::COUNT ? FramePhases::Name(p) : "backend", msOf(p));
-            parts += buf;
+            parts.append(parts.empty() ? "" : ", ").append(p < FramePhases::COUNT ? FramePhases::Name(p) : "backend");
+            parts.append(" ").append(FormatFixed(msOf(p), 1));
         }
         out += parts.empty() ? "\n" : " (" + parts + ")\n";
     }

@@ -89,6 +89,16 @@ Json& Json::AddMember(std::string key, Json value) {
     return _items.back();
 }
 
+std::vector<size_t> Json::KeyOrder() const {
+    std::vector<size_t> order(_keys.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+        const int c = _keys[a].compare(_keys[b]);
+        return c < 0 || (c == 0 && a < b);
+    });
+    return order;
+}
+
 void Json::DropRepeatedKeys() {
     const size_t n = _keys.size();
     if (n < 2) return;
@@ -105,12 +115,7 @@ void Json::DropRepeatedKeys() {
                 }
         }
     } else {
-        std::vector<size_t> order(n);
-        std::iota(order.begin(), order.end(), size_t{0});
-        std::sort(order.begin(), order.end(), [this](size_t a, size_t b) {
-            const int c = _keys[a].compare(_keys[b]);
-            return c < 0 || (c == 0 && a < b);
-        });
+        const std::vector<size_t> order = KeyOrder();
         for (size_t k = 0; k < n; ++k)
             first[order[k]] = k > 0 && _keys[order[k]] == _keys[order[k - 1]] ? first[order[k - 1]] : order[k];
     }

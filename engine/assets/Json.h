@@ -49,6 +49,8 @@ public:
     const Json& operator[](size_t i) const { return _items[i]; }
     // An object's key by position (within Size()).
     const std::string& KeyAt(size_t i) const { return _keys[i]; }
+    // An object's positions in the order of their keys, a repeated key's in the order of position.
+    std::vector<size_t> KeyOrder() const;
     // An object's member, or null when absent (or this is no object).
     const Json* Find(std::string_view key) const;
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }

@@ -1,4 +1,5 @@
 #include "engine/core/FieldWriter.h"
+#include "engine/text/DecimalFormat.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,9 +9,7 @@ namespace engine {
 std::string FieldWriter::Number(float v) {
     // No "-0", and no rounding noise such as 3e-06 where a layout means 0.
     if (std::fabs(v) < 1e-4f) return "0";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4g", static_cast<double>(v));
-    return text;
+    return FormatGeneral(static_cast<double>(v), 4);
 }
 
 FieldWriter& FieldWriter::Add(const std::string& key, const std::string& text) {

@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Recycler.h"
+#include "engine/text/DecimalFormat.h"
 
 namespace engine {
 namespace {
@@ -56,7 +57,7 @@ Camera* Camera::Main(const Engine& engine) {
 
 void Camera::SetOrthographicSize(float halfHeight) {
     if (!(halfHeight > 0.0f) || !std::isfinite(halfHeight))
-        throw OutOfRangeError("Camera: orthographic size must be positive, got " + std::to_string(halfHeight));
+        throw OutOfRangeError("Camera: orthographic size must be positive, got " + FormatFixed(halfHeight, 6));
     _orthographicSize = halfHeight;
 }
 

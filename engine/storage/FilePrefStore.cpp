@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/text/DecimalFormat.h"
 
 namespace engine {
 
@@ -156,15 +157,6 @@ uint32_t Crc32(const std::string& bytes) {
 // Real files nest two levels: nothing deeper is looked at, so nothing deeper is kept.
 constexpr int MAX_DEPTH = 32;
 
-// The places of an object's members in the order of their keys: values are judged, and a fault
-// told, in that order, as they always were.
-std::vector<size_t> KeyOrder(const Json& object) {
-    std::vector<size_t> order(object.Size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return object.KeyAt(a) < object.KeyAt(b); });
-    return order;
-}
-
 // `value` as compact JSON, the members of objects in the order of their keys: the text the
 // checksum covers.
 void AppendCompact(std::string& out, const Json& value) {
@@ -175,9 +167,7 @@ void AppendCompact(std::string& out, const Json& value) {
         case Json::Kind::Unsigned: out += std::to_string(value.AsUnsigned()); return;
         case Json::Kind::Decimal: {
             // Never in a file this store wrote: any rendering that keeps the value will do.
-            char number[32];
-            std::snprintf(number, sizeof number, "%.17g", value.AsDouble());
-            out += number;
+            out += FormatGeneral(value.AsDouble(), 17);
             return;
         }
         case Json::Kind::Text: Json::AppendQuoted(out, value.AsText()); return;
@@ -190,7 +180,7 @@ void AppendCompact(std::string& out, const Json& value) {
             out += ']';
             return;
         case Json::Kind::Object: {
-            const std::vector<size_t> order = KeyOrder(value);
+            const std::vector<size_t> order = value.KeyOrder();
             out += '{';
             for (size_t i = 0; i < order.size(); ++i) {
                 if (i > 0) out += ',';
@@ -312,7 +302,8 @@ void FilePrefStore::Parse(const std::string& text, Values& out) {
         const Json* entries = doc.Find(section);
         if (!entries) continue;
         if (!entries->IsObject()) throw std::runtime_error(std::string("\"") + section + "\" is not an object");
-        for (const size_t i : KeyOrder(*entries)) {
+        // Values are judged, and a fault told, in the order of their keys, as they always were.
+        for (const size_t i : entries->KeyOrder()) {
             const std::string& key = entries->KeyAt(i);
             const Json& v = (*entries)[i];
             if (isText) {

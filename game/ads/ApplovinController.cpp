@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/DecimalText.h"
 #include "game/ads/AppLovin.h"
+#include "engine/text/DecimalFormat.h"
 
 namespace game {
 
@@ -93,9 +94,7 @@ void ApplovinController::LogApprovedReward(const std::string& ev) {
         engine::Log::Error("AppLovin reward message with an unreadable amount: " + ev);
         return;
     }
-    char number[64];
-    std::snprintf(number, sizeof number, "%.15g", amount);
-    engine::Log::Info("Rewarded " + std::string(number) + " " + currency);
+    engine::Log::Info("Rewarded " + engine::FormatGeneral(amount, 15) + " " + currency);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/progress/GameManager.h"
+#include "engine/text/DecimalFormat.h"
 
 namespace game {
 
@@ -128,7 +129,7 @@ void StandInAdNetwork::ShowRewardedInterstitial() {
 }
 
 void StandInAdNetwork::ShowAd(float x, float y) {
-    engine::Log::Info("Stand-in banner at " + std::to_string(x) + ", " + std::to_string(y) + " (not drawn)");
+    engine::Log::Info("Stand-in banner at " + engine::FormatFixed(x, 6) + ", " + engine::FormatFixed(y, 6) + " (not drawn)");
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/GUI.h"
+#include "engine/text/DecimalFormat.h"
 
 namespace game {
 
@@ -12,9 +13,7 @@ std::string FpsViewer::FpsText(float deltaTime) {
     const float fps = 1.0f / deltaTime;
     if (std::isinf(fps)) return fps > 0 ? "Fps:Infinity" : "Fps:-Infinity";
     if (std::isnan(fps)) return "Fps:NaN";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "Fps:%.7g", static_cast<double>(fps));
-    return buffer;
+    return "Fps:" + engine::FormatGeneral(static_cast<double>(fps), 7);
 }
 
 void FpsViewer::OnGUI() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "game/progress/Verbose.h"
+#include "engine/text/DecimalFormat.h"
 
 namespace game {
 
@@ -12,9 +13,7 @@ namespace {
 uint32_t Bit(TimeHold why) { return static_cast<uint32_t>(why); }
 
 std::string ScaleText(float scale) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(scale));
-    return text;
+    return engine::FormatGeneral(static_cast<double>(scale), 6);
 }
 
 // The engine's time scale as --verbose tells it, whenever a hold or its end moves it.

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Errors.h"
+#include "engine/text/DecimalFormat.h"
 
 namespace game {
 
@@ -41,8 +42,7 @@ void RequireTextContrast(ContentReader& reader, const Place& place, const std::s
                          engine::Color back) {
     const float ratio = ContrastRatio(text, back);
     if (ratio >= MIN_TEXT_CONTRAST) return;
-    char figure[16];
-    std::snprintf(figure, sizeof figure, "%.2f", static_cast<double>(ratio));
+    const std::string figure = engine::FormatFixed(static_cast<double>(ratio), 2);
     reader.Problem(place, what + " " + Hex(text) + " on " + Hex(back) + " measure " + figure + ":1, below 4.5:1");
 }
 

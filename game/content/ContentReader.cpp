@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Errors.h"
+#include "engine/text/DecimalFormat.h"
 
 namespace game {
 
@@ -137,11 +138,9 @@ std::shared_ptr<const void> LoadRecords(const std::string& name, KeptRecords& ke
 namespace {
 std::string Shown(double v) {
     if (!(std::fabs(v) < 1e15)) {  // 1e300 in full would be three hundred digits
-        char text[32];
-        std::snprintf(text, sizeof text, "%.6g", v);
-        return text;
+        return engine::FormatGeneral(v, 6);
     }
-    std::string text = std::to_string(v);
+    std::string text = engine::FormatFixed(v, 6);
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') text.pop_back();

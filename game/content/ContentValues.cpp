@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "game/content/PlayLimits.h"
+#include "engine/text/DecimalFormat.h"
 
 namespace game {
 namespace {
@@ -102,8 +103,8 @@ engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const ContentReader
     // Smoothed, a curve may swing below its keys between two of them.
     if (const float lowest = curve.Lowest(FLIGHT_START, FLIGHT_END);
         reader.Problems().size() == problemsBefore && lowest < MIN_FLIGHT_SPEED)
-        reader.Problem(at, "dips to " + std::to_string(lowest) + " between its keys, below " +
-                               std::to_string(MIN_FLIGHT_SPEED) + ": " + why);
+        reader.Problem(at, "dips to " + engine::FormatFixed(lowest, 6) + " between its keys, below " +
+                               engine::FormatFixed(MIN_FLIGHT_SPEED, 6) + ": " + why);
     return curve;
 }
 

@@ -9,6 +9,7 @@
 #include "game/content/ContentReader.h"
 #include "game/content/ContentValues.h"
 #include "game/content/PlayLimits.h"
+#include "engine/text/DecimalFormat.h"
 
 namespace game {
 namespace {
@@ -50,9 +51,7 @@ namespace {
 
 // Two decimals at most, trailing zeros dropped.
 std::string FormatFloat(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
-    std::string out(text);
+    std::string out = engine::FormatFixed(static_cast<double>(v), 2);
     out.erase(out.find_last_not_of('0') + 1);
     if (out.back() == '.') out.pop_back();
     return out;

@@ -127,8 +127,16 @@ int ShapeMesh::Emit(const Frame& f, const std::vector<MeshPoint>& ring, float al
     return first;
 }
 
+void ShapeMesh::Triangle(int a, int b, int c) {
+    // push_back, which the mesh uses anyway: a list insert costs the browser build its own code.
+    _indices.push_back(a);
+    _indices.push_back(b);
+    _indices.push_back(c);
+}
+
 void ShapeMesh::Quad(int a0, int b0, int b1, int a1) {
-    _indices.insert(_indices.end(), {a0, b0, b1, a0, b1, a1});
+    Triangle(a0, b0, b1);
+    Triangle(a0, b1, a1);
 }
 
 bool ShapeMesh::AddShape(const DrawCommand& c, float scale, float screenW, float screenH) {
@@ -181,7 +189,7 @@ bool ShapeMesh::AddShape(const DrawCommand& c, float scale, float screenW, float
     // triangles sharing an edge for a rectangle, and a fan of them would be drawn wrong.
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
-        _indices.insert(_indices.end(), {centre, inner + i, inner + j});
+        Triangle(centre, inner + i, inner + j);
         Quad(inner + i, outer + i, outer + j, inner + j);
     }
     return true;
@@ -201,7 +209,7 @@ bool ShapeMesh::AddGlyph(const DrawCommand& c, float scale, int pageW, int pageH
     for (int i = 0; i < 4; ++i) {
         _vertices.push_back(Vertex(cx + xs[i] * cosR - ys[i] * sinR, cy + xs[i] * sinR + ys[i] * cosR, c.color, 1, us[i], vs[i]));
     }
-    _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    Quad(first, first + 1, first + 2, first + 3);
     return true;
 }
 

@@ -44,6 +44,7 @@ private:
     // `points` offset along their outward normals by `distance` (negative: inwards).
     void Offset(const std::vector<MeshPoint>& points, float distance, std::vector<MeshPoint>& out);
     int Emit(const Frame& f, const std::vector<MeshPoint>& ring, float alpha);
+    void Triangle(int a, int b, int c);
     void Quad(int a0, int b0, int b1, int a1);  // two triangles sharing the a0-b1 diagonal
 
     std::vector<MeshVertex> _vertices;
