@@ -186,7 +186,7 @@ async function playByTouch(page, cdp, seconds) {
 
 // What a first visit downloads, gzip -9, within bounds just above where the phone build stands
 // now, so that it cannot grow unseen (the aim is 200 KB of code and 250 in all).
-const CODE_LIMIT_KB = 271, FIRST_VISIT_LIMIT_KB = 305;
+const CODE_LIMIT_KB = 246, FIRST_VISIT_LIMIT_KB = 279;
 const gzipKb = (files) => files.reduce((t, f) => t + zlib.gzipSync(fs.readFileSync(path.join(site, f)), {level: 9}).length, 0) / 1024;
 const code = gzipKb(['app.wasm', 'app.js']);
 const firstVisit = code + gzipKb(['app.data', 'index.html', 'manifest.json', 'sw.js', 'icon-192.png', 'icon-512.png',
