@@ -161,10 +161,7 @@ void BuildOnPage(void* arg) {
     std::string error;
     run.config.prefs = std::make_unique<platform::WebPrefStore>(run.config.dataDir);
     game::Game* const built = BuildGame(run, page, std::move(run.config), run.fontDir, run.seed, false, error);
-    if (!built) {
-        std::fprintf(stderr, "wordgame: %s\n", error.c_str());
-        return;
-    }
+    if (!built) return PageFailed(error);  // fonts missing: said on the page, not left loading
     game::Game& wordGame = *built;
     engine::Engine& game = *run.engine;
     game.SetScreenSize(page.ScreenWidth(), page.ScreenHeight());
