@@ -107,7 +107,9 @@ add_custom_command(TARGET wordgame POST_BUILD
           ${WG_WEB}/page/screenshot-menu.png ${WG_WEB}/page/screenshot-play.png ${WG_SITE}
   COMMAND ${WG_PYTHON} ${WG_WEB}/tools/make_icons.py ${WG_SITE}
   COMMAND ${CMAKE_COMMAND} -DSITE=${WG_SITE} -P ${WG_WEB}/tools/StampPage.cmake
+  COMMAND ${WG_PYTHON} ${WG_WEB}/tools/minify_page.py ${WG_SITE}/index.html ${WG_NODE} ${WG_TERSER}
   COMMAND ${CMAKE_COMMAND} -DSITE=${WG_SITE} -DTEMPLATE=${WG_WEB}/page/sw.js.in -P ${WG_WEB}/tools/StampWorker.cmake
+  COMMAND ${WG_NODE} ${WG_TERSER} ${WG_SITE}/sw.js --compress passes=2 --mangle --output ${WG_SITE}/sw.js
   VERBATIM)
 # EM_ASM names its arguments $0, $1, ...
 target_compile_options(wg_web PRIVATE -Wno-dollar-in-identifier-extension)
