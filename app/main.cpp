@@ -140,7 +140,7 @@ void OpenOnPage(void* arg) {
     auto web = std::make_unique<platform::WebBackend>();
     if (!web->Open(error)) return PageFailed(error);
     run.backend = std::move(web);
-    emscripten_async_call(ReadyOnPage, &run, 0);
+    platform::CallSoon(ReadyOnPage, &run);
 }
 
 void ReadyOnPage(void* arg) {
@@ -151,7 +151,7 @@ void ReadyOnPage(void* arg) {
     web.SetMixer(&run.mixer);
     engine::Haptics::Install(&run.haptics);
     engine::Installer::SetCurrent(&run.installer);
-    emscripten_async_call(BuildOnPage, &run, 0);
+    platform::CallSoon(BuildOnPage, &run);
 }
 
 void BuildOnPage(void* arg) {
@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
     run.config = std::move(config);
     run.fontDir = fontDir;
     run.seed = seed;
-    emscripten_async_call(OpenOnPage, &run, 0);  // the page's start goes on in tasks of its own
+    platform::CallSoon(OpenOnPage, &run);  // the page's start goes on in tasks of its own
     return 0;
 #else
     std::unique_ptr<engine::Backend>& backend = run.backend;

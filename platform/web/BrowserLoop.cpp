@@ -8,6 +8,14 @@
 
 #include "engine/app/WorstFrames.h"
 
+extern "C" {
+void wg_frames_run(void (*tick)(void*));
+void wg_frames_pause();
+void wg_frames_resume();
+void wg_frames_stop();
+void wg_call_soon(void (*task)(void*), void* arg);
+}
+
 namespace platform {
 
 namespace {
@@ -40,7 +48,7 @@ bool Started(LoopState& s) {
     case StartPiece::More:
         return false;
     case StartPiece::Failed:
-        emscripten_cancel_main_loop();
+        wg_frames_stop();
         return false;
     case StartPiece::Done:
         break;
@@ -71,7 +79,7 @@ void Tick(void*) {
     if (phases.sceneLoaded) ++s.sceneLoads;
     s.worst.Add(s.work.size(), work, phases, s.engine->ActiveScene().Name());
     if (!more) {
-        emscripten_cancel_main_loop();
+        wg_frames_stop();
         s.loop->Finish();
     }
 }
@@ -98,8 +106,14 @@ void RunBrowserLoop(engine::Engine& engine, engine::FrameLoop& loop, WebBackend&
     s.intervals.reserve(MAX_SAMPLES);
     s.work.reserve(MAX_SAMPLES);
     // Returns at once: main returns after it, and the page's animation frames run the loop.
-    emscripten_set_main_loop_arg(Tick, nullptr, 0, EM_FALSE);
+    wg_frames_run(Tick);
 }
+
+void PauseBrowserLoop() { wg_frames_pause(); }
+
+void ResumeBrowserLoop() { wg_frames_resume(); }
+
+void CallSoon(void (*task)(void*), void* arg) { wg_call_soon(task, arg); }
 
 }  // namespace platform
 

@@ -21,4 +21,11 @@ using StartPieces = engine::Function<StartPiece()>;
 // given, runs first, behind the page's loading cover.
 void RunBrowserLoop(engine::Engine& engine, engine::FrameLoop& loop, WebBackend& backend, StartPieces start = {});
 
+// While the page is hidden or covered, no animation frames run the loop.
+void PauseBrowserLoop();
+void ResumeBrowserLoop();
+
+// Runs `task(arg)` in a task of its own, after the browser has had its turn.
+void CallSoon(void (*task)(void*), void* arg);
+
 }  // namespace platform

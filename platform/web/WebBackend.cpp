@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "platform/web/BrowserLoop.h"
 #include "platform/web/WebPrefStore.h"
 
 namespace platform {
@@ -117,13 +118,13 @@ void WebBackend::VisibilityChanged(bool shown) {
     _audio.SetPaused(!visible);
     if (visible) {
         _resumed = true;
-        emscripten_resume_main_loop();
+        ResumeBrowserLoop();
     } else {
         // The release may never come, and the page may never come back. When it does, the
         // game is paused: the first frame back brings the signal.
         _input.CancelAll();
         FocusLost();
-        emscripten_pause_main_loop();
+        PauseBrowserLoop();
         WebPrefStore::Persist();
     }
 }
