@@ -11,6 +11,9 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 
+UNREAD_TABLES = ('name', 'post', 'OS/2', 'gasp')
+
+
 def read_points(path):
     return {int(line.strip()[2:], 16) for line in pathlib.Path(path).read_text().splitlines() if line.strip()}
 
@@ -27,6 +30,14 @@ def cut(source, points, target):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=points)
     subsetter.subset(font)
+    # The game's rasterizer reads only the outlines, metrics, cmap and kerning: names, the OS/2
+    # metrics and the size hints are bytes no player is served by. One Unicode cmap is enough.
+    for table in UNREAD_TABLES:
+        if table in font:
+            del font[table]
+    if 'GPOS' in font and not font['GPOS'].table.LookupList.Lookup:
+        del font['GPOS']
+    font['cmap'].tables = [t for t in font['cmap'].tables if (t.platformID, t.platEncID) == (3, 1)]
     font.save(target)
     return set(font.getBestCmap())
 
