@@ -33,27 +33,41 @@ target_link_libraries(wg_web PUBLIC wg_engine wg_mesh)
 set(WG_FONT_game /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf)
 set(WG_FONT_icons /usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf)
 set(WG_FONT_fallback /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-file(GLOB_RECURSE WG_GLYPH_INPUTS CONFIGURE_DEPENDS content/*.json game/*.cpp game/*.h app/*.cpp)
-add_custom_command(OUTPUT ${WG_PACK}/glyphs.txt
-  COMMAND ${WG_PYTHON} ${WG_WEB}/tools/font_glyphs.py ${CMAKE_SOURCE_DIR} ${WG_PACK}/glyphs.txt
-  DEPENDS ${WG_WEB}/tools/font_glyphs.py ${WG_GLYPH_INPUTS} VERBATIM)
-set(WG_PACK_FILES)
 foreach(role game icons fallback)
   if(NOT EXISTS ${WG_FONT_${role}})
     message(FATAL_ERROR "Font missing: ${WG_FONT_${role}} (install fonts-quicksand fonts-materialdesignicons-webfont fonts-dejavu-core)")
   endif()
-  add_custom_command(OUTPUT ${WG_PACK}/fonts/${role}.ttf
-    COMMAND ${WG_PYFTSUBSET} ${WG_FONT_${role}} --unicodes-file=${WG_PACK}/glyphs.txt
-            --output-file=${WG_PACK}/fonts/${role}.ttf --layout-features=kern --no-hinting --desubroutinize
-            --name-IDs=1,2 --drop-tables+=DSIG,GDEF,GSUB
-    DEPENDS ${WG_PACK}/glyphs.txt ${WG_FONT_${role}} VERBATIM)
-  list(APPEND WG_PACK_FILES ${WG_PACK}/fonts/${role}.ttf)
 endforeach()
+# fontTools belongs to the interpreter that runs pyftsubset, which need not be the first python3.
+file(STRINGS ${WG_PYFTSUBSET} WG_PYFTSUBSET_SHEBANG LIMIT_COUNT 1 REGEX "^#!")
+string(REGEX REPLACE "^#! *([^ ]+).*$" "\\1" WG_PYFTSUBSET_PYTHON "${WG_PYFTSUBSET_SHEBANG}")
+set(WG_FONT_PYTHON)
+foreach(candidate ${WG_PYTHON} ${WG_PYFTSUBSET_PYTHON})
+  execute_process(COMMAND ${candidate} -c "import fontTools.subset" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+  if(rc EQUAL 0)
+    set(WG_FONT_PYTHON ${candidate})
+    break()
+  endif()
+endforeach()
+if(NOT WG_FONT_PYTHON)
+  message(FATAL_ERROR "No python3 with fontTools (install fonttools)")
+endif()
+file(GLOB_RECURSE WG_CONTENT_FILES CONFIGURE_DEPENDS content/*.json)
+file(GLOB_RECURSE WG_GLYPH_INPUTS CONFIGURE_DEPENDS content/*.json game/*.cpp game/*.h engine/*.cpp engine/*.h app/*.cpp)
+add_custom_command(OUTPUT ${WG_PACK}/glyphs.txt ${WG_PACK}/fallback-glyphs.txt
+  COMMAND ${WG_PYTHON} ${WG_WEB}/tools/font_glyphs.py ${CMAKE_SOURCE_DIR} ${WG_PACK}/glyphs.txt ${WG_PACK}/fallback-glyphs.txt
+  DEPENDS ${WG_WEB}/tools/font_glyphs.py ${WG_GLYPH_INPUTS} VERBATIM)
+set(WG_PACK_FILES ${WG_PACK}/fonts/game.ttf ${WG_PACK}/fonts/icons.ttf ${WG_PACK}/fonts/fallback.ttf)
+add_custom_command(OUTPUT ${WG_PACK_FILES}
+  COMMAND ${WG_FONT_PYTHON} ${WG_WEB}/tools/cut_fonts.py ${WG_PACK}/glyphs.txt ${WG_PACK}/fallback-glyphs.txt
+          ${WG_PACK}/fonts ${WG_FONT_game} ${WG_FONT_icons} ${WG_FONT_fallback}
+  DEPENDS ${WG_WEB}/tools/cut_fonts.py ${WG_PACK}/glyphs.txt ${WG_PACK}/fallback-glyphs.txt
+          ${WG_FONT_game} ${WG_FONT_icons} ${WG_FONT_fallback} VERBATIM)
 add_custom_command(OUTPUT ${WG_PACK}/content.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WG_PACK}/content
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/content ${WG_PACK}/content
   COMMAND ${CMAKE_COMMAND} -E touch ${WG_PACK}/content.stamp
-  DEPENDS ${WG_GLYPH_INPUTS} VERBATIM)
+  DEPENDS ${WG_CONTENT_FILES} VERBATIM)
 # The content and fonts as one file, app.data, and the script that puts them in the module's file
 # system: emscripten's own packager, as --preload-file runs it. Run apart from the link, it spares
 # app.js the file system functions that --preload-file exports but nothing here calls.
@@ -78,7 +92,7 @@ add_dependencies(wordgame wg_web_pack)
 set_property(TARGET wordgame PROPERTY RULE_LAUNCH_LINK
   "${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${WG_TOOL_google_closure_compiler}")
 set_target_properties(wordgame PROPERTIES OUTPUT_NAME app SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WG_SITE}
-  LINK_DEPENDS "${WG_WEB}/page/externs.js;${WG_WEB}/page/library.js;${WG_WEB}/page/prelude.js;${WG_WEB}/page/progress.js;${WG_WEB}/page/index.html;${WG_WEB}/page/manifest.json;${WG_PACK}/data.js")
+  LINK_DEPENDS "${WG_WEB}/tools/make_icons.py;${WG_WEB}/page/externs.js;${WG_WEB}/page/library.js;${WG_WEB}/page/prelude.js;${WG_WEB}/page/progress.js;${WG_WEB}/page/index.html;${WG_WEB}/page/manifest.json;${WG_PACK}/data.js")
 target_link_options(wordgame PRIVATE
   -Oz --closure 1 "SHELL:--closure-args=--externs=${WG_WEB}/page/externs.js" -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMALLOC=emmalloc

@@ -37,12 +37,21 @@ def pixel(size, px, py, scale=1.0):
 
 
 def png(size, scale=1.0):
-    rows = b''.join(b'\0' + b''.join(pixel(size, x, y, scale) for x in range(size)) for y in range(size))
+    pixels = [[pixel(size, x, y, scale) for x in range(size)] for y in range(size)]
+    # A few flat colours and their smoothed edges: as a palette the same pixels take a third less.
+    colours = sorted({p for row in pixels for p in row})
+    if len(colours) <= 256:
+        index = {c: bytes([i]) for i, c in enumerate(colours)}
+        header, palette = struct.pack('>IIBBBBB', size, size, 8, 3, 0, 0, 0), b''.join(colours)
+        rows = b''.join(b'\0' + b''.join(index[p] for p in row) for row in pixels)
+    else:
+        header, palette = struct.pack('>IIBBBBB', size, size, 8, 2, 0, 0, 0), b''
+        rows = b''.join(b'\0' + b''.join(row) for row in pixels)
 
     def chunk(kind, data):
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
 
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 2, 0, 0, 0)) +
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + (chunk(b'PLTE', palette) if palette else b'') +
             chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
 
 
