@@ -68,16 +68,13 @@ add_custom_command(OUTPUT ${WG_PACK}/content.stamp
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/content ${WG_PACK}/content
   COMMAND ${CMAKE_COMMAND} -E touch ${WG_PACK}/content.stamp
   DEPENDS ${WG_CONTENT_FILES} VERBATIM)
-# The content and fonts as one file, app.data, and the script that puts them in the module's file
-# system: emscripten's own packager, as --preload-file runs it. Run apart from the link, it spares
-# app.js the file system functions that --preload-file exports but nothing here calls.
-# The script names the data file as it is given: from the site's folder, no build path in app.js.
+# The content and fonts as one file, app.data, and its index (each file's path and place), loaded
+# with the game's script: the page downloads the file, the game reads its files from it
+# (page/content.js). The index names paths only: no build path in app.js.
 add_custom_command(OUTPUT ${WG_SITE}/app.data ${WG_PACK}/data.js
-  COMMAND ${WG_PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py app.data
-          --from-emcc --export-name=Module --no-node --js-output=${WG_PACK}/data.js
-          --preload ${WG_PACK}/content@/content ${WG_PACK}/fonts@/fonts
-  WORKING_DIRECTORY ${WG_SITE}
-  DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp VERBATIM)
+  COMMAND ${WG_PYTHON} ${WG_WEB}/tools/pack_data.py ${WG_SITE}/app.data ${WG_PACK}/data.js
+          ${WG_PACK}/content@/content ${WG_PACK}/fonts@/fonts
+  DEPENDS ${WG_WEB}/tools/pack_data.py ${WG_PACK_FILES} ${WG_PACK}/content.stamp VERBATIM)
 add_custom_target(wg_web_pack DEPENDS ${WG_PACK_FILES} ${WG_PACK}/content.stamp ${WG_PACK}/data.js)
 
 # The same app sources as the desktop's, with the page's hooks from app/web.
@@ -92,7 +89,7 @@ add_dependencies(wordgame wg_web_pack)
 set_property(TARGET wordgame PROPERTY RULE_LAUNCH_LINK
   "${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${WG_TOOL_google_closure_compiler}")
 set_target_properties(wordgame PROPERTIES OUTPUT_NAME app SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WG_SITE}
-  LINK_DEPENDS "${WG_WEB}/tools/make_icons.py;${WG_WEB}/page/externs.js;${WG_WEB}/page/library.js;${WG_WEB}/page/prelude.js;${WG_WEB}/page/progress.js;${WG_WEB}/page/index.html;${WG_WEB}/page/manifest.json;${WG_PACK}/data.js")
+  LINK_DEPENDS "${WG_WEB}/tools/make_icons.py;${WG_WEB}/page/externs.js;${WG_WEB}/page/library.js;${WG_WEB}/page/folder.js;${WG_WEB}/page/prelude.js;${WG_WEB}/page/content.js;${WG_WEB}/page/progress.js;${WG_WEB}/page/index.html;${WG_WEB}/page/manifest.json;${WG_PACK}/data.js")
 target_link_options(wordgame PRIVATE
   -Oz --closure 1 "SHELL:--closure-args=--externs=${WG_WEB}/page/externs.js" -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMALLOC=emmalloc
@@ -100,11 +97,13 @@ target_link_options(wordgame PRIVATE
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_POOL_TEMP_BUFFERS=0
   # The renderer asks for one extension that needs no help, and never calls glGetError.
   -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0 -sGL_TRACK_ERRORS=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_wordgame_back -lidbfs.js "SHELL:--js-library ${WG_WEB}/page/library.js"
-  # What the page and the packager's script call, and the only Module fields the page sets.
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency
+  # No file system of emscripten's: the game's files are a folder of the page's own (page/folder.js).
+  -sFILESYSTEM=0 "SHELL:--js-library ${WG_WEB}/page/folder.js"
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_wordgame_back "SHELL:--js-library ${WG_WEB}/page/library.js"
+  # What the page calls, and the only Module fields emscripten reads that the page sets.
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   -sINCOMING_MODULE_JS_API=arguments,canvas,instantiateWasm,onAbort,preRun,print,printErr
-  "SHELL:--pre-js ${WG_PACK}/data.js"
+  "SHELL:--pre-js ${WG_PACK}/data.js" "SHELL:--pre-js ${WG_WEB}/page/content.js"
   "SHELL:--pre-js ${WG_WEB}/page/prelude.js" "SHELL:--pre-js ${WG_WEB}/page/progress.js")
 
 # The page around it; the service worker's cache is named after a hash of everything served.

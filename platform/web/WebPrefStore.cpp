@@ -69,7 +69,7 @@ void WebPrefStore::TakeOver() {
 }
 
 void WebPrefStore::Persist() {
-    // The page's progress.js mounts the folder and defines the push.
+    // Defined by the page's progress.js, which keeps the folder in IndexedDB.
     EM_ASM({
         if (Module['wgPersist']) Module['wgPersist']();
     });

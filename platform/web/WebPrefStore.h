@@ -1,6 +1,6 @@
-// The preference file in the browser: the desktop's file store, unchanged, in a folder the page
-// mounts on IndexedDB before the game starts (page/progress.js). Every save is pushed to
-// IndexedDB at once (and again when the page is hidden or left), because a phone kills
+// The preference file in the browser: the desktop's file store, unchanged, in the page's own
+// folder (page/folder.js), which the page reads back from IndexedDB before the game starts
+// (page/progress.js). Every save is pushed to IndexedDB at once (and again when the page is hidden or left), because a phone kills
 // background pages without warning.
 // One tab at a time keeps the progress: a tab the page did not let write (the game is open in
 // another) reads the progress, saves nothing and offers to take it over; a tab that another one

@@ -493,6 +493,41 @@ try {
                           r.onsuccess = () => resolve(r.result ? new TextDecoder().decode(r.result.contents) : null);
                           r.onerror = () => reject(r.error);`);
   check(kept === '{"int": {"x": ', `the damaged progress is kept aside as prefs.json.damaged-1 (${JSON.stringify(kept)})`);
+
+  // The store's records keep the shape emscripten's IDBFS gave them (builds cached before this
+  // one read them): a file as {timestamp: Date, mode, contents: Uint8Array}, a folder as
+  // {timestamp, mode}, by full path. Records written in that shape, a file without a checksum as
+  // older builds wrote it, a folder and a file in it, are read; the folder is kept.
+  await idb(`store.put({timestamp: new Date(), mode: 16877}, '/progress/kept');
+             store.put({timestamp: new Date(), mode: 33188, contents: new Uint8Array([1, 2, 3])}, '/progress/kept/file');
+             const r = store.put({timestamp: new Date(), mode: 33188,
+                                  contents: new TextEncoder().encode('{"int": {"Coins": 4321}, "text": {"StoreShape": "as IDBFS wrote it"}}')},
+                                 '/progress/prefs.json');
+             r.onsuccess = () => resolve(true); r.onerror = () => reject(r.error);`);
+  await page.reload({waitUntil: 'load'});
+  await waitStarted(cdp, 'progress in the shape IDBFS wrote');
+  const shaped = await prefs(cdp);
+  check(/^Coins=4321$/m.test(shaped) && /^StoreShape=as IDBFS wrote it$/m.test(shaped),
+        `a progress file IDBFS wrote is read (${shaped.split('\n').filter((l) => /Coins|StoreShape/.test(l)).join(', ')})`);
+  // A visibility change flushes, and the game's first scenes may save: the records as they stand.
+  const records = await idb(`const all = {};
+    const c = store.openCursor();
+    c.onsuccess = () => {
+      const at = c.result;
+      if (!at) return resolve(all);
+      const v = at.value, file = (v.mode & 0o170000) === 0o100000;
+      all[at.key] = {date: v.timestamp instanceof Date, mode: v.mode, file,
+                     bytes: file && v.contents instanceof Uint8Array ? v.contents.length : -1,
+                     keys: Object.keys(v).sort().join(',')};
+      at.continue();
+    };
+    c.onerror = () => reject(c.error);`);
+  const shapeFaults = Object.entries(records).filter(([path, r]) => !path.startsWith('/progress/') || !r.date ||
+      r.keys !== (r.file ? 'contents,mode,timestamp' : 'mode,timestamp') || (r.file && r.bytes < 0));
+  check(shapeFaults.length === 0 && records['/progress/prefs.json']?.file && records['/progress/kept']?.file === false &&
+        records['/progress/kept/file']?.bytes === 3,
+        `the store's records keep IDBFS's shape, the folder kept (${Object.keys(records).sort().join(', ')}` +
+        `${shapeFaults.length ? '; not in shape: ' + shapeFaults.map(([p]) => p).join(', ') : ''})`);
 } catch (e) {
   check(false, String(e && e.stack || e));
 } finally {

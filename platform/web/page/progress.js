@@ -1,6 +1,11 @@
-// The progress folder in the browser: /progress, emscripten's IDBFS, kept by one tab at a time.
+// The progress folder in the browser: /progress in the game's folder (folder.js), kept in
+// IndexedDB by one tab at a time.
 // - Runs inside the game's module before main: it settles whether this tab may write, then reads
 //   the folder back from IndexedDB.
+// - The database is the one emscripten's IDBFS kept for /progress, in its shape, so that a
+//   player's progress outlives the change of build both ways: database "/progress", store
+//   FILE_DATA (with its "timestamp" index), the full path as the key, a file as {timestamp: Date,
+//   mode, contents: Uint8Array} and a folder as {timestamp, mode}.
 // - The writing tab holds the Web Lock LOCK for as long as it lives. A tab that finds it held
 //   reads the progress and writes nothing (the game's notice says the game is open elsewhere and
 //   offers to play here). Playing here reloads the page, which then takes LOCK over; the tab that
@@ -8,10 +13,9 @@
 // - A new writer reads only once the old one's last write has landed: a writer also holds FLUSHED
 //   and lets go of it only after losing LOCK and finishing the writes it had begun; a frozen tab
 //   that does not let go within FLUSH_WAIT_MS loses it anyway.
-// - A writer pushes each save to IndexedDB at once: one transaction, made and committed in the
-//   task of the save, with what changed since the last push (IDBFS's own sync first reads the
-//   whole database back, over several tasks, and a page closed meanwhile lost the save). It
-//   pushes again when the page is hidden or left.
+// - A writer pushes each save to IndexedDB at once: one strict transaction, made and committed
+//   in the task of the save, with what changed since the last push. It pushes again when the
+//   page is hidden or left.
 // Without Web Locks (older browsers) every tab writes, as before.
 (function() {
   var ROOT = '/progress';
@@ -22,23 +26,91 @@
   var writer = false, lost = false;
   var letFlushedGo = null;  // resolves the hold on FLUSHED
   var pushing = 0, afterPushes = [];
-  var pushed = null;  // path -> {node, time} as IndexedDB holds it; null: unknown, sync it all
+  var pushed = null;  // path -> the version IndexedDB holds; null: unknown, sync it all
 
   function warn(text) { console.warn('wordgame: ' + text); }
 
-  // Files and folders under ROOT as MEMFS holds them now.
+  var STORE = 'FILE_DATA', DB_VERSION = 21;
+  var db = null;
+
+  // Each file and folder under ROOT, with the version the folder gives it now.
   function localFiles() {
-    var files = {}, check = [ROOT];
-    while (check.length) {
-      var dir = check.pop();
-      FS.readdir(dir).forEach(function(name) {
-        if (name === '.' || name === '..') return;
-        var path = dir + '/' + name, node = FS.lookupPath(path).node;
-        if (FS.isDir(node.mode)) check.push(path);
-        files[path] = {node: node, time: FS.stat(path).mtime.getTime()};
-      });
-    }
+    var files = {};
+    Object.keys(FOLDER.nodes).forEach(function(path) {
+      if (path.lastIndexOf(ROOT + '/', 0) === 0) files[path] = FOLDER.nodes[path].version;
+    });
     return files;
+  }
+
+  // An entry as the database keeps it (quoted: the names are stored).
+  function record(path) {
+    var node = FOLDER.nodes[path], entry = {'timestamp': new Date(node.time), 'mode': node.mode};
+    if (!FOLDER.isDir(node)) entry['contents'] = node.data ? node.data.slice(0, node.size) : new Uint8Array(0);
+    return entry;
+  }
+
+  function openDb(then) {
+    if (db) return then(null);
+    var open;
+    try {
+      open = indexedDB.open(ROOT, DB_VERSION);
+    } catch (e) {
+      return then(e);
+    }
+    open.onupgradeneeded = function() {
+      var store = open.result.objectStoreNames.contains(STORE) ? open.transaction.objectStore(STORE)
+                                                                 : open.result.createObjectStore(STORE);
+      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique: false});
+    };
+    open.onsuccess = function() {
+      db = open.result;
+      then(null);
+    };
+    open.onerror = function(e) {
+      e.preventDefault();
+      then(open.error);
+    };
+  }
+
+  // The folder as the database holds it, put in place of what the game's folder has under ROOT.
+  function readAll(then) {
+    openDb(function(err) {
+      if (err) return then(err);
+      var tx, got = {};
+      try {
+        tx = db.transaction([STORE], 'readonly');
+        var cursor = tx.objectStore(STORE).openCursor();
+        cursor.onsuccess = function() {
+          var c = cursor.result;
+          if (!c) return;
+          got[c.key] = c.value;
+          c.continue();
+        };
+      } catch (e) {
+        return then(e);
+      }
+      tx.onabort = function() { then(tx.error); };
+      tx.oncomplete = function() {
+        // Sorted: a folder comes before what it holds.
+        Object.keys(got).sort().forEach(function(path) {
+          var entry = got[path];
+          if (typeof path !== 'string' || path.lastIndexOf(ROOT + '/', 0) !== 0 || !entry || typeof entry['mode'] !== 'number') {
+            return warn('an entry of the progress store is not understood and is left alone: ' + path);
+          }
+          FOLDER.makeFolders(FOLDER.parentOf(path));
+          var contents = entry['contents'], node = FOLDER.nodes[path];
+          if (!node) node = FOLDER.make(path, entry['mode']);
+          node.mode = entry['mode'];
+          if (!FOLDER.isDir(node)) {
+            node.data = contents instanceof Uint8Array ? contents : new Uint8Array(contents || 0);
+            node.size = node.data.length;
+          }
+          var time = entry['timestamp'];
+          node.time = time instanceof Date ? time.getTime() : +time || Date.now();
+        });
+        then(null);
+      };
+    });
   }
 
   function whenPushed(then) {
@@ -53,38 +125,58 @@
     waiting.forEach(function(then) { then(); });
   }
 
-  // The whole folder the slow way, as a fallback when the database is not open yet or a push failed.
+  function pushFailed(why) {
+    warn('progress could not be kept in this browser (' + why + ')');
+    pushed = null;  // unknown now: the next push writes everything
+  }
+
+  // The whole folder, in one strict transaction: what the database holds that the folder does
+  // not is deleted, the rest written. For a first push, and after one failed.
   function syncAll() {
     pushing++;
-    FS.syncfs(false, function(err) {
-      if (err) warn('progress could not be kept in this browser (' + err + ')');
-      else pushed = localFiles();
-      pushSettled();
+    openDb(function(err) {
+      if (err) {
+        pushFailed(err);
+        return pushSettled();
+      }
+      var tx, now = localFiles();
+      try {
+        tx = db.transaction([STORE], 'readwrite', {durability: 'strict'});
+        var store = tx.objectStore(STORE), keys = store.getAllKeys();
+        keys.onsuccess = function() {
+          keys.result.filter(function(path) { return !(path in now); }).sort().reverse()
+              .forEach(function(path) { store.delete(path); });
+          Object.keys(now).sort().forEach(function(path) { store.put(record(path), path); });
+        };
+      } catch (e) {
+        if (tx) tx.abort();
+        pushFailed(e);
+        return pushSettled();
+      }
+      tx.oncomplete = function() {
+        pushed = now;
+        pushSettled();
+      };
+      tx.onabort = function() {
+        pushFailed(tx.error);
+        pushSettled();
+      };
     });
   }
 
   function push() {
     if (!writer) return;
-    var db = IDBFS.dbs[ROOT];
     if (!db || !pushed) return syncAll();
     var now = localFiles(), put = [], gone = [];
-    Object.keys(now).forEach(function(path) {
-      var was = pushed[path];
-      if (!was || was.node !== now[path].node || was.time !== now[path].time) put.push(path);
-    });
-    Object.keys(pushed).forEach(function(path) { if (!now[path]) gone.push(path); });
+    Object.keys(now).forEach(function(path) { if (pushed[path] !== now[path]) put.push(path); });
+    Object.keys(pushed).forEach(function(path) { if (!(path in now)) gone.push(path); });
     if (!put.length && !gone.length) return;
     var tx;
     try {
       // Strict: on disk before it completes, as the desktop's file is synced.
-      tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite', {durability: 'strict'});
-      var store = tx.objectStore(IDBFS.DB_STORE_NAME);
-      put.sort().forEach(function(path) {
-        IDBFS.loadLocalEntry(path, function(err, entry) {  // answers at once
-          if (err) throw err;
-          store.put(entry, path);
-        });
-      });
+      tx = db.transaction([STORE], 'readwrite', {durability: 'strict'});
+      var store = tx.objectStore(STORE);
+      put.sort().forEach(function(path) { store.put(record(path), path); });
       gone.sort().reverse().forEach(function(path) { store.delete(path); });
     } catch (e) {
       if (tx) tx.abort();
@@ -96,8 +188,7 @@
     pushing++;
     tx.oncomplete = pushSettled;
     tx.onabort = function() {
-      warn('progress could not be kept in this browser (' + tx.error + ')');
-      pushed = null;  // unknown now: the next push syncs everything
+      pushFailed(tx.error);
       pushSettled();
     };
     if (tx.commit) tx.commit();  // sent now, not when this task ends
@@ -190,12 +281,11 @@
   }
 
   Module['preRun'] = (Module['preRun'] || []).concat([function() {
-    FS.mkdir(ROOT);
-    FS.mount(IDBFS, {}, ROOT);
+    FOLDER.makeFolders(ROOT);
     addRunDependency('progress');
     claim(function() {
       Module['wgWriter'] = writer;
-      FS.syncfs(true, function(err) {
+      readAll(function(err) {
         if (err) warn('progress could not be read from this browser (' + err + ')');
         else pushed = localFiles();  // the folder is what the database holds
         removeRunDependency('progress');
