@@ -5,6 +5,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/core/InsertAt.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ ObjectName GameObject::NameFor(std::string_view name) {
                                      [](const ObjectName& a, std::string_view b) { return *a < b; });
     if (it != shared.end() && **it == name) return *it;
     ObjectName made = MakeName(std::string(name));
-    if (shared.size() < MOST_SHARED) shared.insert(it, made);
+    if (shared.size() < MOST_SHARED) InsertAt(shared, static_cast<size_t>(it - shared.begin()), made);
     return made;
 }
 

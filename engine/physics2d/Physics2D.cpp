@@ -5,6 +5,7 @@
 #include "engine/app/Engine.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ColliderRegistry.h"
+#include "engine/core/InsertAt.h"
 
 namespace engine {
 namespace detail {
@@ -41,10 +42,7 @@ void ColliderRegistry::Add(const Engine& engine, Collider2D* collider) {
     const auto at = std::lower_bound(v.begin(), v.end(), collider->Serial(),
                                      [](const Collider2D* c, uint64_t s) { return c->Serial() < s; });
     if (at == v.end() || *at != collider) {
-        // Appended and rotated into place: vector::insert's code is several times larger.
-        const auto index = at - v.begin();
-        v.push_back(collider);
-        std::rotate(v.begin() + index, v.end() - 1, v.end());
+        InsertAt(v, static_cast<size_t>(at - v.begin()), collider);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Recycler.h"
 #include "engine/text/DecimalFormat.h"
+#include "engine/core/InsertAt.h"
 
 namespace engine {
 namespace {
@@ -101,10 +102,7 @@ void Camera::OnEnable() {
     const auto at = std::lower_bound(cams.begin(), cams.end(), _serial,
                                      [](const auto& entry, uint64_t s) { return entry.first < s; });
     if (at == cams.end() || at->second != this) {
-        // Appended and rotated into place: vector::insert's code is several times larger.
-        const auto index = at - cams.begin();
-        cams.push_back({_serial, this});
-        std::rotate(cams.begin() + index, cams.end() - 1, cams.end());
+        InsertAt(cams, static_cast<size_t>(at - cams.begin()), std::pair<uint64_t, Camera*>{_serial, this});
     }
     _registeredIn = &e;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/TextLayout.h"
+#include "engine/core/InsertAt.h"
 
 namespace engine {
 
@@ -77,7 +78,9 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(int font, uint32_t codepoint, int step
     }
     ++_rasterized;
     // Looked up again: rasterizing may have started the atlas over.
-    return &_entries.insert(At(key), {key, entry})->second;
+    const auto at = static_cast<size_t>(At(key) - _entries.begin());
+    InsertAt(_entries, at, std::pair<uint64_t, Entry>{key, entry});
+    return &_entries[at].second;
 }
 
 std::vector<std::pair<uint64_t, GlyphAtlas::Entry>>::iterator GlyphAtlas::At(uint64_t key) {
