@@ -143,9 +143,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (wasActive != nowActive) PropagateActive(nowActive);
 }
 
-GameObject* GameObject::Find(const std::string& path) const {
+GameObject* GameObject::Find(std::string_view path) const {
     const auto slash = path.find('/');
-    const std::string head = path.substr(0, slash);
+    const std::string_view head = path.substr(0, slash);
     for (const auto& ch : _children) {
         if (ch->IsAlive() && *ch->_name == head)
             return slash == std::string::npos ? ch.get() : ch->Find(path.substr(slash + 1));
