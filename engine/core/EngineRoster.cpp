@@ -4,7 +4,7 @@
 
 #include "engine/core/InsertAt.h"
 
-namespace engine::detail {
+namespace engine {
 
 void EngineRoster::Add(const Engine& engine, uint64_t serial, void* item) {
     auto list = std::find_if(_lists.begin(), _lists.end(), [&](const PerEngine& l) { return l.engine == &engine; });
@@ -33,4 +33,4 @@ const EngineRoster::List* EngineRoster::Of(const Engine& engine) const {
     return nullptr;
 }
 
-}  // namespace engine::detail
+}  // namespace engine

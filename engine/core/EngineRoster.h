@@ -14,7 +14,6 @@ namespace engine {
 
 class Engine;
 
-namespace detail {
 class EngineRoster {
 public:
     using Entry = std::pair<uint64_t, void*>;
@@ -33,6 +32,5 @@ private:
     };
     std::vector<PerEngine> _lists;  // usually a single engine: a flat list beats a map
 };
-}  // namespace detail
 
 }  // namespace engine

@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 // Live cameras per engine, in creation order.
-detail::EngineRoster& Cameras() {
-    static detail::EngineRoster cameras;
+EngineRoster& Cameras() {
+    static EngineRoster cameras;
     return cameras;
 }
 
