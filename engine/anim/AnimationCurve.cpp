@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/InsertAt.h"
+
 namespace engine {
 
 AnimationCurve::AnimationCurve(const std::vector<Keyframe>& keys) {
@@ -31,12 +33,8 @@ void AnimationCurve::AddKey(Keyframe key) {
                                      [](const Keyframe& k, float t) { return k.time < t; });
     if (it != _keys.end() && it->time == key.time)
         *it = key;
-    else {
-        // Appended and rotated into place: vector::insert's code is several times larger.
-        const auto index = it - _keys.begin();
-        _keys.push_back(key);
-        std::rotate(_keys.begin() + index, _keys.end() - 1, _keys.end());
-    }
+    else
+        InsertAt(_keys, static_cast<size_t>(it - _keys.begin()), key);
 }
 
 void AnimationCurve::SmoothTangents() {

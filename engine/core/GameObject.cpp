@@ -1,12 +1,11 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
-#include <functional>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/core/InsertAt.h"
 
 namespace engine {
 
@@ -22,16 +21,15 @@ ObjectName GameObject::MakeName(std::string name) {
 ObjectName GameObject::NameFor(std::string_view name) {
     // Bounded, should names ever be made from data: past the bound they are simply copied.
     static constexpr std::size_t MOST_SHARED = 1024;
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
-    };
-    static std::unordered_map<std::string, ObjectName, Hash, std::equal_to<>> shared;
+    // Sorted by text; a few hundred names at most, so a search of a vector is all it takes.
+    static std::vector<ObjectName> shared;
     static const std::size_t inPlace = std::string().capacity();
     if (name.size() <= inPlace) return MakeName(std::string(name));
-    if (const auto it = shared.find(name); it != shared.end()) return it->second;
+    const auto it = std::lower_bound(shared.begin(), shared.end(), name,
+                                     [](const ObjectName& a, std::string_view b) { return *a < b; });
+    if (it != shared.end() && **it == name) return *it;
     ObjectName made = MakeName(std::string(name));
-    if (shared.size() < MOST_SHARED) shared.emplace(*made, made);
+    if (shared.size() < MOST_SHARED) InsertAt(shared, static_cast<size_t>(it - shared.begin()), made);
     return made;
 }
 
@@ -145,9 +143,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (wasActive != nowActive) PropagateActive(nowActive);
 }
 
-GameObject* GameObject::Find(const std::string& path) const {
+GameObject* GameObject::Find(std::string_view path) const {
     const auto slash = path.find('/');
-    const std::string head = path.substr(0, slash);
+    const std::string_view head = path.substr(0, slash);
     for (const auto& ch : _children) {
         if (ch->IsAlive() && *ch->_name == head)
             return slash == std::string::npos ? ch.get() : ch->Find(path.substr(slash + 1));

@@ -55,7 +55,7 @@ public:
     int ChildCount() const { return static_cast<int>(_children.size()); }
     GameObject* Child(int index) const { return _children.at(static_cast<size_t>(index)).get(); }
     // A direct child by name, or a path "a/b/c"; nullptr when missing.
-    GameObject* Find(const std::string& path) const;
+    GameObject* Find(std::string_view path) const;
 
     template <class T, class... A>
     T* AddComponent(A&&... args) {

@@ -6,7 +6,7 @@ namespace engine {
 
 Scene::~Scene() = default;
 
-GameObject* Scene::Find(const std::string& name) const {
+GameObject* Scene::Find(std::string_view name) const {
     std::vector<GameObject*> stack;
     for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {

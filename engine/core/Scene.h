@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Function.h"
@@ -26,7 +27,7 @@ public:
     const std::string& Name() const { return _name; }
     const ObjectList& Roots() const { return _roots; }
     // First root, or any object below, with this name; nullptr when missing.
-    GameObject* Find(const std::string& name) const;
+    GameObject* Find(std::string_view name) const;
 
 private:
     friend class GameObject;

@@ -22,13 +22,13 @@ Collider2D::~Collider2D() { OnDisable(); }
 
 void Collider2D::OnEnable() {
     Engine& e = GetGameObject().GetEngine();
-    detail::ColliderRegistry::Add(e, this);
+    detail::ColliderRegistry::Roster().Add(e, _serial, this);
     _registeredIn = &e;
 }
 
 void Collider2D::OnDisable() {
     if (!_registeredIn) return;
-    detail::ColliderRegistry::Remove(*_registeredIn, this);
+    detail::ColliderRegistry::Roster().Remove(*_registeredIn, this);
     _registeredIn = nullptr;
 }
 

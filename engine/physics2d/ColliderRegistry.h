@@ -2,20 +2,10 @@
 // themselves on enable and leave on disable; Physics2D reads the list.
 #pragma once
 
-#include <vector>
+#include "engine/core/EngineRoster.h"
 
-namespace engine {
-
-class Collider2D;
-class Engine;
-
-namespace detail {
+namespace engine::detail {
 struct ColliderRegistry {
-    static void Add(const Engine& engine, Collider2D* collider);
-    static void Remove(const Engine& engine, Collider2D* collider);
-    // Null when the engine has none.
-    static const std::vector<Collider2D*>* Of(const Engine& engine);
+    static EngineRoster& Roster();
 };
-}  // namespace detail
-
-}  // namespace engine
+}  // namespace engine::detail

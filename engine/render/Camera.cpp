@@ -1,32 +1,20 @@
 #include "engine/render/Camera.h"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/core/EngineRoster.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Recycler.h"
 #include "engine/text/DecimalFormat.h"
 
 namespace engine {
 namespace {
 
-// Live cameras per engine, in creation order. Usually one engine, so a flat list of pairs.
-struct CameraList {
-    const Engine* engine;
-    RecycledVector<std::pair<uint64_t, Camera*>> cameras;  // recycled: each scene load drops and remakes it
-};
-std::vector<CameraList>& Lists() {
-    static std::vector<CameraList> lists;
-    return lists;
-}
-CameraList* ListFor(const Engine& e) {
-    for (auto& l : Lists())
-        if (l.engine == &e) return &l;
-    return nullptr;
+// Live cameras per engine, in creation order.
+EngineRoster& Cameras() {
+    static EngineRoster cameras;
+    return cameras;
 }
 
 Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
@@ -44,10 +32,11 @@ Camera* Camera::Main() {
 }
 
 Camera* Camera::Main(const Engine& engine) {
-    CameraList* list = ListFor(engine);
+    const auto* list = Cameras().Of(engine);
     if (!list) return nullptr;
     Camera* first = nullptr;
-    for (const auto& [serial, cam] : list->cameras) {
+    for (const auto& [serial, item] : *list) {
+        auto* cam = static_cast<Camera*>(item);
         if (!cam->IsActiveAndEnabled()) continue;
         if (cam->_isMain) return cam;
         if (!first) first = cam;
@@ -92,32 +81,13 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 void Camera::OnEnable() {
     Engine& e = GetGameObject().GetEngine();
-    CameraList* list = ListFor(e);
-    if (!list) {
-        Lists().push_back({&e, {}});
-        list = &Lists().back();
-    }
-    auto& cams = list->cameras;
-    const auto at = std::lower_bound(cams.begin(), cams.end(), _serial,
-                                     [](const auto& entry, uint64_t s) { return entry.first < s; });
-    if (at == cams.end() || at->second != this) {
-        // Appended and rotated into place: vector::insert's code is several times larger.
-        const auto index = at - cams.begin();
-        cams.push_back({_serial, this});
-        std::rotate(cams.begin() + index, cams.end() - 1, cams.end());
-    }
+    Cameras().Add(e, _serial, this);
     _registeredIn = &e;
 }
 
 void Camera::OnDisable() {
     if (!_registeredIn) return;
-    auto& lists = Lists();
-    for (auto it = lists.begin(); it != lists.end(); ++it) {
-        if (it->engine != _registeredIn) continue;
-        std::erase_if(it->cameras, [this](const auto& entry) { return entry.second == this; });
-        if (it->cameras.empty()) lists.erase(it);
-        break;
-    }
+    Cameras().Remove(*_registeredIn, this);
     _registeredIn = nullptr;
 }
 

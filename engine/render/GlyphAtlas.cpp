@@ -1,8 +1,10 @@
 #include "engine/render/GlyphAtlas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/TextLayout.h"
+#include "engine/core/InsertAt.h"
 
 namespace engine {
 
@@ -53,7 +55,7 @@ void GlyphAtlas::Clear() {
 
 const GlyphAtlas::Entry* GlyphAtlas::Find(int font, uint32_t codepoint, int step, bool mayStartOver) {
     const uint64_t key = Key(font, step, codepoint);
-    if (const auto it = _entries.find(key); it != _entries.end()) return &it->second;
+    if (const auto it = At(key); it != _entries.end() && it->first == key) return &it->second;
     const Font* requested = GetFont(font);
     int useFont = font;
     int glyph = requested->GlyphIndex(codepoint);
@@ -75,7 +77,15 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(int font, uint32_t codepoint, int step
         if (!Rasterize(useFont, glyph, SizeOfStep(step), entry)) return nullptr;
     }
     ++_rasterized;
-    return &_entries.emplace(key, entry).first->second;
+    // Looked up again: rasterizing may have started the atlas over.
+    const auto at = static_cast<size_t>(At(key) - _entries.begin());
+    InsertAt(_entries, at, std::pair<uint64_t, Entry>{key, entry});
+    return &_entries[at].second;
+}
+
+std::vector<std::pair<uint64_t, GlyphAtlas::Entry>>::iterator GlyphAtlas::At(uint64_t key) {
+    return std::lower_bound(_entries.begin(), _entries.end(), key,
+                            [](const std::pair<uint64_t, Entry>& e, uint64_t k) { return e.first < k; });
 }
 
 bool GlyphAtlas::Get(int font, uint32_t codepoint, float pixelSize, GlyphInfo& out) {
@@ -109,7 +119,9 @@ int GlyphAtlas::Warm(int font, std::string_view text, float minPixelSize, float 
     for (int step = first; step <= last; ++step) {
         for (size_t pos = 0; pos < text.size();) {
             const uint32_t cp = DecodeUtf8(text, pos);
-            const bool known = _entries.count(Key(font, step, cp)) != 0;
+            const uint64_t key = Key(font, step, cp);
+            const auto at = At(key);
+            const bool known = at != _entries.end() && at->first == key;
             // A glyph that does not fit is no reason to stop; full pages are.
             if (!known && Find(font, cp, step, false) == nullptr && static_cast<int>(_pages.size()) >= MAX_PAGES)
                 return static_cast<int>(_rasterized - before);

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -84,6 +84,7 @@ private:
     // The entry of a glyph, rasterized if new; null when it does not fit (nothing to draw) or
     // when the pages are full and `mayStartOver` is false.
     const Entry* Find(int font, uint32_t codepoint, int step, bool mayStartOver);
+    std::vector<std::pair<uint64_t, Entry>>::iterator At(uint64_t key);
     bool Rasterize(int font, int glyph, float rasterSize, Entry& entry);
     bool Place(int w, int h, int& page, int& x, int& y);
     bool PlaceOnPage(PageSpace& space, int w, int h, int& x, int& y) const;
@@ -94,7 +95,8 @@ private:
     std::vector<std::shared_ptr<Font>> _fonts;
     std::vector<AlphaPage> _pages;
     std::vector<PageSpace> _space;
-    std::unordered_map<uint64_t, Entry> _entries;
+    // Sorted by key: a search of one block of memory, and no hash table code in the phone build.
+    std::vector<std::pair<uint64_t, Entry>> _entries;
     long long _rasterized = 0;
 };
 
