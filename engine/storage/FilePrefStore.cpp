@@ -516,7 +516,7 @@ bool FilePrefStore::Save() {
         if (_dirty) Log::Error(_keepOut + "; changes are not saved");
         return !_dirty;
     }
-    if (_writes == Writes::InTheFrame) {
+    if (!OnAThread()) {
         if (!_dirty) return true;
         if (!_keepOut.empty()) return false;
         const bool saved = Took(Write(Serialize(_values)));
@@ -530,6 +530,12 @@ bool FilePrefStore::Save() {
     Collect();
     return !_dirty && _failure.empty();
 }
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+bool FilePrefStore::OnAThread() const { return static_cast<void>(_writes), false; }
+#else
+bool FilePrefStore::OnAThread() const { return _writes == Writes::OnAWriterThread; }
+#endif
 
 void FilePrefStore::Submit() {
     std::string data = Serialize(_values);  // the frame's snapshot; the writing is the thread's
@@ -684,13 +690,13 @@ bool FilePrefStore::KeepCopy(std::string& where, std::string& error) const {
 }
 
 void FilePrefStore::SaveChanges() {
-    if (_writes == Writes::OnAWriterThread) Collect();
+    if (OnAThread()) Collect();
     if (!_dirty || !_keepOut.empty()) return;
     if (_framesToWait > 0) {
         --_framesToWait;
         return;
     }
-    if (_writes == Writes::InTheFrame) {
+    if (!OnAThread()) {
         Save();
         return;
     }

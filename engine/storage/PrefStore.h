@@ -163,6 +163,8 @@ public:
     int FolderSyncs() const { return _folderSyncs; }
     // Until the writer thread has written every snapshot handed to it (tests and quitting).
     void WaitForWrites();
+    // Whether writes go to the writer thread. A build without threads leaves that thread's code out.
+    bool OnAThread() const;
     // Test hook: while held, the writer thread starts no write.
     void HoldWritesForTest(bool hold);
     // Test hooks: the next Save stops after writing the temporary file, as a crash there would;
