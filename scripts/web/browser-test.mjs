@@ -11,7 +11,6 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
@@ -187,7 +186,8 @@ async function playByTouch(page, cdp, seconds) {
 // What a first visit downloads, gzip -9, within bounds just above where the phone build stands
 // now, so that it cannot grow unseen (the aim is 200 KB of code and 250 in all).
 const CODE_LIMIT_KB = 246, FIRST_VISIT_LIMIT_KB = 279;
-const gzipKb = (files) => files.reduce((t, f) => t + zlib.gzipSync(fs.readFileSync(path.join(site, f)), {level: 9}).length, 0) / 1024;
+// Counted by gzip -9 itself, as scripts/web/sizes counts: node's zlib reads about 1 KB more.
+const gzipKb = (files) => files.reduce((t, f) => t + execFileSync('gzip', ['-9', '-c', path.join(site, f)], {maxBuffer: 1 << 26}).length, 0) / 1024;
 const code = gzipKb(['app.wasm', 'app.js']);
 const firstVisit = code + gzipKb(['app.data', 'index.html', 'manifest.json', 'sw.js', 'icon-192.png', 'icon-512.png',
                                    'icon-maskable-512.png']);
