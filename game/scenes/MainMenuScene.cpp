@@ -118,7 +118,7 @@ engine::Text& LeftLabel(GameObject& g, std::string_view text, float size, Color 
     return label;
 }
 
-engine::UIImage& Icon(GameObject& parent, std::string_view name, uint32_t codepoint, Vector2 position, float size,
+engine::UIImage& Icon(GameObject& parent, const char* name, uint32_t codepoint, Vector2 position, float size,
                       Color color) {
     GameObject& g = Box(parent, name, {0.5f, 0.5f}, position, {size, size});
     engine::UIImage& image = Image(g, color);
@@ -128,7 +128,7 @@ engine::UIImage& Icon(GameObject& parent, std::string_view name, uint32_t codepo
 
 // `Clicked`: a pointer-click component that takes the click; the button then only shows the press.
 template <class Clicked = void>
-engine::Button& RoundButton(GameObject& parent, std::string_view name, Vector2 anchor, Vector2 position) {
+engine::Button& RoundButton(GameObject& parent, const char* name, Vector2 anchor, Vector2 position) {
     GameObject& g = Box(parent, name, anchor, position, {TOP_BUTTON, TOP_BUTTON});
     Fill(g, Palette::CHIP).SetShape(engine::ShapeKind::Circle);
     if constexpr (!std::is_void_v<Clicked>) g.AddComponent<Clicked>();
@@ -142,7 +142,7 @@ struct MenuButton {
     engine::Text* detail;
 };
 
-MenuButton BigButton(GameObject& parent, std::string_view name, float y, float height, Color face,
+MenuButton BigButton(GameObject& parent, const char* name, float y, float height, Color face,
                      const char* icon, std::string_view caption, std::string_view detail) {
     GameObject& g = Box(parent, name, {0.5f, 0.5f}, {0.0f, y}, {MENU_BUTTON_WIDTH, height});
     Fill(g, face, height * 0.5f);

@@ -33,11 +33,11 @@ constexpr uint32_t ICON_VOLUME_OFF = 0xF581;   // "volume-off"
 
 }  // namespace
 
-GameObject& Node(GameObject& parent, std::string_view name) {
+GameObject& Node(GameObject& parent, const char* name) {
     return *parent.GetEngine().CreateGameObject(name, &parent);
 }
 
-GameObject& Box(GameObject& parent, std::string_view name, engine::Vector2 anchor, engine::Vector2 position,
+GameObject& Box(GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 position,
                 engine::Vector2 size) {
     GameObject& g = Node(parent, name);
     RectTransform& rt = RectTransform::Of(g);
@@ -47,13 +47,13 @@ GameObject& Box(GameObject& parent, std::string_view name, engine::Vector2 ancho
     return g;
 }
 
-GameObject& Stretched(GameObject& parent, std::string_view name, float left, float right, float bottom, float top) {
+GameObject& Stretched(GameObject& parent, const char* name, float left, float right, float bottom, float top) {
     GameObject& g = Node(parent, name);
     Stretch(g, left, right, bottom, top);
     return g;
 }
 
-GameObject& AddCanvas(engine::Engine& engine, std::string_view name) {
+GameObject& AddCanvas(engine::Engine& engine, const char* name) {
     return engine.CreateGameObject(name)->AddComponent<engine::Canvas>()->GetGameObject();
 }
 

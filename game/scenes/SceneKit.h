@@ -50,15 +50,21 @@ inline constexpr engine::Vector2 MIDDLE_LEFT{0.0f, 0.5f};
 // ---- objects
 
 // A plain child.
-engine::GameObject& Node(engine::GameObject& parent, std::string_view name);
+engine::GameObject& Node(engine::GameObject& parent, const char* name);
 // A child of fixed size placed relative to one anchor point of its parent.
-engine::GameObject& Box(engine::GameObject& parent, std::string_view name, engine::Vector2 anchor,
+engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
                         engine::Vector2 position, engine::Vector2 size);
 // A child covering its parent, less the given insets.
-engine::GameObject& Stretched(engine::GameObject& parent, std::string_view name, float left = 0, float right = 0,
+engine::GameObject& Stretched(engine::GameObject& parent, const char* name, float left = 0, float right = 0,
                               float bottom = 0, float top = 0);
+// Names are taken as plain pointers: a literal is then one constant at each of the many uses.
+inline engine::GameObject& Node(engine::GameObject& parent, const std::string& name) { return Node(parent, name.c_str()); }
+inline engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
+                               engine::Vector2 position, engine::Vector2 size) {
+    return Box(parent, name.c_str(), anchor, position, size);
+}
 // An interface root drawn over the world.
-engine::GameObject& AddCanvas(engine::Engine& engine, std::string_view name);
+engine::GameObject& AddCanvas(engine::Engine& engine, const char* name);
 
 // ---- layout of an object that exists
 

@@ -22,7 +22,7 @@ void AddLayer(engine::GameObject& go, const BurstLook& look, engine::Color color
 }
 }  // namespace
 
-engine::TemplateRef MakeBurstTemplate(std::string_view name, const BurstLook& look, engine::Color circles,
+engine::TemplateRef MakeBurstTemplate(const char* name, const BurstLook& look, engine::Color circles,
                                       engine::Color sparks, float sparkSizeScale, int sortingOrder) {
     const engine::ObjectName objectName = engine::GameObject::NameFor(name);
     return engine::MakeTemplate(std::string(name), [=](engine::GameObject* parent) {

@@ -24,13 +24,13 @@ using game::Strip;
 using game::TOP_CENTER;
 
 // A strip across the card, `fromTop` below its top edge, inset at the sides.
-GameObject& CardStrip(GameObject& card, std::string_view name, float fromTop, float height) {
+GameObject& CardStrip(GameObject& card, const char* name, float fromTop, float height) {
     GameObject& g = Node(card, name);
     Strip(g, true, CARD_INSET, height, fromTop);
     return g;
 }
 
-engine::Text& TextStrip(GameObject& card, std::string_view name, float fromTop, float height,
+engine::Text& TextStrip(GameObject& card, const char* name, float fromTop, float height,
                         std::string_view text, float size, Color color) {
     return Label(CardStrip(card, name, fromTop, height), text, size, color);
 }
@@ -50,7 +50,7 @@ void Badge(GameObject& card, Color color, const char* icon, Color iconColor) {
     Label(Stretched(face, "Icon"), icon, BADGE_SIZE * 0.5f, iconColor, engine::FONT_ICONS);
 }
 
-engine::Button& Pill(GameObject& row, std::string_view name, std::string_view text, bool primary, Vector2 at,
+engine::Button& Pill(GameObject& row, const char* name, std::string_view text, bool primary, Vector2 at,
                      float width) {
     GameObject& g = Box(row, name, CENTER, at, {width, BUTTON_HEIGHT});
     return PillButton(g, primary ? Palette::PRIMARY : Palette::SECONDARY, text, 60.0f,

@@ -66,7 +66,7 @@ struct Palette {
     static constexpr Color DIAMOND{1.0f, 0.74f, 0.16f, 1.0f};
 };
 
-engine::Button& MakeButton(GameObject& row, std::string_view name, std::string_view text, bool primary) {
+engine::Button& MakeButton(GameObject& row, const char* name, std::string_view text, bool primary) {
     GameObject& g = Node(row, name);
     RectTransform::Of(g).SetSizeDelta({SINGLE_BUTTON_WIDTH, BUTTON_HEIGHT});
     return PillButton(g, primary ? Palette::PRIMARY : Palette::SECONDARY, text, 58.0f,
@@ -91,7 +91,7 @@ void AddAnimator(ShowHidable& panel, const std::string& cardPath) {
 }
 
 template <class P>
-P& MakePanel(GameObject& parent, std::string_view name) {
+P& MakePanel(GameObject& parent, const char* name) {
     GameObject& g = Stretched(parent, name);
     P* panel = g.AddComponent<P>();
     g.SetActive(false);

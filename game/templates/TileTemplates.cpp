@@ -75,7 +75,7 @@ GameObject* Make(const Name& name, GameObject* parent, Vector3 local = {}) {
     return go;
 }
 
-engine::SpriteRenderer* Shape(GameObject* parent, std::string_view name, Vector3 local, engine::SpritePtr sprite,
+engine::SpriteRenderer* Shape(GameObject* parent, const char* name, Vector3 local, engine::SpritePtr sprite,
                               Color color, int order) {
     GameObject* go = Make(name, parent, local);
     auto* r = go->AddComponent<engine::SpriteRenderer>();
@@ -85,7 +85,7 @@ engine::SpriteRenderer* Shape(GameObject* parent, std::string_view name, Vector3
     return r;
 }
 
-SpriteLetter* Glyph(GameObject* parent, std::string_view name, Vector3 local, Color color, int order,
+SpriteLetter* Glyph(GameObject* parent, const char* name, Vector3 local, Color color, int order,
                     Vector2 box) {
     engine::SpriteRenderer* r = Shape(parent, name, local, nullptr, color, order);
     auto* glyph = r->GetGameObject().AddComponent<SpriteLetter>();
