@@ -53,6 +53,8 @@ std::string Place::Text() const {
     return text;
 }
 
+void ContentReader::Problem(const Place& place, const char* what) { Problem(place, std::string_view(what)); }
+
 void ContentReader::Problem(const Place& place, std::string_view what) {
     const std::string at = place.Text();
     std::string line = _file;
@@ -152,6 +154,10 @@ std::string Shown(double v) {
     return text;
 }
 }  // namespace
+
+bool ContentReader::Within(double v, Limits limits, const Place& place, const char* why) {
+    return Within(v, limits, place, std::string_view(why));
+}
 
 bool ContentReader::Within(double v, Limits limits, const Place& place, std::string_view why) {
     if (v >= limits.min && v <= limits.max) return true;

@@ -62,6 +62,7 @@ public:
 
     const std::string& File() const { return _file; }
     void Problem(const Place& place, std::string_view what);
+    void Problem(const Place& place, const char* what);
     const std::vector<std::string>& Problems() const { return _problems; }
     bool HasProblems() const { return !_problems.empty(); }
     // Throws engine::FormatError listing every problem, if there is any.
@@ -87,6 +88,7 @@ public:
     // Records "must be between ..." unless v lies within the limits; `why`, when given, follows
     // it after a colon (for a range that follows from other values, what breaks outside it).
     bool Within(double v, Limits limits, const Place& place, std::string_view why = {});
+    bool Within(double v, Limits limits, const Place& place, const char* why);
 
 private:
     const Json* Get(const Json& parent, const char* key, const Place& place, bool required);

@@ -112,7 +112,7 @@ constexpr int GRID_COLUMNS = 2;
 // ---- small builders
 
 // Text from the left edge of its rectangle, centred up and down.
-engine::Text& LeftLabel(GameObject& g, std::string_view text, float size, Color color) {
+engine::Text& LeftLabel(GameObject& g, const char* text, float size, Color color) {
     engine::Text& label = Label(g, text, size, color);
     label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     return label;
@@ -143,16 +143,17 @@ struct MenuButton {
 };
 
 MenuButton BigButton(GameObject& parent, const char* name, float y, float height, Color face,
-                     const char* icon, std::string_view caption, std::string_view detail) {
+                     const char* icon, const char* caption, const char* detail) {
     GameObject& g = Box(parent, name, {0.5f, 0.5f}, {0.0f, y}, {MENU_BUTTON_WIDTH, height});
     Fill(g, face, height * 0.5f);
     MenuButton made{g.AddComponent<engine::Button>(), nullptr, nullptr};
     GameObject& glyph = Box(g, "Icon", {0.0f, 0.5f}, {height * 0.62f, 0.0f}, {height * 0.7f, height * 0.7f});
     Label(glyph, icon, height * 0.5f, Palette::INK, engine::FONT_ICONS);
     const float left = height * 1.1f;
-    GameObject& text = Stretched(g, "Caption", left, 40.0f, detail.empty() ? 0.0f : height * 0.36f, detail.empty() ? 0.0f : height * 0.08f);
-    made.caption = &LeftLabel(text, caption, height * (detail.empty() ? 0.36f : 0.32f), Palette::INK);
-    if (!detail.empty()) {
+    const bool oneLine = *detail == '\0';
+    GameObject& text = Stretched(g, "Caption", left, 40.0f, oneLine ? 0.0f : height * 0.36f, oneLine ? 0.0f : height * 0.08f);
+    made.caption = &LeftLabel(text, caption, height * (oneLine ? 0.36f : 0.32f), Palette::INK);
+    if (!oneLine) {
         GameObject& second = Stretched(g, "Detail", left, 40.0f, height * 0.14f, height * 0.56f);
         made.detail = &LeftLabel(second, detail, height * 0.19f, Palette::INK);
     }

@@ -89,7 +89,7 @@ engine::UIImage& Fill(GameObject& g, engine::Color color, float radius) {
     return *image;
 }
 
-engine::Text& Label(GameObject& g, std::string_view text, float size, engine::Color color, int font) {
+engine::Text& Label(GameObject& g, const char* text, float size, engine::Color color, int font) {
     auto* label = g.AddComponent<engine::Text>();
     label->SetText(std::string(text));
     label->SetFontSize(size);
@@ -100,7 +100,7 @@ engine::Text& Label(GameObject& g, std::string_view text, float size, engine::Co
     return *label;
 }
 
-engine::Button& PillButton(GameObject& g, engine::Color face, std::string_view caption, float size,
+engine::Button& PillButton(GameObject& g, engine::Color face, const char* caption, float size,
                            engine::Color ink) {
     Fill(g, face, RectTransform::Of(g).SizeDelta().y * 0.5f);
     auto* button = g.AddComponent<engine::Button>();

@@ -81,11 +81,15 @@ engine::UIImage& Image(engine::GameObject& g, engine::Color color,
 // A surface that takes the touches landing on it (a card, a backdrop, a button's face).
 engine::UIImage& Fill(engine::GameObject& g, engine::Color color, float radius = 0);
 // Centred text that lets touches through.
-engine::Text& Label(engine::GameObject& g, std::string_view text, float size, engine::Color color,
+engine::Text& Label(engine::GameObject& g, const char* text, float size, engine::Color color,
                     int font = engine::FONT_GAME);
+inline engine::Text& Label(engine::GameObject& g, const std::string& text, float size, engine::Color color,
+                           int font = engine::FONT_GAME) {
+    return Label(g, text.c_str(), size, color, font);
+}
 // A button on a fixed-size object: a face rounded to half its height and a centred caption
 // ("Label") that fills it.
-engine::Button& PillButton(engine::GameObject& g, engine::Color face, std::string_view caption, float size,
+engine::Button& PillButton(engine::GameObject& g, engine::Color face, const char* caption, float size,
                            engine::Color ink);
 // A "Share" pill button that shares what `make` returns and says on its caption how it went.
 class ShareButton;

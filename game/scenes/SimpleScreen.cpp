@@ -16,12 +16,12 @@ engine::GameObject& Screen(engine::Engine& engine, const char* name, engine::Col
     return root;
 }
 
-engine::Text& Line(engine::GameObject& screen, const char* name, std::string_view text, float y, float size,
+engine::Text& Line(engine::GameObject& screen, const char* name, const char* text, float y, float size,
                    engine::Color color) {
     return Label(Box(screen, name, CENTER, {0.0f, y}, {1000.0f, size * 1.6f}), text, size, color);
 }
 
-engine::Button& WideButton(engine::GameObject& screen, const char* name, std::string_view text, float y) {
+engine::Button& WideButton(engine::GameObject& screen, const char* name, const char* text, float y) {
     engine::GameObject& g = Box(screen, name, CENTER, {0.0f, y}, {BUTTON_WIDTH, BUTTON_HEIGHT});
     Fill(g, BUTTON, BUTTON_HEIGHT * 0.5f);
     auto* button = g.AddComponent<engine::Button>();

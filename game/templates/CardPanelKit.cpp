@@ -31,7 +31,7 @@ GameObject& CardStrip(GameObject& card, const char* name, float fromTop, float h
 }
 
 engine::Text& TextStrip(GameObject& card, const char* name, float fromTop, float height,
-                        std::string_view text, float size, Color color) {
+                        const char* text, float size, Color color) {
     return Label(CardStrip(card, name, fromTop, height), text, size, color);
 }
 
@@ -50,7 +50,7 @@ void Badge(GameObject& card, Color color, const char* icon, Color iconColor) {
     Label(Stretched(face, "Icon"), icon, BADGE_SIZE * 0.5f, iconColor, engine::FONT_ICONS);
 }
 
-engine::Button& Pill(GameObject& row, const char* name, std::string_view text, bool primary, Vector2 at,
+engine::Button& Pill(GameObject& row, const char* name, const char* text, bool primary, Vector2 at,
                      float width) {
     GameObject& g = Box(row, name, CENTER, at, {width, BUTTON_HEIGHT});
     return PillButton(g, primary ? Palette::PRIMARY : Palette::SECONDARY, text, 60.0f,
