@@ -16,7 +16,9 @@ namespace {
 double Luminance(engine::Color c) {
     const auto linear = [](float v) {
         const double x = std::clamp(static_cast<double>(v), 0.0, 1.0);
-        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        // The float power: the double one would bring its own large tables into the phone build
+        // for this alone, and a ratio is judged and shown to two decimals.
+        return x <= 0.04045 ? x / 12.92 : static_cast<double>(std::pow(static_cast<float>((x + 0.055) / 1.055), 2.4f));
     };
     return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
 }
