@@ -112,14 +112,14 @@ constexpr int GRID_COLUMNS = 2;
 // ---- small builders
 
 // Text from the left edge of its rectangle, centred up and down.
-engine::Text& LeftLabel(GameObject& g, const char* text, float size, Color color) {
+engine::Text& LeftLabel(GameObject& g, const char* text, float size, const Color& color) {
     engine::Text& label = Label(g, text, size, color);
     label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     return label;
 }
 
 engine::UIImage& Icon(GameObject& parent, const char* name, uint32_t codepoint, Vector2 position, float size,
-                      Color color) {
+                      const Color& color) {
     GameObject& g = Box(parent, name, {0.5f, 0.5f}, position, {size, size});
     engine::UIImage& image = Image(g, color);
     image.SetSprite(engine::Sprite::Glyph(engine::FONT_ICONS, codepoint, size));
@@ -142,7 +142,7 @@ struct MenuButton {
     engine::Text* detail;
 };
 
-MenuButton BigButton(GameObject& parent, const char* name, float y, float height, Color face,
+MenuButton BigButton(GameObject& parent, const char* name, float y, float height, const Color& face,
                      const char* icon, const char* caption, const char* detail) {
     GameObject& g = Box(parent, name, {0.5f, 0.5f}, {0.0f, y}, {MENU_BUTTON_WIDTH, height});
     Fill(g, face, height * 0.5f);

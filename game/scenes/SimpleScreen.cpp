@@ -9,7 +9,7 @@
 
 namespace game::SimpleScreen {
 
-engine::GameObject& Screen(engine::Engine& engine, const char* name, engine::Color background) {
+engine::GameObject& Screen(engine::Engine& engine, const char* name, const engine::Color& background) {
     engine::GameObject& root = AddCanvas(engine, name);
     root.GetComponent<engine::Canvas>()->SetMatchWidthOrHeight(0.5f);
     Image(Stretched(root, "Background"), background);
@@ -17,7 +17,7 @@ engine::GameObject& Screen(engine::Engine& engine, const char* name, engine::Col
 }
 
 engine::Text& Line(engine::GameObject& screen, const char* name, const char* text, float y, float size,
-                   engine::Color color) {
+                   const engine::Color& color) {
     return Label(Box(screen, name, CENTER, {0.0f, y}, {1000.0f, size * 1.6f}), text, size, color);
 }
 

@@ -31,7 +31,7 @@ GameObject& CardStrip(GameObject& card, const char* name, float fromTop, float h
 }
 
 engine::Text& TextStrip(GameObject& card, const char* name, float fromTop, float height,
-                        const char* text, float size, Color color) {
+                        const char* text, float size, const Color& color) {
     return Label(CardStrip(card, name, fromTop, height), text, size, color);
 }
 
@@ -42,7 +42,7 @@ GameObject& Card(ShowHidable& panel, float height) {
 }
 
 // A round badge sitting on the card's top edge, with an icon.
-void Badge(GameObject& card, Color color, const char* icon, Color iconColor) {
+void Badge(GameObject& card, const Color& color, const char* icon, const Color& iconColor) {
     GameObject& g = Box(card, "Badge", TOP_CENTER, {0, 0}, {BADGE_SIZE, BADGE_SIZE});
     Image(g, Palette::CARD, engine::ShapeKind::Circle);
     GameObject& face = Box(g, "Face", CENTER, {0, 0}, {BADGE_SIZE - 28.0f, BADGE_SIZE - 28.0f});

@@ -51,7 +51,7 @@ struct Palette {
 // A strip across the card, `fromTop` below its top edge, inset at the sides.
 engine::GameObject& CardStrip(engine::GameObject& card, const char* name, float fromTop, float height);
 engine::Text& TextStrip(engine::GameObject& card, const char* name, float fromTop, float height,
-                        const char* text, float size, engine::Color color);
+                        const char* text, float size, const engine::Color& color);
 
 // The panel's root: full screen, hidden, with the dim that keeps the game beneath from touches.
 template <class P>
@@ -65,7 +65,7 @@ P& MakePanel(engine::GameObject& canvas, const char* name) {
 
 engine::GameObject& Card(game::ShowHidable& panel, float height);
 // A round badge sitting on the card's top edge, with an icon.
-void Badge(engine::GameObject& card, engine::Color color, const char* icon, engine::Color iconColor);
+void Badge(engine::GameObject& card, const engine::Color& color, const char* icon, const engine::Color& iconColor);
 engine::Button& Pill(engine::GameObject& row, const char* name, const char* text, bool primary,
                      engine::Vector2 at, float width);
 engine::GameObject& ButtonRow(engine::GameObject& card);

@@ -37,7 +37,7 @@ constexpr const char* DIGITS = "0123456789";
 
 // A line of text across the card, `fromTop` below its top edge.
 engine::Text& Line(GameObject& card, const char* name, float fromTop, float height, const char* text,
-                   float size, Color color) {
+                   float size, const Color& color) {
     GameObject& g = Box(card, name, TOP_CENTER, {0.0f, -(fromTop + height * 0.5f)}, {PanelLook::CARD_WIDTH - 2 * PanelLook::CARD_INSET, height});
     return Label(g, text, size, color);
 }

@@ -76,7 +76,7 @@ GameObject* Make(const Name& name, GameObject* parent, Vector3 local = {}) {
 }
 
 engine::SpriteRenderer* Shape(GameObject* parent, const char* name, Vector3 local, engine::SpritePtr sprite,
-                              Color color, int order) {
+                              const Color& color, int order) {
     GameObject* go = Make(name, parent, local);
     auto* r = go->AddComponent<engine::SpriteRenderer>();
     r->SetSprite(std::move(sprite));
@@ -85,7 +85,7 @@ engine::SpriteRenderer* Shape(GameObject* parent, const char* name, Vector3 loca
     return r;
 }
 
-SpriteLetter* Glyph(GameObject* parent, const char* name, Vector3 local, Color color, int order,
+SpriteLetter* Glyph(GameObject* parent, const char* name, Vector3 local, const Color& color, int order,
                     Vector2 box) {
     engine::SpriteRenderer* r = Shape(parent, name, local, nullptr, color, order);
     auto* glyph = r->GetGameObject().AddComponent<SpriteLetter>();
