@@ -118,7 +118,7 @@ engine::Text& LeftLabel(GameObject& g, const char* text, float size, const Color
     return label;
 }
 
-engine::UIImage& Icon(GameObject& parent, const char* name, uint32_t codepoint, Vector2 position, float size,
+engine::UIImage& Icon(GameObject& parent, const char* name, uint32_t codepoint, const Vector2& position, float size,
                       const Color& color) {
     GameObject& g = Box(parent, name, {0.5f, 0.5f}, position, {size, size});
     engine::UIImage& image = Image(g, color);
@@ -128,7 +128,7 @@ engine::UIImage& Icon(GameObject& parent, const char* name, uint32_t codepoint, 
 
 // `Clicked`: a pointer-click component that takes the click; the button then only shows the press.
 template <class Clicked = void>
-engine::Button& RoundButton(GameObject& parent, const char* name, Vector2 anchor, Vector2 position) {
+engine::Button& RoundButton(GameObject& parent, const char* name, const Vector2& anchor, const Vector2& position) {
     GameObject& g = Box(parent, name, anchor, position, {TOP_BUTTON, TOP_BUTTON});
     Fill(g, Palette::CHIP).SetShape(engine::ShapeKind::Circle);
     if constexpr (!std::is_void_v<Clicked>) g.AddComponent<Clicked>();
@@ -161,7 +161,7 @@ MenuButton BigButton(GameObject& parent, const char* name, float y, float height
 }
 
 // The diamond chip with a counting balance; the diamond is where collected coins fly to.
-GameObject& CoinChip(GameObject& parent, Vector2 position) {
+GameObject& CoinChip(GameObject& parent, const Vector2& position) {
     const Vector2 size{330.0f, 120.0f};
     GameObject& chip = Box(parent, "CoinChip", {1.0f, 1.0f}, position, size);
     Image(chip, Palette::CHIP, engine::ShapeKind::RoundedRect, size.y * 0.5f);

@@ -37,8 +37,8 @@ GameObject& Node(GameObject& parent, const char* name) {
     return *parent.GetEngine().CreateGameObject(name, &parent);
 }
 
-GameObject& Box(GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 position,
-                engine::Vector2 size) {
+GameObject& Box(GameObject& parent, const char* name, const engine::Vector2& anchor, const engine::Vector2& position,
+                const engine::Vector2& size) {
     GameObject& g = Node(parent, name);
     RectTransform& rt = RectTransform::Of(g);
     rt.SetAnchors(anchor, anchor);
@@ -118,13 +118,13 @@ ShareButton& SharePillButton(GameObject& g, const engine::Color& face, float siz
     return *share;
 }
 
-void Diamond(GameObject& g, const engine::Color& coin, const engine::Color& shine, engine::Vector2 size) {
+void Diamond(GameObject& g, const engine::Color& coin, const engine::Color& shine, const engine::Vector2& size) {
     Image(g, coin, engine::ShapeKind::Diamond);
     Image(Box(g, "Shine", CENTER, {-size.x * 0.11f, size.y * 0.11f}, {size.x * 0.42f, size.y * 0.42f}), shine,
           engine::ShapeKind::Diamond);
 }
 
-GameObject& SoundToggle(GameObject& parent, engine::Vector2 anchor, engine::Vector2 position, float size,
+GameObject& SoundToggle(GameObject& parent, const engine::Vector2& anchor, const engine::Vector2& position, float size,
                         const engine::Color& back, float iconScale) {
     GameObject& button = Box(parent, "SoundButton", anchor, position, {size, size});
     Fill(button, back).SetShape(engine::ShapeKind::Circle);

@@ -52,15 +52,15 @@ inline constexpr engine::Vector2 MIDDLE_LEFT{0.0f, 0.5f};
 // A plain child.
 engine::GameObject& Node(engine::GameObject& parent, const char* name);
 // A child of fixed size placed relative to one anchor point of its parent.
-engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
-                        engine::Vector2 position, engine::Vector2 size);
+engine::GameObject& Box(engine::GameObject& parent, const char* name, const engine::Vector2& anchor,
+                        const engine::Vector2& position, const engine::Vector2& size);
 // A child covering its parent, less the given insets.
 engine::GameObject& Stretched(engine::GameObject& parent, const char* name, float left = 0, float right = 0,
                               float bottom = 0, float top = 0);
 // Names are taken as plain pointers: a literal is then one constant at each of the many uses.
 inline engine::GameObject& Node(engine::GameObject& parent, const std::string& name) { return Node(parent, name.c_str()); }
-inline engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
-                               engine::Vector2 position, engine::Vector2 size) {
+inline engine::GameObject& Box(engine::GameObject& parent, const std::string& name, const engine::Vector2& anchor,
+                               const engine::Vector2& position, const engine::Vector2& size) {
     return Box(parent, name.c_str(), anchor, position, size);
 }
 // An interface root drawn over the world.
@@ -96,9 +96,9 @@ class ShareButton;
 ShareButton& SharePillButton(engine::GameObject& g, const engine::Color& face, float size, const engine::Color& ink,
                              engine::Function<std::string()> make);
 // A gold diamond with a lighter facet, `size` across.
-void Diamond(engine::GameObject& g, const engine::Color& coin, const engine::Color& shine, engine::Vector2 size);
+void Diamond(engine::GameObject& g, const engine::Color& coin, const engine::Color& shine, const engine::Vector2& size);
 // A round button showing the sound's state as an icon; it turns the sound on and off.
-engine::GameObject& SoundToggle(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position,
+engine::GameObject& SoundToggle(engine::GameObject& parent, const engine::Vector2& anchor, const engine::Vector2& position,
                                 float size, const engine::Color& back, float iconScale);
 
 // ---- templates

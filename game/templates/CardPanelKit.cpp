@@ -50,7 +50,7 @@ void Badge(GameObject& card, const Color& color, const char* icon, const Color& 
     Label(Stretched(face, "Icon"), icon, BADGE_SIZE * 0.5f, iconColor, engine::FONT_ICONS);
 }
 
-engine::Button& Pill(GameObject& row, const char* name, const char* text, bool primary, Vector2 at,
+engine::Button& Pill(GameObject& row, const char* name, const char* text, bool primary, const Vector2& at,
                      float width) {
     GameObject& g = Box(row, name, CENTER, at, {width, BUTTON_HEIGHT});
     return PillButton(g, primary ? Palette::PRIMARY : Palette::SECONDARY, text, 60.0f,

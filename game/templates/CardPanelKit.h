@@ -67,7 +67,7 @@ engine::GameObject& Card(game::ShowHidable& panel, float height);
 // A round badge sitting on the card's top edge, with an icon.
 void Badge(engine::GameObject& card, const engine::Color& color, const char* icon, const engine::Color& iconColor);
 engine::Button& Pill(engine::GameObject& row, const char* name, const char* text, bool primary,
-                     engine::Vector2 at, float width);
+                     const engine::Vector2& at, float width);
 engine::GameObject& ButtonRow(engine::GameObject& card);
 // The whole panel fades (dim included) while the card pops in with a little overshoot. Entry
 // "Show": a panel shown without animation after an animated hide still comes into view.

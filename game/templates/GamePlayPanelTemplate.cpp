@@ -99,7 +99,7 @@ constexpr Limits ACROSS{-HALF_WIDTH, HALF_WIDTH};
 constexpr Limits FROM_CENTER{-HALF_HEIGHT, HALF_HEIGHT}, FROM_TOP{-2 * HALF_HEIGHT, 0};
 
 // A point of the panel that must lie on the screen: `key` of `place`, anchored as `down` says.
-void RequireOnScreen(ContentReader& reader, Vector2 point, const Place& place, const char* key,
+void RequireOnScreen(ContentReader& reader, const Vector2& point, const Place& place, const char* key,
                      Limits down, const char* why) {
     const Place at = ContentReader::Field(place, key);
     if (reader.Within(point.x, ACROSS, ContentReader::Item(at, 0), why)) reader.Within(point.y, down, ContentReader::Item(at, 1), why);
