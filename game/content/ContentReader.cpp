@@ -130,7 +130,7 @@ void KeepRecords(KeptRecords& kept, const std::shared_ptr<const engine::Json>& d
     kept.records = std::move(records);
 }
 
-std::shared_ptr<const void> LoadRecords(const std::string& name, KeptRecords& kept, RecordsReader read) {
+std::shared_ptr<const void> LoadRecords(const char* name, KeptRecords& kept, RecordsReader read) {
     engine::Assets& assets = engine::Engine::Current().Content();
     const std::shared_ptr<const engine::Json> document = assets.Document(name);
     if (kept.records && kept.source == document) return kept.records;

@@ -142,13 +142,13 @@ void KeepRecords(const std::shared_ptr<const engine::Json>& document, std::share
 
 // The records of the asset `name` of the current engine's content, kept in `kept` while the
 // loaded document stays the same; content with problems throws engine::FormatError.
-std::shared_ptr<const void> LoadRecords(const std::string& name, KeptRecords& kept, RecordsReader read);
+std::shared_ptr<const void> LoadRecords(const char* name, KeptRecords& kept, RecordsReader read);
 
 // The asset `name` of the current engine's content, read with T::Read(json, reader). The
 // records are kept while the loaded document stays the same, so repeated access is cheap;
 // content with problems throws engine::FormatError on every access.
 template <class T>
-std::shared_ptr<const T> LoadAsset(const std::string& name) {
+std::shared_ptr<const T> LoadAsset(const char* name) {
     return std::static_pointer_cast<const T>(LoadRecords(name, KeptRecordsOf<T>(), &ReadRecordsOf<T>));
 }
 

@@ -136,8 +136,8 @@ GameObject& SoundToggle(GameObject& parent, const engine::Vector2& anchor, const
     return button;
 }
 
-engine::TemplateRef ImageTemplate(const std::string& name, const engine::Color& color) {
-    return engine::MakeTemplate(name, [name, color](GameObject* parent) {
+engine::TemplateRef ImageTemplate(const char* name, const engine::Color& color) {
+    return engine::MakeTemplate(name, [name = std::string(name), color](GameObject* parent) {
         GameObject* g = engine::Engine::Current().CreateGameObject(name, parent);
         RectTransform::Of(*g);
         Image(*g, color);

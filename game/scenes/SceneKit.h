@@ -104,7 +104,7 @@ engine::GameObject& SoundToggle(engine::GameObject& parent, const engine::Vector
 // ---- templates
 
 // A bare interface rectangle of one colour, sized by whoever makes it.
-engine::TemplateRef ImageTemplate(const std::string& name, const engine::Color& color);
+engine::TemplateRef ImageTemplate(const char* name, const engine::Color& color);
 
 // ---- the world of the game: the travelling camera, the touch input and the tile field
 

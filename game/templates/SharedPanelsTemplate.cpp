@@ -76,9 +76,9 @@ engine::Button& MakeButton(GameObject& row, const char* name, const char* text, 
 // Fades the whole panel (backdrop included) and lets the card grow in with a little overshoot.
 // "Show" is also the entry state: the animator keeps the faded pose of its last "Hide" while the
 // panel is off, and a panel switched on by other means must still come into view.
-void AddAnimator(ShowHidable& panel, const std::string& cardPath) {
+void AddAnimator(ShowHidable& panel, const char* cardPath) {
     engine::PanelClipLook look;
-    look.scales = !cardPath.empty();
+    look.scales = *cardPath != '\0';
     look.scaledPath = cardPath;
     look.showSeconds = SHOW_SECONDS;
     look.hideSeconds = HIDE_SECONDS;
