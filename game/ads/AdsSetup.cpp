@@ -12,7 +12,7 @@ namespace {
 using Json = engine::Json;
 using R = ContentReader;
 
-AdsManager::AD_NETWORK ReadNetwork(const Json& parent, std::string_view key, const Place& place, R& reader) {
+AdsManager::AD_NETWORK ReadNetwork(const Json& parent, const char* key, const Place& place, R& reader) {
     AdsManager::AD_NETWORK network = AdsManager::AD_NETWORK::Platform;
     const std::string text = reader.Text(parent, key, place);
     if (!text.empty() && !ParseAdNetwork(text, network))
@@ -20,7 +20,7 @@ AdsManager::AD_NETWORK ReadNetwork(const Json& parent, std::string_view key, con
     return network;
 }
 
-int ReadAtLeast(const Json& parent, std::string_view key, const Place& place, int least, R& reader) {
+int ReadAtLeast(const Json& parent, const char* key, const Place& place, int least, R& reader) {
     const int v = reader.Int(parent, key, place);
     if (parent.Contains(key) && v < least) reader.Problem(R::Field(place, key), "must be " + std::to_string(least) + " or more");
     return v;

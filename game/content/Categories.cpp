@@ -139,7 +139,7 @@ Categories Categories::Read(const Json& document, ContentReader& reader) {
     }
     // The list is authored as "categories"; the asset's own field name is accepted too.
     const std::string key = document.Contains("_categories") ? "_categories" : "categories";
-    const Json* list = reader.List(document, key, "");
+    const Json* list = reader.List(document, key.c_str(), "");
     if (!list) return Categories(std::move(out));
     out.reserve(list->Size());  // in place for the names' index
     WordIndex names(list->Size());  // name → first index

@@ -13,15 +13,17 @@ namespace game {
 namespace {
 
 // Relative luminance of an sRGB colour with channels 0 to 1.
-double Luminance(engine::Color c) {
+double Luminance(const engine::Color& c) {
     const auto linear = [](float v) {
         const double x = std::clamp(static_cast<double>(v), 0.0, 1.0);
-        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        // The float power: the double one would bring its own large tables into the phone build
+        // for this alone, and a ratio is judged and shown to two decimals.
+        return x <= 0.04045 ? x / 12.92 : static_cast<double>(std::pow(static_cast<float>((x + 0.055) / 1.055), 2.4f));
     };
     return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
 }
 
-std::string Hex(engine::Color c) {
+std::string Hex(const engine::Color& c) {
     const auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     char text[16];
     std::snprintf(text, sizeof text, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
@@ -31,15 +33,15 @@ std::string Hex(engine::Color c) {
 
 }  // namespace
 
-float ContrastRatio(engine::Color text, engine::Color back) {
+float ContrastRatio(const engine::Color& text, const engine::Color& back) {
     const float a = std::clamp(text.a, 0.0f, 1.0f);
     const engine::Color seen{text.r * a + back.r * (1 - a), text.g * a + back.g * (1 - a), text.b * a + back.b * (1 - a), 1};
     const double l1 = Luminance(seen), l2 = Luminance(back);
     return static_cast<float>((std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05));
 }
 
-void RequireTextContrast(ContentReader& reader, const Place& place, const std::string& what, engine::Color text,
-                         engine::Color back) {
+void RequireTextContrast(ContentReader& reader, const Place& place, const std::string& what, const engine::Color& text,
+                         const engine::Color& back) {
     const float ratio = ContrastRatio(text, back);
     if (ratio >= MIN_TEXT_CONTRAST) return;
     const std::string figure = engine::FormatFixed(static_cast<double>(ratio), 2);

@@ -42,9 +42,9 @@ void CheckContentFile(engine::Assets& assets, const ContentFile& file, std::vect
 inline constexpr float MIN_TEXT_CONTRAST = 4.5f;
 // The WCAG 2 contrast ratio of `text` on `back`, 1 to 21; a translucent `text` is laid over
 // `back` first, and `back` is taken as opaque.
-float ContrastRatio(engine::Color text, engine::Color back);
+float ContrastRatio(const engine::Color& text, const engine::Color& back);
 // Records "<what> #RRGGBB on #RRGGBB measure N:1, below 4.5:1" at `place` when it is.
-void RequireTextContrast(ContentReader& reader, const Place& place, const std::string& what, engine::Color text,
-                         engine::Color back);
+void RequireTextContrast(ContentReader& reader, const Place& place, const std::string& what, const engine::Color& text,
+                         const engine::Color& back);
 
 }  // namespace game

@@ -9,6 +9,8 @@
 
 namespace game {
 
+Place::Place(const char* key) : Place(std::string_view(key)) {}
+
 Place::Place(std::string_view key) {
     if (!key.empty()) Add(key, NO_INDEX);
 }
@@ -20,6 +22,8 @@ Place::Place(const Place& other) : _depth(other._depth) {
 void Place::Add(std::string_view key, size_t index) {
     if (_depth < DEPTH) _steps[_depth++] = {key, index};
 }
+
+Place Place::Field(const char* key) const { return Field(std::string_view(key)); }
 
 Place Place::Field(std::string_view key) const {
     Place p(*this);
@@ -49,6 +53,8 @@ std::string Place::Text() const {
     return text;
 }
 
+void ContentReader::Problem(const Place& place, const char* what) { Problem(place, std::string_view(what)); }
+
 void ContentReader::Problem(const Place& place, std::string_view what) {
     const std::string at = place.Text();
     std::string line = _file;
@@ -66,7 +72,7 @@ void ContentReader::ThrowIfProblems() const {
     throw engine::FormatError(message);
 }
 
-const ContentReader::Json* ContentReader::Get(const Json& parent, std::string_view key, const Place& place,
+const ContentReader::Json* ContentReader::Get(const Json& parent, const char* key, const Place& place,
                                               bool required) {
     if (!parent.IsObject()) return nullptr;  // the parent's own problem is already recorded
     const Json* value = parent.Find(key);
@@ -74,7 +80,7 @@ const ContentReader::Json* ContentReader::Get(const Json& parent, std::string_vi
     return value;
 }
 
-const ContentReader::Json* ContentReader::Object(const Json& parent, std::string_view key, const Place& place,
+const ContentReader::Json* ContentReader::Object(const Json& parent, const char* key, const Place& place,
                                                  bool required) {
     const Json* v = Get(parent, key, place, required);
     if (v && !v->IsObject()) {
@@ -84,7 +90,7 @@ const ContentReader::Json* ContentReader::Object(const Json& parent, std::string
     return v;
 }
 
-const ContentReader::Json* ContentReader::List(const Json& parent, std::string_view key, const Place& place) {
+const ContentReader::Json* ContentReader::List(const Json& parent, const char* key, const Place& place) {
     const Json* v = Get(parent, key, place, true);
     if (v && !v->IsList()) {
         Problem(place.Field(key), "expected a list");
@@ -93,12 +99,12 @@ const ContentReader::Json* ContentReader::List(const Json& parent, std::string_v
     return v;
 }
 
-std::string ContentReader::Text(const Json& parent, std::string_view key, const Place& place) {
+std::string ContentReader::Text(const Json& parent, const char* key, const Place& place) {
     const Json* v = Get(parent, key, place, true);
     return v ? TextValue(*v, place.Field(key)) : std::string();
 }
 
-bool ContentReader::Bool(const Json& parent, std::string_view key, const Place& place) {
+bool ContentReader::Bool(const Json& parent, const char* key, const Place& place) {
     const Json* v = Get(parent, key, place, true);
     if (!v) return false;
     if (!v->IsBool()) {
@@ -108,12 +114,12 @@ bool ContentReader::Bool(const Json& parent, std::string_view key, const Place& 
     return v->AsBool();
 }
 
-int ContentReader::Int(const Json& parent, std::string_view key, const Place& place, Limits limits) {
+int ContentReader::Int(const Json& parent, const char* key, const Place& place, Limits limits) {
     const Json* v = Get(parent, key, place, true);
     return v ? IntValue(*v, place.Field(key), limits) : 0;
 }
 
-float ContentReader::Number(const Json& parent, std::string_view key, const Place& place, Limits limits) {
+float ContentReader::Number(const Json& parent, const char* key, const Place& place, Limits limits) {
     const Json* v = Get(parent, key, place, true);
     return v ? NumberValue(*v, place.Field(key), limits) : 0.0f;
 }
@@ -124,7 +130,7 @@ void KeepRecords(KeptRecords& kept, const std::shared_ptr<const engine::Json>& d
     kept.records = std::move(records);
 }
 
-std::shared_ptr<const void> LoadRecords(const std::string& name, KeptRecords& kept, RecordsReader read) {
+std::shared_ptr<const void> LoadRecords(const char* name, KeptRecords& kept, RecordsReader read) {
     engine::Assets& assets = engine::Engine::Current().Content();
     const std::shared_ptr<const engine::Json> document = assets.Document(name);
     if (kept.records && kept.source == document) return kept.records;
@@ -148,6 +154,10 @@ std::string Shown(double v) {
     return text;
 }
 }  // namespace
+
+bool ContentReader::Within(double v, Limits limits, const Place& place, const char* why) {
+    return Within(v, limits, place, std::string_view(why));
+}
 
 bool ContentReader::Within(double v, Limits limits, const Place& place, std::string_view why) {
     if (v >= limits.min && v <= limits.max) return true;

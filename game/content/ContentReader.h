@@ -27,7 +27,8 @@ inline constexpr Limits Limits::ANY{-1e6, 1e6};
 class Place {
 public:
     Place() = default;  // the top level
-    Place(const char* key) : Place(std::string_view(key)) {}
+    // Out of line: a literal passed here is then one pointer at each use, measured once inside.
+    Place(const char* key);
     Place(const std::string& key) : Place(std::string_view(key)) {}
     Place(std::string&&) = delete;  // it would be gone before the place is spelled out
     explicit Place(std::string_view key);
@@ -35,6 +36,7 @@ public:
     Place& operator=(const Place&) = delete;
 
     Place Field(std::string_view key) const;
+    Place Field(const char* key) const;
     Place Item(size_t index) const;
     std::string Text() const;
 
@@ -60,22 +62,24 @@ public:
 
     const std::string& File() const { return _file; }
     void Problem(const Place& place, std::string_view what);
+    void Problem(const Place& place, const char* what);
     const std::vector<std::string>& Problems() const { return _problems; }
     bool HasProblems() const { return !_problems.empty(); }
     // Throws engine::FormatError listing every problem, if there is any.
     void ThrowIfProblems() const;
 
     static Place Field(const Place& place, std::string_view key) { return place.Field(key); }
+    static Place Field(const Place& place, const char* key) { return place.Field(key); }
     static Place Item(const Place& place, size_t index) { return place.Item(index); }
 
     // Each reads parent[key]. A missing field (when required) or one of the wrong kind is
     // recorded and the fallback returned, so reading goes on and finds the other problems.
-    const Json* Object(const Json& parent, std::string_view key, const Place& place, bool required = true);
-    const Json* List(const Json& parent, std::string_view key, const Place& place);
-    std::string Text(const Json& parent, std::string_view key, const Place& place);
-    bool Bool(const Json& parent, std::string_view key, const Place& place);
-    int Int(const Json& parent, std::string_view key, const Place& place, Limits limits = Limits::ANY);
-    float Number(const Json& parent, std::string_view key, const Place& place, Limits limits = Limits::ANY);
+    const Json* Object(const Json& parent, const char* key, const Place& place, bool required = true);
+    const Json* List(const Json& parent, const char* key, const Place& place);
+    std::string Text(const Json& parent, const char* key, const Place& place);
+    bool Bool(const Json& parent, const char* key, const Place& place);
+    int Int(const Json& parent, const char* key, const Place& place, Limits limits = Limits::ANY);
+    float Number(const Json& parent, const char* key, const Place& place, Limits limits = Limits::ANY);
 
     // For list items and other values already at hand.
     std::string TextValue(const Json& value, const Place& place);
@@ -84,9 +88,10 @@ public:
     // Records "must be between ..." unless v lies within the limits; `why`, when given, follows
     // it after a colon (for a range that follows from other values, what breaks outside it).
     bool Within(double v, Limits limits, const Place& place, std::string_view why = {});
+    bool Within(double v, Limits limits, const Place& place, const char* why);
 
 private:
-    const Json* Get(const Json& parent, std::string_view key, const Place& place, bool required);
+    const Json* Get(const Json& parent, const char* key, const Place& place, bool required);
 
     std::string _file;
     std::vector<std::string> _problems;
@@ -137,13 +142,13 @@ void KeepRecords(const std::shared_ptr<const engine::Json>& document, std::share
 
 // The records of the asset `name` of the current engine's content, kept in `kept` while the
 // loaded document stays the same; content with problems throws engine::FormatError.
-std::shared_ptr<const void> LoadRecords(const std::string& name, KeptRecords& kept, RecordsReader read);
+std::shared_ptr<const void> LoadRecords(const char* name, KeptRecords& kept, RecordsReader read);
 
 // The asset `name` of the current engine's content, read with T::Read(json, reader). The
 // records are kept while the loaded document stays the same, so repeated access is cheap;
 // content with problems throws engine::FormatError on every access.
 template <class T>
-std::shared_ptr<const T> LoadAsset(const std::string& name) {
+std::shared_ptr<const T> LoadAsset(const char* name) {
     return std::static_pointer_cast<const T>(LoadRecords(name, KeptRecordsOf<T>(), &ReadRecordsOf<T>));
 }
 

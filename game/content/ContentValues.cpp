@@ -17,7 +17,7 @@ engine::Color ParseColor(ContentReader& reader, const std::string& text, const P
 
 }  // namespace
 
-engine::Vector2 ReadPair(ContentReader& reader, const ContentReader::Json& parent, std::string_view key,
+engine::Vector2 ReadPair(ContentReader& reader, const ContentReader::Json& parent, const char* key,
                          const Place& place, Limits limits) {
     const ContentReader::Json* list = reader.List(parent, key, place);
     if (!list) return {};
@@ -30,28 +30,28 @@ engine::Vector2 ReadPair(ContentReader& reader, const ContentReader::Json& paren
             reader.NumberValue((*list)[1], ContentReader::Item(at, 1), limits)};
 }
 
-engine::Vector2 ReadSpan(ContentReader& reader, const ContentReader::Json& parent, std::string_view key,
+engine::Vector2 ReadSpan(ContentReader& reader, const ContentReader::Json& parent, const char* key,
                          const Place& place, Limits limits) {
     const engine::Vector2 v = ReadPair(reader, parent, key, place, limits);
     if (v.x > v.y) reader.Problem(ContentReader::Field(place, key), "the low end is above the high end");
     return v;
 }
 
-engine::Vector2 ReadSize(ContentReader& reader, const ContentReader::Json& parent, std::string_view key,
+engine::Vector2 ReadSize(ContentReader& reader, const ContentReader::Json& parent, const char* key,
                          const Place& place, double max) {
     const engine::Vector2 v = ReadPair(reader, parent, key, place, {0, max});
     if (!(v.x > 0 && v.y > 0)) reader.Problem(ContentReader::Field(place, key), "needs a positive width and height");
     return v;
 }
 
-float ReadPositive(ContentReader& reader, const ContentReader::Json& parent, std::string_view key,
+float ReadPositive(ContentReader& reader, const ContentReader::Json& parent, const char* key,
                    const Place& place, double max) {
     const float v = reader.Number(parent, key, place, {0, max});
     if (!(v > 0.0f)) reader.Problem(ContentReader::Field(place, key), "must be positive");
     return v;
 }
 
-engine::Color ReadColor(ContentReader& reader, const ContentReader::Json& parent, std::string_view key,
+engine::Color ReadColor(ContentReader& reader, const ContentReader::Json& parent, const char* key,
                         const Place& place) {
     const std::string text = reader.Text(parent, key, place);
     // Missing or not text is already recorded; the colour is judged only when there is one.
@@ -68,7 +68,7 @@ engine::Color ReadColorValue(ContentReader& reader, const ContentReader::Json& v
 // [[time, value], ...] with rising times. The values are speeds of a flight that holds the field
 // still until it lands: the curve is played at the flight's progress, so its keys lie from 0 to 1,
 // and it must stay fast enough, between its keys too, to land in good time.
-engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const ContentReader::Json& parent, std::string_view key,
+engine::AnimationCurve ReadSpeedCurve(ContentReader& reader, const ContentReader::Json& parent, const char* key,
                                       const Place& place) {
     using namespace PlayLimits;
     constexpr Limits TIMES{FLIGHT_START, FLIGHT_END}, SPEEDS{MIN_FLIGHT_SPEED, 1000};

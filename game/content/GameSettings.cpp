@@ -8,7 +8,7 @@ namespace {
 using Json = engine::Json;
 using R = ContentReader;
 
-AdmobSetting ReadAdmob(const Json& parent, std::string_view key, const Place& place, R& reader) {
+AdmobSetting ReadAdmob(const Json& parent, const char* key, const Place& place, R& reader) {
     AdmobSetting s;
     const Json* json = reader.Object(parent, key, place);
     if (!json) return s;
@@ -19,7 +19,7 @@ AdmobSetting ReadAdmob(const Json& parent, std::string_view key, const Place& pl
     return s;
 }
 
-IntRange ReadRange(const Json& parent, std::string_view key, const Place& place, R& reader) {
+IntRange ReadRange(const Json& parent, const char* key, const Place& place, R& reader) {
     IntRange r;
     const Json* json = reader.Object(parent, key, place);
     if (!json) return r;

@@ -25,8 +25,8 @@ void ReportDamaged(const std::string& key, const std::string& text, const char* 
 
 }  // namespace
 
-void PrefManager::SetInt(std::string_view key, int val) { PlayerPrefs::SetInt(key, val); }
-int PrefManager::GetInt(std::string_view key, int defVal) { return PlayerPrefs::GetInt(key, defVal); }
+void PrefManager::SetInt(const char* key, int val) { PlayerPrefs::SetInt(key, val); }
+int PrefManager::GetInt(const char* key, int defVal) { return PlayerPrefs::GetInt(key, defVal); }
 void PrefManager::SetString(const std::string& key, const std::string& val) { PlayerPrefs::SetString(key, val); }
 std::string PrefManager::GetString(const std::string& key, const std::string& def) {
     return PlayerPrefs::GetString(key, def);
@@ -43,9 +43,9 @@ std::optional<int64_t> PrefManager::ParseLong(const std::string& text) {
 
 std::string PrefManager::FormatLong(int64_t value) { return std::to_string(value); }
 
-void PrefManager::SetLong(const std::string& key, int64_t val) { PlayerPrefs::SetString(key, FormatLong(val)); }
+void PrefManager::SetLong(const char* key, int64_t val) { PlayerPrefs::SetString(key, FormatLong(val)); }
 
-int64_t PrefManager::GetLong(const std::string& key, int64_t def) {
+int64_t PrefManager::GetLong(const char* key, int64_t def) {
     const std::string text = PlayerPrefs::GetString(key, FormatLong(def));
     if (const auto value = ParseLong(text)) return *value;
     ReportDamaged(key, text, "a whole number");
@@ -58,9 +58,9 @@ int64_t PrefManager::NowTicks() { return StorableTicks(engine::Engine::Current()
 
 // Only what GetDateTicks reads back is written: a date past the last day would read as the
 // default, and a quiz won then could be won again.
-void PrefManager::SetDateTicks(const std::string& key, int64_t ticks) { SetLong(key, StorableTicks(ticks)); }
+void PrefManager::SetDateTicks(const char* key, int64_t ticks) { SetLong(key, StorableTicks(ticks)); }
 
-int64_t PrefManager::GetDateTicks(const std::string& key, int64_t defTicks) {
+int64_t PrefManager::GetDateTicks(const char* key, int64_t defTicks) {
     const std::string text = PlayerPrefs::GetString(key, FormatLong(defTicks));
     const auto value = ParseLong(text);
     if (value && *value >= 0 && *value <= MAX_TICKS) return *value;
@@ -68,15 +68,15 @@ int64_t PrefManager::GetDateTicks(const std::string& key, int64_t defTicks) {
     return defTicks;
 }
 
-void PrefManager::SetDate(const std::string& key, const engine::DateTime& val) { SetDateTicks(key, val.ToTicks()); }
+void PrefManager::SetDate(const char* key, const engine::DateTime& val) { SetDateTicks(key, val.ToTicks()); }
 
-engine::DateTime PrefManager::GetDate(const std::string& key, const engine::DateTime& def) {
+engine::DateTime PrefManager::GetDate(const char* key, const engine::DateTime& def) {
     return engine::DateTime::FromTicks(GetDateTicks(key, def.ToTicks()));
 }
 
-void PrefManager::SetBool(const std::string& key, bool val) { PlayerPrefs::SetInt(key, val ? 1 : 0); }
-bool PrefManager::GetBool(const std::string& key, bool def) { return PlayerPrefs::GetInt(key, def ? 1 : 0) == 1; }
-bool PrefManager::HasKey(const std::string& key) { return PlayerPrefs::HasKey(key); }
+void PrefManager::SetBool(const char* key, bool val) { PlayerPrefs::SetInt(key, val ? 1 : 0); }
+bool PrefManager::GetBool(const char* key, bool def) { return PlayerPrefs::GetInt(key, def ? 1 : 0) == 1; }
+bool PrefManager::HasKey(const char* key) { return PlayerPrefs::HasKey(key); }
 void PrefManager::Clear() { PlayerPrefs::DeleteAll(); }
 
 }  // namespace game

@@ -15,18 +15,25 @@ namespace game {
 
 class PrefManager {
 public:
-    static void SetInt(std::string_view key, int val);
-    static int GetInt(std::string_view key, int defVal = 0);
+    static void SetInt(const char* key, int val);
+    static int GetInt(const char* key, int defVal = 0);
     static void SetString(const std::string& key, const std::string& val);
     static std::string GetString(const std::string& key, const std::string& def = "");
-    static void SetLong(const std::string& key, int64_t val);
-    static int64_t GetLong(const std::string& key, int64_t def = 0);
-    static void SetDate(const std::string& key, const engine::DateTime& val);
-    static engine::DateTime GetDate(const std::string& key, const engine::DateTime& def = {});
-    static void SetBool(const std::string& key, bool val);
-    static bool GetBool(const std::string& key, bool def = false);
-    static bool HasKey(const std::string& key);
+    static void SetLong(const char* key, int64_t val);
+    static int64_t GetLong(const char* key, int64_t def = 0);
+    static void SetDate(const char* key, const engine::DateTime& val);
+    static engine::DateTime GetDate(const char* key, const engine::DateTime& def = {});
+    static void SetBool(const char* key, bool val);
+    static bool GetBool(const char* key, bool def = false);
+    static bool HasKey(const char* key);
     static void Clear();
+    // Keys are taken as plain pointers, so that a key constant is one value at each use; keys
+    // made at run time ("<prefix> + id") come through these.
+    static void SetInt(const std::string& key, int val) { SetInt(key.c_str(), val); }
+    static int GetInt(const std::string& key, int defVal = 0) { return GetInt(key.c_str(), defVal); }
+    static void SetBool(const std::string& key, bool val) { SetBool(key.c_str(), val); }
+    static bool GetBool(const std::string& key, bool def = false) { return GetBool(key.c_str(), def); }
+    static bool HasKey(const std::string& key) { return HasKey(key.c_str()); }
 
     // The tick form of dates, for callers that compute with them. Dates are stored within the
     // range they read back in (1 January of year 1 to the last tick of 9999), so one outside it
@@ -34,8 +41,8 @@ public:
     static int64_t StorableTicks(int64_t ticks);
     // The wall clock's local now, within that range: what a date written now reads back as.
     static int64_t NowTicks();
-    static void SetDateTicks(const std::string& key, int64_t ticks);
-    static int64_t GetDateTicks(const std::string& key, int64_t defTicks = 0);
+    static void SetDateTicks(const char* key, int64_t ticks);
+    static int64_t GetDateTicks(const char* key, int64_t defTicks = 0);
 
     // Decimal text of a signed 64-bit number: an optional minus sign and digits, nothing else.
     static std::optional<int64_t> ParseLong(const std::string& text);

@@ -14,7 +14,7 @@
 
 namespace game {
 
-void ProgressTransfer::Tell(const std::string& title, const std::string& message) {
+void ProgressTransfer::Tell(const char* title, const std::string& message) {
     _lastAnswer = title;
     engine::Log::Info("Progress transfer: ", title);
     if (PopUpPanel* popUp = SharedUIManager::PopUpPanel(); popUp && !popUp->Showing()) popUp->ShowAsInfo(title, message);

@@ -19,7 +19,7 @@ public:
     const std::string& LastAnswer() const { return _lastAnswer; }
 
 private:
-    void Tell(const std::string& title, const std::string& message);
+    void Tell(const char* title, const std::string& message);
     void Replace(const std::string& code);
 
     std::string _lastAnswer;

@@ -13,12 +13,12 @@ namespace game {
 namespace {
 
 // Counters stop at the int range's end, as the game count does.
-void Increment(std::string_view key) {
+void Increment(const char* key) {
     const int v = PrefManager::GetInt(key, 0);
     if (v < INT_MAX) PrefManager::SetInt(key, std::max(v, 0) + 1);
 }
 
-void Add(std::string_view key, int amount) {
+void Add(const char* key, int amount) {
     const long long v = static_cast<long long>(std::max(PrefManager::GetInt(key, 0), 0)) + std::max(amount, 0);
     PrefManager::SetInt(key, static_cast<int>(std::min<long long>(v, INT_MAX)));
 }

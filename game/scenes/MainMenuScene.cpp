@@ -112,14 +112,14 @@ constexpr int GRID_COLUMNS = 2;
 // ---- small builders
 
 // Text from the left edge of its rectangle, centred up and down.
-engine::Text& LeftLabel(GameObject& g, std::string_view text, float size, Color color) {
+engine::Text& LeftLabel(GameObject& g, const char* text, float size, const Color& color) {
     engine::Text& label = Label(g, text, size, color);
     label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     return label;
 }
 
-engine::UIImage& Icon(GameObject& parent, std::string_view name, uint32_t codepoint, Vector2 position, float size,
-                      Color color) {
+engine::UIImage& Icon(GameObject& parent, const char* name, uint32_t codepoint, const Vector2& position, float size,
+                      const Color& color) {
     GameObject& g = Box(parent, name, {0.5f, 0.5f}, position, {size, size});
     engine::UIImage& image = Image(g, color);
     image.SetSprite(engine::Sprite::Glyph(engine::FONT_ICONS, codepoint, size));
@@ -128,7 +128,7 @@ engine::UIImage& Icon(GameObject& parent, std::string_view name, uint32_t codepo
 
 // `Clicked`: a pointer-click component that takes the click; the button then only shows the press.
 template <class Clicked = void>
-engine::Button& RoundButton(GameObject& parent, std::string_view name, Vector2 anchor, Vector2 position) {
+engine::Button& RoundButton(GameObject& parent, const char* name, const Vector2& anchor, const Vector2& position) {
     GameObject& g = Box(parent, name, anchor, position, {TOP_BUTTON, TOP_BUTTON});
     Fill(g, Palette::CHIP).SetShape(engine::ShapeKind::Circle);
     if constexpr (!std::is_void_v<Clicked>) g.AddComponent<Clicked>();
@@ -142,17 +142,18 @@ struct MenuButton {
     engine::Text* detail;
 };
 
-MenuButton BigButton(GameObject& parent, std::string_view name, float y, float height, Color face,
-                     const char* icon, std::string_view caption, std::string_view detail) {
+MenuButton BigButton(GameObject& parent, const char* name, float y, float height, const Color& face,
+                     const char* icon, const char* caption, const char* detail) {
     GameObject& g = Box(parent, name, {0.5f, 0.5f}, {0.0f, y}, {MENU_BUTTON_WIDTH, height});
     Fill(g, face, height * 0.5f);
     MenuButton made{g.AddComponent<engine::Button>(), nullptr, nullptr};
     GameObject& glyph = Box(g, "Icon", {0.0f, 0.5f}, {height * 0.62f, 0.0f}, {height * 0.7f, height * 0.7f});
     Label(glyph, icon, height * 0.5f, Palette::INK, engine::FONT_ICONS);
     const float left = height * 1.1f;
-    GameObject& text = Stretched(g, "Caption", left, 40.0f, detail.empty() ? 0.0f : height * 0.36f, detail.empty() ? 0.0f : height * 0.08f);
-    made.caption = &LeftLabel(text, caption, height * (detail.empty() ? 0.36f : 0.32f), Palette::INK);
-    if (!detail.empty()) {
+    const bool oneLine = *detail == '\0';
+    GameObject& text = Stretched(g, "Caption", left, 40.0f, oneLine ? 0.0f : height * 0.36f, oneLine ? 0.0f : height * 0.08f);
+    made.caption = &LeftLabel(text, caption, height * (oneLine ? 0.36f : 0.32f), Palette::INK);
+    if (!oneLine) {
         GameObject& second = Stretched(g, "Detail", left, 40.0f, height * 0.14f, height * 0.56f);
         made.detail = &LeftLabel(second, detail, height * 0.19f, Palette::INK);
     }
@@ -160,7 +161,7 @@ MenuButton BigButton(GameObject& parent, std::string_view name, float y, float h
 }
 
 // The diamond chip with a counting balance; the diamond is where collected coins fly to.
-GameObject& CoinChip(GameObject& parent, Vector2 position) {
+GameObject& CoinChip(GameObject& parent, const Vector2& position) {
     const Vector2 size{330.0f, 120.0f};
     GameObject& chip = Box(parent, "CoinChip", {1.0f, 1.0f}, position, size);
     Image(chip, Palette::CHIP, engine::ShapeKind::RoundedRect, size.y * 0.5f);

@@ -133,7 +133,7 @@ MainScene::Settings MainScene::Settings::Read(const engine::Json& document, Cont
 
 namespace {
 
-GameObject& PlayCanvas(engine::Engine& e, std::string_view name) {
+GameObject& PlayCanvas(engine::Engine& e, const char* name) {
     GameObject& canvas = AddCanvas(e, name);
     // The word and the chips stay over the field on any screen shape.
     canvas.GetComponent<engine::Canvas>()->SetMaxAspect(FieldSettings::PLAY_AREA_ASPECT);

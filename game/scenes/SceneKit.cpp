@@ -33,12 +33,12 @@ constexpr uint32_t ICON_VOLUME_OFF = 0xF581;   // "volume-off"
 
 }  // namespace
 
-GameObject& Node(GameObject& parent, std::string_view name) {
+GameObject& Node(GameObject& parent, const char* name) {
     return *parent.GetEngine().CreateGameObject(name, &parent);
 }
 
-GameObject& Box(GameObject& parent, std::string_view name, engine::Vector2 anchor, engine::Vector2 position,
-                engine::Vector2 size) {
+GameObject& Box(GameObject& parent, const char* name, const engine::Vector2& anchor, const engine::Vector2& position,
+                const engine::Vector2& size) {
     GameObject& g = Node(parent, name);
     RectTransform& rt = RectTransform::Of(g);
     rt.SetAnchors(anchor, anchor);
@@ -47,13 +47,13 @@ GameObject& Box(GameObject& parent, std::string_view name, engine::Vector2 ancho
     return g;
 }
 
-GameObject& Stretched(GameObject& parent, std::string_view name, float left, float right, float bottom, float top) {
+GameObject& Stretched(GameObject& parent, const char* name, float left, float right, float bottom, float top) {
     GameObject& g = Node(parent, name);
     Stretch(g, left, right, bottom, top);
     return g;
 }
 
-GameObject& AddCanvas(engine::Engine& engine, std::string_view name) {
+GameObject& AddCanvas(engine::Engine& engine, const char* name) {
     return engine.CreateGameObject(name)->AddComponent<engine::Canvas>()->GetGameObject();
 }
 
@@ -75,21 +75,21 @@ RectTransform& Strip(GameObject& g, bool top, float inset, float height, float f
     return rt;
 }
 
-engine::UIImage& Image(GameObject& g, engine::Color color, engine::ShapeKind shape, float param) {
+engine::UIImage& Image(GameObject& g, const engine::Color& color, engine::ShapeKind shape, float param) {
     engine::UIImage& image = Fill(g, color);
     image.SetShape(shape, param);
     image.SetRaycastTarget(false);
     return image;
 }
 
-engine::UIImage& Fill(GameObject& g, engine::Color color, float radius) {
+engine::UIImage& Fill(GameObject& g, const engine::Color& color, float radius) {
     auto* image = g.AddComponent<engine::UIImage>();
     image->SetShape(engine::ShapeKind::RoundedRect, radius);
     image->SetColor(color);
     return *image;
 }
 
-engine::Text& Label(GameObject& g, std::string_view text, float size, engine::Color color, int font) {
+engine::Text& Label(GameObject& g, const char* text, float size, const engine::Color& color, int font) {
     auto* label = g.AddComponent<engine::Text>();
     label->SetText(std::string(text));
     label->SetFontSize(size);
@@ -100,15 +100,15 @@ engine::Text& Label(GameObject& g, std::string_view text, float size, engine::Co
     return *label;
 }
 
-engine::Button& PillButton(GameObject& g, engine::Color face, std::string_view caption, float size,
-                           engine::Color ink) {
+engine::Button& PillButton(GameObject& g, const engine::Color& face, const char* caption, float size,
+                           const engine::Color& ink) {
     Fill(g, face, RectTransform::Of(g).SizeDelta().y * 0.5f);
     auto* button = g.AddComponent<engine::Button>();
     Label(Stretched(g, "Label"), caption, size, ink);
     return *button;
 }
 
-ShareButton& SharePillButton(GameObject& g, engine::Color face, float size, engine::Color ink,
+ShareButton& SharePillButton(GameObject& g, const engine::Color& face, float size, const engine::Color& ink,
                              engine::Function<std::string()> make) {
     engine::Button& button = PillButton(g, face, "Share", size, ink);
     auto* share = g.AddComponent<ShareButton>();
@@ -118,14 +118,14 @@ ShareButton& SharePillButton(GameObject& g, engine::Color face, float size, engi
     return *share;
 }
 
-void Diamond(GameObject& g, engine::Color coin, engine::Color shine, engine::Vector2 size) {
+void Diamond(GameObject& g, const engine::Color& coin, const engine::Color& shine, const engine::Vector2& size) {
     Image(g, coin, engine::ShapeKind::Diamond);
     Image(Box(g, "Shine", CENTER, {-size.x * 0.11f, size.y * 0.11f}, {size.x * 0.42f, size.y * 0.42f}), shine,
           engine::ShapeKind::Diamond);
 }
 
-GameObject& SoundToggle(GameObject& parent, engine::Vector2 anchor, engine::Vector2 position, float size,
-                        engine::Color back, float iconScale) {
+GameObject& SoundToggle(GameObject& parent, const engine::Vector2& anchor, const engine::Vector2& position, float size,
+                        const engine::Color& back, float iconScale) {
     GameObject& button = Box(parent, "SoundButton", anchor, position, {size, size});
     Fill(button, back).SetShape(engine::ShapeKind::Circle);
     button.AddComponent<engine::Button>();
@@ -136,8 +136,8 @@ GameObject& SoundToggle(GameObject& parent, engine::Vector2 anchor, engine::Vect
     return button;
 }
 
-engine::TemplateRef ImageTemplate(const std::string& name, engine::Color color) {
-    return engine::MakeTemplate(name, [name, color](GameObject* parent) {
+engine::TemplateRef ImageTemplate(const char* name, const engine::Color& color) {
+    return engine::MakeTemplate(name, [name = std::string(name), color](GameObject* parent) {
         GameObject* g = engine::Engine::Current().CreateGameObject(name, parent);
         RectTransform::Of(*g);
         Image(*g, color);

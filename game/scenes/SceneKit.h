@@ -50,15 +50,21 @@ inline constexpr engine::Vector2 MIDDLE_LEFT{0.0f, 0.5f};
 // ---- objects
 
 // A plain child.
-engine::GameObject& Node(engine::GameObject& parent, std::string_view name);
+engine::GameObject& Node(engine::GameObject& parent, const char* name);
 // A child of fixed size placed relative to one anchor point of its parent.
-engine::GameObject& Box(engine::GameObject& parent, std::string_view name, engine::Vector2 anchor,
-                        engine::Vector2 position, engine::Vector2 size);
+engine::GameObject& Box(engine::GameObject& parent, const char* name, const engine::Vector2& anchor,
+                        const engine::Vector2& position, const engine::Vector2& size);
 // A child covering its parent, less the given insets.
-engine::GameObject& Stretched(engine::GameObject& parent, std::string_view name, float left = 0, float right = 0,
+engine::GameObject& Stretched(engine::GameObject& parent, const char* name, float left = 0, float right = 0,
                               float bottom = 0, float top = 0);
+// Names are taken as plain pointers: a literal is then one constant at each of the many uses.
+inline engine::GameObject& Node(engine::GameObject& parent, const std::string& name) { return Node(parent, name.c_str()); }
+inline engine::GameObject& Box(engine::GameObject& parent, const std::string& name, const engine::Vector2& anchor,
+                               const engine::Vector2& position, const engine::Vector2& size) {
+    return Box(parent, name.c_str(), anchor, position, size);
+}
 // An interface root drawn over the world.
-engine::GameObject& AddCanvas(engine::Engine& engine, std::string_view name);
+engine::GameObject& AddCanvas(engine::Engine& engine, const char* name);
 
 // ---- layout of an object that exists
 
@@ -70,31 +76,35 @@ engine::RectTransform& Strip(engine::GameObject& g, bool top, float inset, float
 // ---- what an object shows
 
 // A picture that lets touches through.
-engine::UIImage& Image(engine::GameObject& g, engine::Color color,
+engine::UIImage& Image(engine::GameObject& g, const engine::Color& color,
                        engine::ShapeKind shape = engine::ShapeKind::RoundedRect, float param = 0);
 // A surface that takes the touches landing on it (a card, a backdrop, a button's face).
-engine::UIImage& Fill(engine::GameObject& g, engine::Color color, float radius = 0);
+engine::UIImage& Fill(engine::GameObject& g, const engine::Color& color, float radius = 0);
 // Centred text that lets touches through.
-engine::Text& Label(engine::GameObject& g, std::string_view text, float size, engine::Color color,
+engine::Text& Label(engine::GameObject& g, const char* text, float size, const engine::Color& color,
                     int font = engine::FONT_GAME);
+inline engine::Text& Label(engine::GameObject& g, const std::string& text, float size, const engine::Color& color,
+                           int font = engine::FONT_GAME) {
+    return Label(g, text.c_str(), size, color, font);
+}
 // A button on a fixed-size object: a face rounded to half its height and a centred caption
 // ("Label") that fills it.
-engine::Button& PillButton(engine::GameObject& g, engine::Color face, std::string_view caption, float size,
-                           engine::Color ink);
+engine::Button& PillButton(engine::GameObject& g, const engine::Color& face, const char* caption, float size,
+                           const engine::Color& ink);
 // A "Share" pill button that shares what `make` returns and says on its caption how it went.
 class ShareButton;
-ShareButton& SharePillButton(engine::GameObject& g, engine::Color face, float size, engine::Color ink,
+ShareButton& SharePillButton(engine::GameObject& g, const engine::Color& face, float size, const engine::Color& ink,
                              engine::Function<std::string()> make);
 // A gold diamond with a lighter facet, `size` across.
-void Diamond(engine::GameObject& g, engine::Color coin, engine::Color shine, engine::Vector2 size);
+void Diamond(engine::GameObject& g, const engine::Color& coin, const engine::Color& shine, const engine::Vector2& size);
 // A round button showing the sound's state as an icon; it turns the sound on and off.
-engine::GameObject& SoundToggle(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position,
-                                float size, engine::Color back, float iconScale);
+engine::GameObject& SoundToggle(engine::GameObject& parent, const engine::Vector2& anchor, const engine::Vector2& position,
+                                float size, const engine::Color& back, float iconScale);
 
 // ---- templates
 
 // A bare interface rectangle of one colour, sized by whoever makes it.
-engine::TemplateRef ImageTemplate(const std::string& name, engine::Color color);
+engine::TemplateRef ImageTemplate(const char* name, const engine::Color& color);
 
 // ---- the world of the game: the travelling camera, the touch input and the tile field
 

@@ -9,19 +9,19 @@
 
 namespace game::SimpleScreen {
 
-engine::GameObject& Screen(engine::Engine& engine, std::string_view name, engine::Color background) {
+engine::GameObject& Screen(engine::Engine& engine, const char* name, const engine::Color& background) {
     engine::GameObject& root = AddCanvas(engine, name);
     root.GetComponent<engine::Canvas>()->SetMatchWidthOrHeight(0.5f);
     Image(Stretched(root, "Background"), background);
     return root;
 }
 
-engine::Text& Line(engine::GameObject& screen, std::string_view name, std::string_view text, float y, float size,
-                   engine::Color color) {
+engine::Text& Line(engine::GameObject& screen, const char* name, const char* text, float y, float size,
+                   const engine::Color& color) {
     return Label(Box(screen, name, CENTER, {0.0f, y}, {1000.0f, size * 1.6f}), text, size, color);
 }
 
-engine::Button& WideButton(engine::GameObject& screen, std::string_view name, std::string_view text, float y) {
+engine::Button& WideButton(engine::GameObject& screen, const char* name, const char* text, float y) {
     engine::GameObject& g = Box(screen, name, CENTER, {0.0f, y}, {BUTTON_WIDTH, BUTTON_HEIGHT});
     Fill(g, BUTTON, BUTTON_HEIGHT * 0.5f);
     auto* button = g.AddComponent<engine::Button>();

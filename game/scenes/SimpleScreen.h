@@ -25,11 +25,11 @@ constexpr float BUTTON_WIDTH = 760.0f;
 constexpr float BUTTON_HEIGHT = PanelLook::BUTTON_HEIGHT;
 
 // A canvas filling the screen with a plain background; returns its root.
-engine::GameObject& Screen(engine::Engine& engine, std::string_view name, engine::Color background);
+engine::GameObject& Screen(engine::Engine& engine, const char* name, const engine::Color& background);
 // A line of text centred at `y` (reference pixels above the screen's centre).
-engine::Text& Line(engine::GameObject& screen, std::string_view name, std::string_view text, float y, float size,
-                   engine::Color color);
+engine::Text& Line(engine::GameObject& screen, const char* name, const char* text, float y, float size,
+                   const engine::Color& color);
 // A wide rounded button centred at `y` whose object is named `name`.
-engine::Button& WideButton(engine::GameObject& screen, std::string_view name, std::string_view text, float y);
+engine::Button& WideButton(engine::GameObject& screen, const char* name, const char* text, float y);
 
 }  // namespace game::SimpleScreen

@@ -6,7 +6,7 @@
 
 namespace game {
 namespace {
-void AddLayer(engine::GameObject& go, const BurstLook& look, engine::Color color, int count, float sizeScale,
+void AddLayer(engine::GameObject& go, const BurstLook& look, const engine::Color& color, int count, float sizeScale,
               engine::ShapeKind shape, int order) {
     auto* ps = go.AddComponent<engine::ParticleSystem>();
     auto& main = ps->Main();
@@ -22,8 +22,8 @@ void AddLayer(engine::GameObject& go, const BurstLook& look, engine::Color color
 }
 }  // namespace
 
-engine::TemplateRef MakeBurstTemplate(std::string_view name, const BurstLook& look, engine::Color circles,
-                                      engine::Color sparks, float sparkSizeScale, int sortingOrder) {
+engine::TemplateRef MakeBurstTemplate(const char* name, const BurstLook& look, const engine::Color& circles,
+                                      const engine::Color& sparks, float sparkSizeScale, int sortingOrder) {
     const engine::ObjectName objectName = engine::GameObject::NameFor(name);
     return engine::MakeTemplate(std::string(name), [=](engine::GameObject* parent) {
         engine::Engine& e = engine::Engine::Current();

@@ -19,7 +19,7 @@ struct BurstLook {
 };
 
 // `circles` and `sparks` are the start colours (a tile's burst recolours them when it spawns one).
-engine::TemplateRef MakeBurstTemplate(std::string_view name, const BurstLook& look, engine::Color circles,
-                                      engine::Color sparks, float sparkSizeScale, int sortingOrder);
+engine::TemplateRef MakeBurstTemplate(const char* name, const BurstLook& look, const engine::Color& circles,
+                                      const engine::Color& sparks, float sparkSizeScale, int sortingOrder);
 
 }  // namespace game

@@ -24,14 +24,14 @@ using game::Strip;
 using game::TOP_CENTER;
 
 // A strip across the card, `fromTop` below its top edge, inset at the sides.
-GameObject& CardStrip(GameObject& card, std::string_view name, float fromTop, float height) {
+GameObject& CardStrip(GameObject& card, const char* name, float fromTop, float height) {
     GameObject& g = Node(card, name);
     Strip(g, true, CARD_INSET, height, fromTop);
     return g;
 }
 
-engine::Text& TextStrip(GameObject& card, std::string_view name, float fromTop, float height,
-                        std::string_view text, float size, Color color) {
+engine::Text& TextStrip(GameObject& card, const char* name, float fromTop, float height,
+                        const char* text, float size, const Color& color) {
     return Label(CardStrip(card, name, fromTop, height), text, size, color);
 }
 
@@ -42,7 +42,7 @@ GameObject& Card(ShowHidable& panel, float height) {
 }
 
 // A round badge sitting on the card's top edge, with an icon.
-void Badge(GameObject& card, Color color, const char* icon, Color iconColor) {
+void Badge(GameObject& card, const Color& color, const char* icon, const Color& iconColor) {
     GameObject& g = Box(card, "Badge", TOP_CENTER, {0, 0}, {BADGE_SIZE, BADGE_SIZE});
     Image(g, Palette::CARD, engine::ShapeKind::Circle);
     GameObject& face = Box(g, "Face", CENTER, {0, 0}, {BADGE_SIZE - 28.0f, BADGE_SIZE - 28.0f});
@@ -50,7 +50,7 @@ void Badge(GameObject& card, Color color, const char* icon, Color iconColor) {
     Label(Stretched(face, "Icon"), icon, BADGE_SIZE * 0.5f, iconColor, engine::FONT_ICONS);
 }
 
-engine::Button& Pill(GameObject& row, std::string_view name, std::string_view text, bool primary, Vector2 at,
+engine::Button& Pill(GameObject& row, const char* name, const char* text, bool primary, const Vector2& at,
                      float width) {
     GameObject& g = Box(row, name, CENTER, at, {width, BUTTON_HEIGHT});
     return PillButton(g, primary ? Palette::PRIMARY : Palette::SECONDARY, text, 60.0f,

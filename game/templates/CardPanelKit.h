@@ -49,13 +49,13 @@ struct Palette {
 };
 
 // A strip across the card, `fromTop` below its top edge, inset at the sides.
-engine::GameObject& CardStrip(engine::GameObject& card, std::string_view name, float fromTop, float height);
-engine::Text& TextStrip(engine::GameObject& card, std::string_view name, float fromTop, float height,
-                        std::string_view text, float size, engine::Color color);
+engine::GameObject& CardStrip(engine::GameObject& card, const char* name, float fromTop, float height);
+engine::Text& TextStrip(engine::GameObject& card, const char* name, float fromTop, float height,
+                        const char* text, float size, const engine::Color& color);
 
 // The panel's root: full screen, hidden, with the dim that keeps the game beneath from touches.
 template <class P>
-P& MakePanel(engine::GameObject& canvas, std::string_view name) {
+P& MakePanel(engine::GameObject& canvas, const char* name) {
     engine::GameObject& g = game::Stretched(canvas, name);
     P* panel = g.AddComponent<P>();
     game::Fill(game::Stretched(g, "Backdrop"), Palette::BACKDROP);
@@ -65,9 +65,9 @@ P& MakePanel(engine::GameObject& canvas, std::string_view name) {
 
 engine::GameObject& Card(game::ShowHidable& panel, float height);
 // A round badge sitting on the card's top edge, with an icon.
-void Badge(engine::GameObject& card, engine::Color color, const char* icon, engine::Color iconColor);
-engine::Button& Pill(engine::GameObject& row, std::string_view name, std::string_view text, bool primary,
-                     engine::Vector2 at, float width);
+void Badge(engine::GameObject& card, const engine::Color& color, const char* icon, const engine::Color& iconColor);
+engine::Button& Pill(engine::GameObject& row, const char* name, const char* text, bool primary,
+                     const engine::Vector2& at, float width);
 engine::GameObject& ButtonRow(engine::GameObject& card);
 // The whole panel fades (dim included) while the card pops in with a little overshoot. Entry
 // "Show": a panel shown without animation after an animated hide still comes into view.

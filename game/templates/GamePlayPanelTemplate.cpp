@@ -99,7 +99,7 @@ constexpr Limits ACROSS{-HALF_WIDTH, HALF_WIDTH};
 constexpr Limits FROM_CENTER{-HALF_HEIGHT, HALF_HEIGHT}, FROM_TOP{-2 * HALF_HEIGHT, 0};
 
 // A point of the panel that must lie on the screen: `key` of `place`, anchored as `down` says.
-void RequireOnScreen(ContentReader& reader, Vector2 point, const Place& place, std::string_view key,
+void RequireOnScreen(ContentReader& reader, const Vector2& point, const Place& place, const char* key,
                      Limits down, const char* why) {
     const Place at = ContentReader::Field(place, key);
     if (reader.Within(point.x, ACROSS, ContentReader::Item(at, 0), why)) reader.Within(point.y, down, ContentReader::Item(at, 1), why);
@@ -334,7 +334,7 @@ GamePlayPanel* BuildGamePlayPanel(GameObject& canvas) {
     engine::Text& wordText = Label(Stretched(wordGroup, "WordText"), "", look.wordFontSize, look.colors.wordText);
 
     GameObject& tap = Box(root, "TapToPlayBtn", CENTER, look.tapPosition, look.tapSize);
-    auto* tapButton = &PillButton(tap, look.colors.button, look.tapLabel, look.tapFontSize, look.colors.buttonText);
+    auto* tapButton = &PillButton(tap, look.colors.button, look.tapLabel.c_str(), look.tapFontSize, look.colors.buttonText);
 
     // Coins burst out of the word at its resting place and fly to the diamond.
     auto* effect = Box(root, "CoinBlastEffect", TOP_CENTER, look.normalWordPoint, {10, 10}).AddComponent<CoinBlastEffect>();

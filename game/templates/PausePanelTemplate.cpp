@@ -22,7 +22,7 @@ constexpr float STACK_WIDTH = 620.0f;
 constexpr float TITLE_TOP = 140.0f, TOOLS_TOP = 280.0f, BUTTONS_TOP = 480.0f;
 constexpr float CARD_HEIGHT = BUTTONS_TOP + 3.0f * BUTTON_HEIGHT + 2.0f * BUTTON_GAP + CARD_INSET;
 
-engine::Button& StackedPill(GameObject& card, std::string_view name, std::string_view text, bool primary, int index) {
+engine::Button& StackedPill(GameObject& card, const char* name, const char* text, bool primary, int index) {
     GameObject& row = CardStrip(card, name, BUTTONS_TOP + static_cast<float>(index) * (BUTTON_HEIGHT + BUTTON_GAP),
                                 BUTTON_HEIGHT);
     return Pill(row, "Button", text, primary, {0, 0}, STACK_WIDTH);

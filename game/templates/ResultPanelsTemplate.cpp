@@ -76,7 +76,7 @@ GameOverPanel& BuildGameOver(GameObject& canvas) {
     engine::Text& title = TextStrip(card, "TitleTxt", 140.0f, 110.0f, GameOverPanel::LEVEL_FAILED, 84.0f, Palette::FAIL);
     title.SetMayShow(GameOverPanel::DAILY_QUIZ_FAILED);
     panel.SetTitleTxt(&title);
-    engine::Text& completed = TextStrip(card, "CompletedPercentageTxt", 260.0f, 80.0f, GameOverPanel::CompletedText(0),
+    engine::Text& completed = TextStrip(card, "CompletedPercentageTxt", 260.0f, 80.0f, GameOverPanel::CompletedText(0).c_str(),
                                         60.0f, Palette::TITLE);
     completed.SetMayShow(DIGITS);
     panel.SetCompletedPercentageTxt(&completed);
@@ -103,7 +103,7 @@ LevelCompletePanel& BuildLevelComplete(GameObject& canvas) {
     GameObject& card = Card(panel, 660.0f);
     Badge(card, Palette::SUCCESS_BADGE, ICON_STAR, Palette::ON_PRIMARY);
     engine::Text& level =
-        TextStrip(card, "LevelText", 140.0f, 150.0f, LevelCompletePanel::LevelText(1), 120.0f, Palette::TITLE);
+        TextStrip(card, "LevelText", 140.0f, 150.0f, LevelCompletePanel::LevelText(1).c_str(), 120.0f, Palette::TITLE);
     level.SetMayShow(DIGITS);
     panel.SetLevelText(&level);
     TextStrip(card, "CompleteTxt", 300.0f, 100.0f, "Complete!", 76.0f, Palette::SUCCESS);

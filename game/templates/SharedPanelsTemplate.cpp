@@ -66,7 +66,7 @@ struct Palette {
     static constexpr Color DIAMOND{1.0f, 0.74f, 0.16f, 1.0f};
 };
 
-engine::Button& MakeButton(GameObject& row, std::string_view name, std::string_view text, bool primary) {
+engine::Button& MakeButton(GameObject& row, const char* name, const char* text, bool primary) {
     GameObject& g = Node(row, name);
     RectTransform::Of(g).SetSizeDelta({SINGLE_BUTTON_WIDTH, BUTTON_HEIGHT});
     return PillButton(g, primary ? Palette::PRIMARY : Palette::SECONDARY, text, 58.0f,
@@ -76,9 +76,9 @@ engine::Button& MakeButton(GameObject& row, std::string_view name, std::string_v
 // Fades the whole panel (backdrop included) and lets the card grow in with a little overshoot.
 // "Show" is also the entry state: the animator keeps the faded pose of its last "Hide" while the
 // panel is off, and a panel switched on by other means must still come into view.
-void AddAnimator(ShowHidable& panel, const std::string& cardPath) {
+void AddAnimator(ShowHidable& panel, const char* cardPath) {
     engine::PanelClipLook look;
-    look.scales = !cardPath.empty();
+    look.scales = *cardPath != '\0';
     look.scaledPath = cardPath;
     look.showSeconds = SHOW_SECONDS;
     look.hideSeconds = HIDE_SECONDS;
@@ -91,7 +91,7 @@ void AddAnimator(ShowHidable& panel, const std::string& cardPath) {
 }
 
 template <class P>
-P& MakePanel(GameObject& parent, std::string_view name) {
+P& MakePanel(GameObject& parent, const char* name) {
     GameObject& g = Stretched(parent, name);
     P* panel = g.AddComponent<P>();
     g.SetActive(false);
@@ -108,13 +108,13 @@ GameObject& Card(GameObject& panel, float height) {
     return card;
 }
 
-engine::Text& Title(GameObject& card, std::string_view text, float fromTop) {
+engine::Text& Title(GameObject& card, const char* text, float fromTop) {
     GameObject& g = Node(card, "Title");
     Strip(g, true, CARD_INSET, 100.0f, fromTop);
     return Label(g, text, 72.0f, Palette::TITLE);
 }
 
-engine::Text& Message(GameObject& card, std::string_view text, float top, float bottom) {
+engine::Text& Message(GameObject& card, const char* text, float top, float bottom) {
     GameObject& g = Node(card, "Message");
     Stretch(g, CARD_INSET, CARD_INSET, bottom, top);
     return Label(g, text, 46.0f, Palette::MESSAGE);

@@ -36,13 +36,13 @@ constexpr const char* ICON_CLOSE = "\uF156";
 constexpr const char* DIGITS = "0123456789";
 
 // A line of text across the card, `fromTop` below its top edge.
-engine::Text& Line(GameObject& card, std::string_view name, float fromTop, float height, std::string_view text,
-                   float size, Color color) {
+engine::Text& Line(GameObject& card, const char* name, float fromTop, float height, const char* text,
+                   float size, const Color& color) {
     GameObject& g = Box(card, name, TOP_CENTER, {0.0f, -(fromTop + height * 0.5f)}, {PanelLook::CARD_WIDTH - 2 * PanelLook::CARD_INSET, height});
     return Label(g, text, size, color);
 }
 
-engine::Text& Figure(GameObject& card, std::string_view name, float x, const char* caption) {
+engine::Text& Figure(GameObject& card, const char* name, float x, const char* caption) {
     GameObject& column = Box(card, name, TOP_CENTER, {x, -300.0f}, {190.0f, 200.0f});
     engine::Text& number = Label(Box(column, "Number", TOP_CENTER, {0.0f, -60.0f}, {190.0f, 120.0f}), "0", 96.0f, PanelLook::TITLE);
     number.SetMayShow(DIGITS);
@@ -70,7 +70,7 @@ StatisticsPanel& BuildStatisticsPanel(GameObject& canvas) {
     const char* captions[] = {"Played", "Win %", "Streak", "Best streak"};
     for (int i = 0; i < 4; ++i)
         panel->SetFigure(static_cast<StatisticsPanel::Figure>(i),
-                         &Figure(card, std::string("Figure") + std::to_string(i), -285.0f + 190.0f * static_cast<float>(i), captions[i]));
+                         &Figure(card, (std::string("Figure") + std::to_string(i)).c_str(), -285.0f + 190.0f * static_cast<float>(i), captions[i]));
     GameObject& words = Box(card, "Words", TOP_CENTER, {0.0f, -465.0f}, {760.0f, 70.0f});
     engine::Text& wordsCaption = Label(Box(words, "Caption", MIDDLE_LEFT, {250.0f, 0.0f}, {500.0f, 70.0f}), "Words completed", 44.0f, PanelLook::MESSAGE);
     wordsCaption.SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);

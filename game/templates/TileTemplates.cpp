@@ -75,8 +75,8 @@ GameObject* Make(const Name& name, GameObject* parent, Vector3 local = {}) {
     return go;
 }
 
-engine::SpriteRenderer* Shape(GameObject* parent, std::string_view name, Vector3 local, engine::SpritePtr sprite,
-                              Color color, int order) {
+engine::SpriteRenderer* Shape(GameObject* parent, const char* name, const Vector3& local, engine::SpritePtr sprite,
+                              const Color& color, int order) {
     GameObject* go = Make(name, parent, local);
     auto* r = go->AddComponent<engine::SpriteRenderer>();
     r->SetSprite(std::move(sprite));
@@ -85,8 +85,8 @@ engine::SpriteRenderer* Shape(GameObject* parent, std::string_view name, Vector3
     return r;
 }
 
-SpriteLetter* Glyph(GameObject* parent, std::string_view name, Vector3 local, Color color, int order,
-                    Vector2 box) {
+SpriteLetter* Glyph(GameObject* parent, const char* name, const Vector3& local, const Color& color, int order,
+                    const Vector2& box) {
     engine::SpriteRenderer* r = Shape(parent, name, local, nullptr, color, order);
     auto* glyph = r->GetGameObject().AddComponent<SpriteLetter>();
     glyph->SetSpriteRenderer(r);
@@ -97,7 +97,7 @@ SpriteLetter* Glyph(GameObject* parent, std::string_view name, Vector3 local, Co
     return glyph;
 }
 
-Tile* BuildTile(GameObject* group, const std::string& name, Vector3 local, bool letter, const FieldSettings& s) {
+Tile* BuildTile(GameObject* group, const std::string& name, const Vector3& local, bool letter, const FieldSettings& s) {
     GameObject* root = Make(name, group, local);
     root->AddComponent<engine::BoxCollider2D>()->SetSize({s.touchSize, s.touchSize});
     Tile* tile = letter ? root->AddComponent<LetterTile>() : root->AddComponent<Tile>();
