@@ -34,6 +34,7 @@ void Build(engine::Scene&) {
     for (int part = 0; part < MainScene::WARM_PANEL_PARTS; ++part)
         splash->DoAhead([&e, part] { MainScene::WarmPanelsAhead(e, part); });
     splash->DoAhead([&e] { MainScene::ReadContentAhead(e); });
+    splash->DoAhead([&e] { MainScene::RehearseBuildAhead(e); });
 }
 
 }  // namespace game::StartupScene
