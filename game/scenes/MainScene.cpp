@@ -187,6 +187,13 @@ void MainScene::RehearseBuildAhead(engine::Engine& e) {
     }
     std::vector<GameObject*> made;
     for (size_t i = before; i < scene.Roots().size(); ++i) made.push_back(scene.Roots()[i].get());
+    for (GameObject* g : made) {
+        // Its text too: the buttons and the panels the start-up's other pieces do not warm.
+        if (auto* canvas = g->GetComponent<engine::Canvas>()) {
+            canvas->GetRectTransform();  // lays out before its Awake
+            WarmTreeAhead(*g);
+        }
+    }
     for (GameObject* g : made) e.DestroyImmediate(g);
 }
 

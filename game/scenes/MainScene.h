@@ -61,10 +61,10 @@ public:
     // read first (the categories and their words), so that its loading frame does not. A fault
     // in it is left to that build to report.
     static void ReadContentAhead(engine::Engine& engine);
-    // Where frames are drawn: builds the scene's own objects once as Build does and takes them
-    // away before anything in them wakes, so that the first game scene's loading frame runs code
-    // the page has met before (a browser compiles each function at its first call) and finds
-    // the field's templates made.
+    // Where frames are drawn: builds the scene's own objects once as Build does, rasterizes
+    // their text, and takes them away before anything in them wakes, so that the first game
+    // scene's loading frame runs code the page has met before (a browser compiles each function
+    // at its first call) and finds the field's templates made and its text ready.
     static void RehearseBuildAhead(engine::Engine& engine);
 
     void OnEnable() override;
