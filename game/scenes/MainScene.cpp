@@ -34,6 +34,7 @@
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/WarmAhead.h"
 #include "game/scenes/SceneKit.h"
+#include "game/gameplay/GroupTemplate.h"
 #include "game/templates/TileTemplates.h"
 #include "game/ui/PanelLook.h"
 
@@ -181,7 +182,12 @@ void MainScene::RehearseBuildAhead(engine::Engine& e) {
     // Nothing made inside a batch wakes before the batch ends; the copy is gone by then.
     const engine::BuildBatch batch(e);
     try {
-        BuildPlay(e, *Settings::Default(), TileTemplates::For(FieldSettings::Default()));
+        const TileTemplates& templates = TileTemplates::For(FieldSettings::Default());
+        BuildPlay(e, *Settings::Default(), templates);
+        // And a field's pieces, as its first frame of play makes them.
+        for (const GroupTemplate& group : templates.Groups()) e.Instantiate(group.group);
+        for (const engine::TemplateRef* piece : {&templates.DividerLine(), &templates.BreakEffect()})
+            if (*piece) e.Instantiate(*piece);
     } catch (const std::exception&) {
         // Built again, and reported, where the game needs it.
     }

@@ -48,6 +48,9 @@ TEST(GameSceneRehearsal, LeavesNothingBehindAndChangesNoGame) {
         for (int frame = 0; frame < 200 * 60 && !over; ++frame) game_tests::StepWithBot(h, bot);
         EXPECT_TRUE(over);
         for (const engine::LogLine& line : h.LogLines().Lines()) played[watched].push_back(line.text);
+        // The same random draws: the same words.
+        ASSERT_NE(game::LevelManager::Instance(), nullptr);
+        for (const std::string& word : game::LevelManager::Instance()->LevelWords()) played[watched].push_back(word);
     }
     EXPECT_FALSE(played[0].empty());
     EXPECT_EQ(played[0], played[1]);
