@@ -1,6 +1,7 @@
 #include "game/scenes/MainScene.h"
 
 #include <exception>
+#include <vector>
 
 #include "game/templates/BurstTemplate.h"
 
@@ -33,6 +34,7 @@
 #include "game/scenes/RunSingletons.h"
 #include "game/scenes/WarmAhead.h"
 #include "game/scenes/SceneKit.h"
+#include "game/gameplay/GroupTemplate.h"
 #include "game/templates/TileTemplates.h"
 #include "game/ui/PanelLook.h"
 
@@ -170,7 +172,39 @@ void MainScene::Build(engine::Scene&) {
 
     // In a full run these come from the start-up scene and the copies remove themselves.
     BuildRunSingletons(e, main->coinRewardForWord);
-    const FieldRig rig = BuildFieldRig(e, templates, main->cameraSpeed);
+    BuildPlay(e, *main, templates);
+}
+
+void MainScene::RehearseBuildAhead(engine::Engine& e) {
+    if (!e.Atlas() || !e.DrawEveryFrame()) return;
+    const engine::Scene& scene = e.ActiveScene();
+    const size_t before = scene.Roots().size();
+    // Nothing made inside a batch wakes before the batch ends; the copy is gone by then.
+    const engine::BuildBatch batch(e);
+    try {
+        const TileTemplates& templates = TileTemplates::For(FieldSettings::Default());
+        BuildPlay(e, *Settings::Default(), templates);
+        // And a field's pieces, as its first frame of play makes them.
+        for (const GroupTemplate& group : templates.Groups()) e.Instantiate(group.group);
+        for (const engine::TemplateRef* piece : {&templates.DividerLine(), &templates.BreakEffect()})
+            if (*piece) e.Instantiate(*piece);
+    } catch (const std::exception&) {
+        // Built again, and reported, where the game needs it.
+    }
+    std::vector<GameObject*> made;
+    for (size_t i = before; i < scene.Roots().size(); ++i) made.push_back(scene.Roots()[i].get());
+    for (GameObject* g : made) {
+        // Its text too: the buttons and the panels the start-up's other pieces do not warm.
+        if (auto* canvas = g->GetComponent<engine::Canvas>()) {
+            canvas->GetRectTransform();  // lays out before its Awake
+            WarmTreeAhead(*g);
+        }
+    }
+    for (GameObject* g : made) e.DestroyImmediate(g);
+}
+
+void MainScene::BuildPlay(engine::Engine& e, const Settings& main, const TileTemplates& templates) {
+    const FieldRig rig = BuildFieldRig(e, templates, main.cameraSpeed);
 
     GameObject& canvas = PlayCanvas(e, "Canvas");
     // Under the panel, so the presented word's dimming covers it too.
@@ -195,9 +229,9 @@ void MainScene::Build(engine::Scene&) {
     auto* level = e.CreateGameObject("LevelManager")->AddComponent<LevelManager>();
     level->SetTileGenerator(rig.generator);
     level->SetCameraController(rig.camera);
-    level->SetMinAndMaxSpeed(main->minAndMaxSpeed);
-    level->SetTileSuccessEffect(MakeTapBurst("TileSuccessEffect", main->tileSuccessEffect));
-    level->SetTileFailEffect(MakeTapBurst("TileFailEffect", main->tileFailEffect));
+    level->SetMinAndMaxSpeed(main.minAndMaxSpeed);
+    level->SetTileSuccessEffect(MakeTapBurst("TileSuccessEffect", main.tileSuccessEffect));
+    level->SetTileFailEffect(MakeTapBurst("TileFailEffect", main.tileFailEffect));
 
     e.CreateGameObject(NAME)->AddComponent<MainScene>();
 }

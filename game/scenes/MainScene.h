@@ -21,6 +21,7 @@ namespace game {
 
 class ContentReader;
 class LevelManager;
+class TileTemplates;
 
 class MainScene : public engine::Component {
 public:
@@ -60,12 +61,21 @@ public:
     // read first (the categories and their words), so that its loading frame does not. A fault
     // in it is left to that build to report.
     static void ReadContentAhead(engine::Engine& engine);
+    // Where frames are drawn: builds the scene's own objects once as Build does, rasterizes
+    // their text, and takes them away before anything in them wakes, so that the first game
+    // scene's loading frame runs code the page has met before (a browser compiles each function
+    // at its first call) and finds the field's templates made and its text ready.
+    static void RehearseBuildAhead(engine::Engine& engine);
 
     void OnEnable() override;
     void OnDisable() override;
 
     // Logs "Game won: level 1, 4 of 4 words" or "Game lost: daily quiz, 3 of 10 words".
     void LevelManagerOnGameResulted(bool success);
+
+private:
+    // Everything but the run's singletons.
+    static void BuildPlay(engine::Engine& engine, const Settings& main, const TileTemplates& templates);
 };
 
 }  // namespace game

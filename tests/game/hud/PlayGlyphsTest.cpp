@@ -169,9 +169,10 @@ TEST(PlayGlyphs, OnlyAWatchedRunWarmsText) {
         EXPECT_TRUE(over);
         ASSERT_GE(gameScene, 0) << "a game scene was loaded";
         if (watched) {
-            // Only the words' letters at the presentation's scales are left for the game scene
-            // (27 glyphs against the start-up's 1,247 today).
-            EXPECT_LT(gameScene * 10, startUp);
+            // The words' letters at the presentation's scales and the scene's buttons are warm
+            // too: next to nothing is left for the game scene's load (one glyph today; 27 when
+            // the words' letters were left to it).
+            EXPECT_LE(gameScene, 2);
         } else {
             EXPECT_EQ(h.Atlas().RasterizedCount(), 0);
         }
