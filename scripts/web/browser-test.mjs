@@ -185,7 +185,7 @@ async function playByTouch(page, cdp, seconds) {
 
 // What a first visit downloads, gzip -9, within bounds just above where the phone build stands
 // now, so that it cannot grow unseen (the aim is 200 KB of code and 250 in all).
-const CODE_LIMIT_KB = 214, FIRST_VISIT_LIMIT_KB = 238;
+const CODE_LIMIT_KB = 213, FIRST_VISIT_LIMIT_KB = 237;
 // Counted by gzip -9 itself, as scripts/web/sizes counts: node's zlib reads about 1 KB more.
 const gzipKb = (files) => files.reduce((t, f) => t + execFileSync('gzip', ['-9', '-c', path.join(site, f)], {maxBuffer: 1 << 26}).length, 0) / 1024;
 const code = gzipKb(['app.wasm', 'app.js']);
