@@ -1,7 +1,7 @@
 // The game's files in the browser, in place of emscripten's file system: one folder tree in
 // memory (FOLDER.nodes: full path -> node) under the C library's own calls, so the desktop's file
 // code runs here unchanged. The content and fonts are views into the data file the page
-// downloaded (files.js); the progress folder is kept in IndexedDB by progress.js.
+// downloaded (content.js); the progress folder is kept in IndexedDB by progress.js.
 // - Paths are from "/" (the only working folder); there are no links, owners or permissions.
 // - A node: {mode, time (ms), data (Uint8Array, its first `size` bytes are the file), size, id,
 //   version}; a folder has no data. Every change gives the node a new version: progress.js pushes
