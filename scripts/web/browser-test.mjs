@@ -738,9 +738,10 @@ try {
 // the throttling keeps the thread busy for the time it takes away, so that counts, while a wait
 // for a core or the GPU does not. The wall time keeps a loose bound, for a frame that waits on
 // something. Last, in a browser of its own, so that nothing else runs throttled.
-// Where the game stands, a run's slowest frame: 16-18 ms here under a load of 20 (16-32 when the
-// game scene's load still compiled, built and rasterized in one frame what the start-up now does
-// ahead). The bound leaves a loaded machine half as much again.
+// Where the game stands, a run's slowest frame: 8-13 ms here, on 8 cores or pinned to 2 (16-32
+// when the game scene's load still compiled, built and rasterized in one frame what the start-up
+// now does ahead, and inlining was off). The bound leaves a busy machine, on which other
+// processes have been seen to double a frame's CPU time, room above the aim.
 const THROTTLE = 4, FRAME_MS = 16, SLOW_FRAME_CPU_LIMIT_MS = 24, SLOW_FRAME_LIMIT_MS = 250, SLOW_PHONE_RUNS = 2;
 const frameStats = (cdp) => quietly(cdp, `(() => {
   const p = Module._malloc(40); Module._wg_frame_stats(p);
@@ -820,7 +821,7 @@ try {
   // game's does. Measured here, a run's slowest frame, before the start-up did the game scene's
   // work ahead: 21-32 ms on 15 cores under loads of 9 to 26; 29 and 39 under a load of 49; 23 and
   // 45 on two cores kept busy by two other processes (by the wall clock 89 and 137 ms there).
-  // Since: 16-18 ms under a load of 20.
+  // Since: 16-18 ms under a load of 20, then 8-13 ms with the work ahead and inlining on.
   const runs = [];
   for (let i = 0; i < SLOW_PHONE_RUNS; i++) {
     runs.push(await checkFramesOnASlowPhone(slow, `http://127.0.0.1:${port}/index.html?seed=5`));
