@@ -3,6 +3,7 @@
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,11 @@ constexpr const char* DIGITS = "0123456789";
 // Either side of a computed size, so that a size on a step's edge finds its glyph whichever
 // way play's own arithmetic rounds.
 constexpr float MARGIN = 0.001f;
+
+// The widest the word label is shown at for a word of `letters` letters.
+float WidestWordScale(size_t letters) {
+    return std::max({GamePlayPanel::FLASH_SCALE, GamePlayPanel::EXIT_START_SCALE, GamePlayPanel::TargetCenterScale(letters)});
+}
 
 
 }  // namespace
@@ -93,7 +99,7 @@ int PlayGlyphs::WarmWords(const std::string& letters, const std::vector<std::str
     if (const engine::Text* word = _word.Get()) {
         const float now = GroupScale(*word);
         float widest = std::max(GamePlayPanel::FLASH_SCALE, GamePlayPanel::EXIT_START_SCALE);
-        for (const std::string& w : words) widest = std::max(widest, GamePlayPanel::TargetCenterScale(engine::Utf8CharacterCount(w)));
+        for (const std::string& w : words) widest = std::max(widest, WidestWordScale(engine::Utf8CharacterCount(w)));
         made += word->WarmCharacters(letters, 1.0f / now, widest / now);
     }
     // Letters outside the alphabet fly too.
@@ -139,6 +145,17 @@ int PlayGlyphs::WarmAnyLevel(engine::Engine& engine, const AnyLevel& sizes) {
     int made = 0;
     for (int part = 0; part < ANY_LEVEL_PARTS; ++part) made += WarmAnyLevelPart(engine, sizes, part);
     return made;
+}
+
+int PlayGlyphs::WarmWordLettersPart(engine::Engine& engine, const AnyLevel& sizes, int part) {
+    engine::GlyphAtlas* atlas = engine.Atlas();
+    if (!atlas || !engine.DrawEveryFrame() || !(sizes.word > 0.0f)) return 0;
+    // From the word at rest to the widest a one-letter word is shown at, the widest of all.
+    const std::string_view alphabet = ALPHABET;
+    const size_t each = (alphabet.size() + WORD_LETTER_PARTS - 1) / WORD_LETTER_PARTS;
+    const size_t from = std::min(alphabet.size(), static_cast<size_t>(part) * each);
+    return atlas->Warm(sizes.font, alphabet.substr(from, each), sizes.word * (1.0f - MARGIN),
+                       sizes.word * WidestWordScale(1) * (1.0f + MARGIN));
 }
 
 int PlayGlyphs::WarmAnyLevelPart(engine::Engine& engine, const AnyLevel& sizes, int part) {

@@ -51,6 +51,11 @@ public:
     // The same a part at a time (0 to ANY_LEVEL_PARTS - 1), each part a frame's work on a slow phone.
     static constexpr int ANY_LEVEL_PARTS = 6;
     static int WarmAnyLevelPart(engine::Engine& engine, const AnyLevel& sizes, int part);
+    // The word label over every scale its presentation shows, for every letter a word can have,
+    // a part of the alphabet at a time (0 to WORD_LETTER_PARTS - 1): the game scene's own warm-up
+    // then adds only a word's letters outside the alphabet.
+    static constexpr int WORD_LETTER_PARTS = 3;
+    static int WarmWordLettersPart(engine::Engine& engine, const AnyLevel& sizes, int part);
     // The field camera's screen pixels per world unit on this screen, as the game scene sets it.
     static float TilePixelsPerUnit(const engine::Engine& engine);
 

@@ -31,7 +31,7 @@ void Build(engine::Scene&) {
     // no frame of a slow phone's start is long.
     for (int part = 0; part < PlayGlyphs::ANY_LEVEL_PARTS; ++part)
         splash->DoAhead([&e, part] { WarmPlayGlyphsAhead(e, part); });
-    for (int part = 0; part < WORD_LETTER_PARTS; ++part) splash->DoAhead([&e, part] { WarmWordLettersAhead(e, part); });
+    for (int part = 0; part < PlayGlyphs::WORD_LETTER_PARTS; ++part) splash->DoAhead([&e, part] { WarmWordLettersAhead(e, part); });
     for (int part = 0; part < MainScene::WARM_PANEL_PARTS; ++part)
         splash->DoAhead([&e, part] { MainScene::WarmPanelsAhead(e, part); });
     splash->DoAhead([&e] { MainScene::ReadContentAhead(e); });

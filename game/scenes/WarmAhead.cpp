@@ -1,13 +1,10 @@
 #include "game/scenes/WarmAhead.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/GlyphAtlas.h"
-#include "game/hud/GamePlayPanel.h"
+#include "game/hud/PlayGlyphs.h"
 #include "game/templates/GamePlayPanelTemplate.h"
 
 namespace game {
@@ -38,18 +35,7 @@ bool WarmRunPanelAhead(engine::Engine& e, size_t index) {
 }
 
 void WarmWordLettersAhead(engine::Engine& e, int part) {
-    engine::GlyphAtlas* atlas = e.Atlas();
-    if (!atlas || !e.DrawEveryFrame()) return;
-    const PlayGlyphs::AnyLevel sizes = PlayGlyphSizesAhead(e);
-    if (!(sizes.word > 0.0f)) return;
-    // From the word at rest to the widest any word is shown at, as the game scene's own warm-up
-    // asks for them, with the same hair either side.
-    const float widest = std::max({GamePlayPanel::FLASH_SCALE, GamePlayPanel::EXIT_START_SCALE,
-                                   GamePlayPanel::TargetCenterScale(1)});
-    constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    const size_t each = (ALPHABET.size() + WORD_LETTER_PARTS - 1) / WORD_LETTER_PARTS;
-    const size_t from = std::min(ALPHABET.size(), static_cast<size_t>(part) * each);
-    atlas->Warm(sizes.font, ALPHABET.substr(from, each), sizes.word * 0.999f, sizes.word * widest * 1.001f);
+    if (e.Atlas() && e.DrawEveryFrame()) PlayGlyphs::WarmWordLettersPart(e, PlayGlyphSizesAhead(e), part);
 }
 
 }  // namespace game

@@ -16,10 +16,7 @@ void WarmTreeAhead(const engine::GameObject& g);
 // The `index`-th of the run's own panels (those that outlive scenes: the shared panels, the
 // notices, the ad card); false when there is no such panel.
 bool WarmRunPanelAhead(engine::Engine& e, size_t index);
-// The game scene's word label over the scales its presentation shows, for every letter a word
-// can have (a part of the alphabet each, 0 to WORD_LETTER_PARTS - 1): what is left for the game
-// scene's load is then only a word's letters outside the alphabet.
-constexpr int WORD_LETTER_PARTS = 3;
+// The game scene's word letters ahead, a part at a time (PlayGlyphs::WarmWordLettersPart).
 void WarmWordLettersAhead(engine::Engine& e, int part);
 
 }  // namespace game
